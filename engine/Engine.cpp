@@ -1,0 +1,61 @@
+#include "engine/Engine.h"
+
+#include <exception>
+
+#include "engine/store/core/MemoryPreferenceStore.h"
+
+namespace engine {
+
+Engine::Engine(EngineServices services)
+    : scheduler_(clock_),
+      time_(services.time ? std::move(services.time) : std::make_unique<SystemTimeSource>()),
+      preferences_(services.preferences ? std::move(services.preferences)
+                                        : std::make_unique<MemoryPreferenceStore>()),
+      audio_(services.audio ? std::move(services.audio) : std::make_unique<RecordingAudio>()),
+      assets_(log_),
+      files_(services.dataDirectory),
+      scenes_(*this, log_) {
+    random_.Seed(static_cast<std::uint64_t>(time_->NowMillis()));
+    scheduler_.SetErrorHandler([this](std::exception_ptr error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            log_.Exception(e.what());
+        } catch (...) {
+            log_.Exception("unknown exception in a routine");
+        }
+    });
+}
+
+Engine::~Engine() {
+    // Scenes go first: their routines and entities may still refer to the services.
+    scenes_.Unload();
+    processHost_.Kill();
+}
+
+void Engine::Step(Micros dt) {
+    const Micros frameStart = clock_.now_;
+    const Micros frameEnd = frameStart + dt;
+    ++clock_.frame_;
+    clock_.delta_ = dt;
+    scheduler_.RunFrame(frameStart, frameEnd);
+    if (Scene* scene = scenes_.Current()) {
+        scene->Input().Update(clock_.Now());
+        scene->Update();
+    }
+    if (Scene* scene = scenes_.Current()) {
+        scene->SweepDestroyed();
+    }
+    scenes_.FinishPendingLoad();
+}
+
+void Engine::Advance(double seconds) {
+    Micros remaining = ToMicros(seconds);
+    while (remaining > 0) {
+        const Micros dt = remaining < FixedStep ? remaining : FixedStep;
+        Step(dt);
+        remaining -= dt;
+    }
+}
+
+}  // namespace engine

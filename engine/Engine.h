@@ -1,0 +1,79 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+
+#include "engine/assets/AssetCatalogue.h"
+#include "engine/audio/Audio.h"
+#include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/core/FileStore.h"
+#include "engine/store/core/PreferenceStore.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Scheduler.h"
+#include "engine/time/TimeSource.h"
+
+namespace engine {
+
+// What a front end hands the engine: the platform's clock, preference store, audio and folder.
+struct EngineServices {
+    std::unique_ptr<TimeSource> time;
+    std::unique_ptr<PreferenceStore> preferences;
+    std::unique_ptr<Audio> audio;
+    std::filesystem::path dataDirectory;
+};
+
+// Our stand-in for a 2D game engine: the clock and its routines, the scenes, the global random
+// generator, the log, the stores and the assets. It knows nothing about the game.
+class Engine {
+public:
+    explicit Engine(EngineServices services);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    const Clock& GetClock() const { return clock_; }
+    double Now() const { return clock_.Now(); }
+    Scheduler& Routines() { return scheduler_; }
+    // Routines started here outlive every scene.
+    RoutineHost& ProcessHost() { return processHost_; }
+    Log& GetLog() { return log_; }
+    Random& GlobalRandom() { return random_; }
+    TimeSource& Time() { return *time_; }
+    PreferenceStore& Preferences() { return *preferences_; }
+    void SetPreferences(std::unique_ptr<PreferenceStore> store) { preferences_ = std::move(store); }
+    Audio& GetAudio() { return *audio_; }
+    AssetCatalogue& Assets() { return assets_; }
+    FileStore& Files() { return files_; }
+    SceneManager& Scenes() { return scenes_; }
+    Scene* CurrentScene() const { return scenes_.Current(); }
+    const Screen& GetScreen() const { return screen_; }
+    void SetScreen(Screen screen) { screen_ = screen; }
+
+    // One frame of dt game time: due routines, then the scene's update and gestures, then
+    // destroyed entities are removed and a background scene load is carried out.
+    void Step(Micros dt);
+    // Runs fixed frames until exactly this much game time has passed.
+    void Advance(double seconds);
+
+    void Quit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
+private:
+    Log log_;
+    Clock clock_;
+    Scheduler scheduler_;
+    RoutineHost processHost_;
+    Random random_;
+    std::unique_ptr<TimeSource> time_;
+    std::unique_ptr<PreferenceStore> preferences_;
+    std::unique_ptr<Audio> audio_;
+    AssetCatalogue assets_;
+    FileStore files_;
+    Screen screen_;
+    SceneManager scenes_;
+    bool quitRequested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/scene/Geometry.h"
+
+namespace engine {
+
+enum class GestureKind { Tap, LongPress, Pinch };
+enum class GestureState { Began, Executing, Ended };
+
+// One report of a recognised gesture, in logical screen pixels.
+struct Gesture {
+    GestureKind kind = GestureKind::Tap;
+    GestureState state = GestureState::Ended;
+    Vec2 point;
+    // Where the finger went down.
+    Vec2 start;
+    // Movement since the previous report of this gesture.
+    Vec2 delta;
+    // Pinch: the zoom factor since the previous report (above 1 spreads the fingers).
+    float scale = 1;
+};
+
+// Turns pointer input into taps, long presses and pinches for the scene's handlers.
+// A tap is a release within TapMaxSeconds that moved at most TapSlop pixels; a long press begins
+// once the pointer has been held for the handler's minimum duration, then reports each move and
+// its end.
+class Gestures {
+public:
+    using Handler = std::function<void(const Gesture&)>;
+    using Id = int;
+
+    static constexpr double TapMaxSeconds = 0.5;
+    static constexpr float TapSlop = 12;
+
+    Id OnTap(Handler handler);
+    Id OnLongPress(double minimumSeconds, Handler handler);
+    Id OnPinch(Handler handler);
+    // Every report of every gesture, before the gesture's own handlers.
+    Id OnAnyGesture(Handler handler);
+    void Remove(Id id);
+    // Forgets every handler and any gesture in progress.
+    void Reset();
+
+    void PointerDown(Vec2 point, double now);
+    void PointerMove(Vec2 point, double now);
+    void PointerUp(Vec2 point, double now);
+    // A pinch reported by the front end (two fingers, or the mouse wheel as a quick pinch).
+    void Pinch(GestureState state, float scale, Vec2 focus);
+    // Begins the long presses whose minimum duration has passed.
+    void Update(double now);
+
+    bool PointerIsDown() const { return down_; }
+    Vec2 PointerPosition() const { return current_; }
+    Vec2 PressStart() const { return start_; }
+
+private:
+    struct Registration {
+        Id id;
+        GestureKind kind;
+        double minimumSeconds;
+        Handler handler;
+        bool began = false;
+        bool any = false;
+    };
+    void Deliver(Registration& reg, const Gesture& gesture);
+    void BeginDueLongPresses(double now);
+
+    std::vector<Registration> registrations_;
+    Id nextId_ = 1;
+    bool down_ = false;
+    double downTime_ = 0;
+    Vec2 start_;
+    Vec2 current_;
+    Vec2 lastReported_;
+    bool movedTooFar_ = false;
+};
+
+}  // namespace engine

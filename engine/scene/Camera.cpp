@@ -1,0 +1,21 @@
+#include "engine/scene/Camera.h"
+
+namespace engine {
+
+float Camera::UnitsPerPixel(const Screen& screen) const {
+    return 2 * halfHeight / static_cast<float>(screen.height);
+}
+
+Vec2 Camera::ScreenToWorld(Vec2 screenPoint, const Screen& screen) const {
+    const float k = UnitsPerPixel(screen);
+    return {position.x + (screenPoint.x - static_cast<float>(screen.width) / 2) * k,
+            position.y - (screenPoint.y - static_cast<float>(screen.height) / 2) * k};
+}
+
+Vec2 Camera::WorldToScreen(Vec2 worldPoint, const Screen& screen) const {
+    const float k = UnitsPerPixel(screen);
+    return {(worldPoint.x - position.x) / k + static_cast<float>(screen.width) / 2,
+            static_cast<float>(screen.height) / 2 - (worldPoint.y - position.y) / k};
+}
+
+}  // namespace engine

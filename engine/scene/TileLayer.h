@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <unordered_map>
+
+#include "engine/scene/Geometry.h"
+
+namespace engine {
+
+// One layer of the tile map: a tile picture name per cell, found by its tag.
+class TileLayer {
+public:
+    TileLayer(std::string tag, int drawOrder) : tag_(std::move(tag)), drawOrder_(drawOrder) {}
+
+    const std::string& Tag() const { return tag_; }
+    int DrawOrder() const { return drawOrder_; }
+
+    // The tile's picture name, or nullptr for an empty cell.
+    const std::string* Get(Int2 cell) const;
+    bool Has(Int2 cell) const { return cells_.contains(cell); }
+    void Set(Int2 cell, std::string tile) { cells_[cell] = std::move(tile); }
+    void Clear(Int2 cell) { cells_.erase(cell); }
+    void ClearAll() { cells_.clear(); }
+    // The smallest box of cells holding every tile; empty when the layer is.
+    CellArea UsedArea() const;
+    const std::unordered_map<Int2, std::string, Int2Hash>& Cells() const { return cells_; }
+
+    bool visible = true;
+    float opacity = 1;
+
+private:
+    std::string tag_;
+    int drawOrder_;
+    std::unordered_map<Int2, std::string, Int2Hash> cells_;
+};
+
+}  // namespace engine

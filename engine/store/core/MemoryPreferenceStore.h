@@ -1,0 +1,27 @@
+#pragma once
+#include <map>
+#include <string>
+#include <variant>
+
+#include "engine/store/core/PreferenceStore.h"
+
+namespace engine {
+
+// Preferences that live only as long as the object: for tests and tools.
+class MemoryPreferenceStore final : public PreferenceStore {
+public:
+    int GetInt(const std::string& key, int defaultValue = 0) const override;
+    void SetInt(const std::string& key, int value) override { values_[key] = value; }
+    std::string GetString(const std::string& key,
+                          const std::string& defaultValue = {}) const override;
+    void SetString(const std::string& key, const std::string& value) override {
+        values_[key] = value;
+    }
+    bool HasKey(const std::string& key) const override { return values_.contains(key); }
+    void DeleteKey(const std::string& key) override { values_.erase(key); }
+
+private:
+    std::map<std::string, std::variant<int, std::string>> values_;
+};
+
+}  // namespace engine

@@ -1,0 +1,181 @@
+#include "platform/headless/Driver.h"
+
+#include <cmath>
+
+namespace vf {
+
+namespace {
+
+using Json = Driver::Json;
+
+double NumberArg(const Json& args, const char* key) {
+    const auto it = args.find(key);
+    if (it == args.end() || !it->is_number()) {
+        throw DriverError(std::string("\"") + key + "\" must be a number");
+    }
+    return it->get<double>();
+}
+
+Json Point(engine::Vec2 p) { return {{"x", p.x}, {"y", p.y}}; }
+
+void CollectEntities(const engine::Entity& parent, const char* space, Json& out) {
+    for (const auto& child : parent.Children()) {
+        if (!child->Shown()) {
+            continue;
+        }
+        Json entry = {{"name", child->Name()}, {"space", space}};
+        const auto where = child->WorldPosition();
+        entry["x"] = where.x;
+        entry["y"] = where.y;
+        if (!child->text.empty()) {
+            entry["text"] = child->text;
+        }
+        if (!child->picture.empty()) {
+            entry["picture"] = child->picture;
+        }
+        out.push_back(std::move(entry));
+        CollectEntities(*child, space, out);
+    }
+}
+
+}  // namespace
+
+Driver::Driver(GameSession& session) : session_(session) {
+    const auto gesture = [this](const char* name, const char* summary,
+                                void (engine::Gestures::*act)(engine::Vec2, double)) {
+        AddCommand({name, "{x,y} | {screenX,screenY} | {entity}", summary, [this, act](const Json& args) {
+                        const auto point = PointOf(args);
+                        (scene().Input().*act)(point, engine().Now());
+                        return Json{{"ok", true}, {"screen", Point(point)}};
+                    }});
+    };
+    AddCommand({"tap", "{x,y} | {screenX,screenY} | {entity}", "touch and let go at once",
+                [this](const Json& args) {
+                    const auto point = PointOf(args);
+                    scene().Input().PointerDown(point, engine().Now());
+                    // The tap may have changed the scene; the new one gets no release.
+                    if (engine().CurrentScene()) {
+                        engine().CurrentScene()->Input().PointerUp(point, engine().Now());
+                    }
+                    return Json{{"ok", true}, {"screen", Point(point)}};
+                }});
+    gesture("press", "put a finger down and keep it there", &engine::Gestures::PointerDown);
+    gesture("move", "move the finger that is down", &engine::Gestures::PointerMove);
+    gesture("release", "lift the finger", &engine::Gestures::PointerUp);
+    AddCommand({"pinch", "{scale, screenX?, screenY?}", "pinch by a factor (above 1 zooms in)",
+                [this](const Json& args) {
+                    const auto scale = static_cast<float>(NumberArg(args, "scale"));
+                    if (!(scale > 0) || !std::isfinite(scale)) {
+                        throw DriverError("\"scale\" must be above 0");
+                    }
+                    const auto& screen = engine().GetScreen();
+                    engine::Vec2 focus{static_cast<float>(screen.width) / 2,
+                                       static_cast<float>(screen.height) / 2};
+                    if (args.contains("screenX")) {
+                        focus = PointOf(args);
+                    }
+                    auto& input = scene().Input();
+                    input.Pinch(engine::GestureState::Began, 1, focus);
+                    input.Pinch(engine::GestureState::Executing, scale, focus);
+                    input.Pinch(engine::GestureState::Ended, 1, focus);
+                    return Json{{"ok", true}};
+                }});
+    AddCommand({"advance", "{seconds}", "run the game clock forward in fixed frames",
+                [this](const Json& args) {
+                    const double seconds = NumberArg(args, "seconds");
+                    if (!(seconds >= 0) || seconds > 3600) {
+                        throw DriverError("\"seconds\" must be between 0 and 3600");
+                    }
+                    engine().Advance(seconds);
+                    return Json{{"ok", true}, {"time", engine().Now()}};
+                }});
+    AddCommand({"state", "{}", "what the screen shows now", [this](const Json&) { return State(); }});
+    AddCommand({"help", "{}", "this table", [this](const Json&) {
+                    Json table = Json::array();
+                    for (const auto& c : commands_) {
+                        table.push_back(
+                            {{"cmd", c.name}, {"arguments", c.arguments}, {"summary", c.summary}});
+                    }
+                    return Json{{"commands", table}};
+                }});
+}
+
+void Driver::AddStateSection(std::string key, std::function<Json()> section) {
+    stateSections_.emplace_back(std::move(key), std::move(section));
+}
+
+engine::Scene& Driver::scene() const {
+    engine::Scene* current = engine().CurrentScene();
+    if (!current) {
+        throw DriverError("no scene is loaded");
+    }
+    return *current;
+}
+
+engine::Vec2 Driver::PointOf(const Json& args) const {
+    if (args.contains("entity")) {
+        if (!args["entity"].is_string()) {
+            throw DriverError("\"entity\" must be a name");
+        }
+        const auto name = args["entity"].get<std::string>();
+        engine::Entity* target = scene().Find(name);
+        if (!target || !target->Shown()) {
+            throw DriverError("no entity \"" + name + "\" is shown");
+        }
+        const auto where = target->WorldPosition();
+        return target->GetSpace() == engine::Space::Screen ? where : scene().WorldToScreen(where);
+    }
+    if (args.contains("screenX") || args.contains("screenY")) {
+        return {static_cast<float>(NumberArg(args, "screenX")),
+                static_cast<float>(NumberArg(args, "screenY"))};
+    }
+    if (args.contains("x") || args.contains("y")) {
+        return scene().WorldToScreen(
+            {static_cast<float>(NumberArg(args, "x")), static_cast<float>(NumberArg(args, "y"))});
+    }
+    throw DriverError("give a point: {x,y}, {screenX,screenY} or {entity}");
+}
+
+Driver::Json Driver::State() const {
+    Json state;
+    engine::Scene* current = engine().CurrentScene();
+    state["scene"] = current ? Json(current->Name()) : Json(nullptr);
+    state["time"] = engine().Now();
+    state["frame"] = engine().GetClock().Frame();
+    state["quitting"] = engine().QuitRequested();
+    Json entities = Json::array();
+    if (current) {
+        CollectEntities(current->ScreenRoot(), "screen", entities);
+        CollectEntities(current->WorldRoot(), "world", entities);
+    }
+    state["entities"] = std::move(entities);
+    for (const auto& [key, section] : stateSections_) {
+        state[key] = section();
+    }
+    return state;
+}
+
+std::string Driver::Handle(const std::string& line) {
+    const Json request = Json::parse(line, nullptr, false);
+    if (request.is_discarded() || !request.is_object()) {
+        return Json{{"error", "not a JSON object"}}.dump();
+    }
+    const auto cmd = request.find("cmd");
+    if (cmd == request.end() || !cmd->is_string()) {
+        return Json{{"error", "missing \"cmd\"; try {\"cmd\":\"help\"}"}}.dump();
+    }
+    for (const auto& command : commands_) {
+        if (command.name == cmd->get<std::string>()) {
+            try {
+                return command.run(request).dump();
+            } catch (const DriverError& e) {
+                return Json{{"error", e.what()}}.dump();
+            } catch (const Json::exception& e) {
+                return Json{{"error", std::string("bad arguments: ") + e.what()}}.dump();
+            }
+        }
+    }
+    return Json{{"error", "unknown command \"" + cmd->get<std::string>() + "\""}}.dump();
+}
+
+}  // namespace vf

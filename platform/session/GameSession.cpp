@@ -1,0 +1,58 @@
+#include "platform/session/GameSession.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "engine/store/core/DataDirectory.h"
+#include "engine/store/sqlite/SqlitePreferenceStore.h"
+#include "ui/GameScenes.h"
+
+namespace vf {
+
+std::filesystem::path GameSession::DefaultAssetDirectory() {
+    if (const char* env = std::getenv("VELLUMFALL_ASSETS"); env && *env) {
+        return env;
+    }
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        return "assets";
+    }
+    return exe.parent_path().parent_path() / "assets";
+}
+
+GameSession::GameSession(SessionOptions options) {
+    const auto dataDir = engine::ResolveDataDirectory(options.dataDirectory);
+    engine::EngineServices services;
+    if (options.seed) {
+        services.time = std::make_unique<engine::FixedTimeSource>(*options.seed);
+    } else {
+        services.time = std::make_unique<engine::SystemTimeSource>();
+    }
+    services.audio = std::move(options.audio);
+    services.dataDirectory = dataDir;
+    engine_ = std::make_unique<engine::Engine>(std::move(services));
+    engine_->GetLog().AddListener(engine::StderrLogListener(options.printFrom));
+    // The store reports through the engine's log, so it is made once that log exists.
+    engine_->SetPreferences(std::make_unique<engine::SqlitePreferenceStore>(
+        dataDir / "preferences.db", engine_->GetLog()));
+
+    const auto assets = options.assetDirectory.value_or(DefaultAssetDirectory());
+    std::string error;
+    if (!engine_->Assets().LoadIndex(assets / "index.tsv", &error)) {
+        engine_->GetLog().Warning("No asset index (" + error +
+                                  "); pictures and sounds will be missing.");
+    }
+
+    world_ = std::make_unique<World>(*engine_);
+    RegisterGameScenes(engine_->Scenes());
+    engine_->Scenes().Load(FirstScene);
+}
+
+GameSession::~GameSession() {
+    engine_->Scenes().Unload();
+    world_.reset();
+}
+
+}  // namespace vf

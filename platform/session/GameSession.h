@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "core/World.h"
+#include "engine/Engine.h"
+
+namespace vf {
+
+struct SessionOptions {
+    // A fixed seed makes every "seeded from the clock" draw repeatable.
+    std::optional<std::int64_t> seed;
+    std::optional<std::filesystem::path> dataDirectory;
+    std::optional<std::filesystem::path> assetDirectory;
+    // Null: sounds are only recorded (headless).
+    std::unique_ptr<engine::Audio> audio;
+    // Where log lines at or above this level are printed.
+    engine::LogLevel printFrom = engine::LogLevel::Warning;
+};
+
+// One running game: the engine with its services, the world of the game's records, every scene
+// registered and the first one shown. The window and the headless driver both start from here.
+class GameSession {
+public:
+    explicit GameSession(SessionOptions options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    engine::Engine& GetEngine() { return *engine_; }
+    World& GetWorld() { return *world_; }
+
+    // The assets folder beside the executables, unless one was given.
+    static std::filesystem::path DefaultAssetDirectory();
+
+private:
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<World> world_;
+};
+
+}  // namespace vf

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Buttons.h"
+#include "engine/scene/Scene.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using engine::Int2;
+using engine::Vec2;
+
+struct SceneTest : ::testing::Test {
+    testing_support::TestEngine t;
+    engine::Scene scene{*t.engine, "Test"};
+};
+
+TEST_F(SceneTest, HitTestsFindTheFrontmostPictureUnderAPoint) {
+    auto& back = scene.WorldRoot().AddChild("back");
+    back.size = {4, 4};
+    auto& front = scene.WorldRoot().AddChild("front");
+    front.size = {1, 1};
+    front.position = {1, 0};
+    front.drawOrder = 13;
+    auto& hidden = scene.WorldRoot().AddChild("hidden");
+    hidden.visible = false;
+
+    auto hits = scene.EntitiesAt(scene.WorldToScreen({1, 0}));
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0], &front);
+    EXPECT_EQ(hits[1], &back);
+    EXPECT_EQ(scene.EntitiesAt(scene.WorldToScreen({1.6f, 0})).size(), 1u);
+    EXPECT_TRUE(scene.EntitiesAt(scene.WorldToScreen({3, 3})).empty());
+}
+
+TEST_F(SceneTest, ChildrenArePlacedAndScaledThroughTheirParents) {
+    auto& slot = scene.WorldRoot().AddChild("slot");
+    slot.position = {2, 1};
+    slot.scale = {2, 2};
+    auto& badge = slot.AddChild("badge");
+    badge.position = {0.5f, 0.5f};
+    badge.size = {0.5f, 0.5f};
+    EXPECT_EQ(badge.WorldPosition(), (Vec2{3, 2}));
+    EXPECT_TRUE(badge.Contains({3.4f, 2.4f}));
+    EXPECT_FALSE(badge.Contains({3.6f, 2}));
+    badge.SetWorldPosition({0, 0});
+    EXPECT_EQ(badge.position, (Vec2{-1, -0.5f}));
+}
+
+TEST_F(SceneTest, DestroyedEntitiesVanishAtTheFramesEndAndLeaveFindAtOnce) {
+    auto& card = scene.WorldRoot().AddChild("card");
+    card.AddChild("icon");
+    card.Destroy();
+    EXPECT_EQ(scene.Find("card"), nullptr);
+    EXPECT_EQ(scene.WorldRoot().Children().size(), 1u);
+    scene.SweepDestroyed();
+    EXPECT_TRUE(scene.WorldRoot().Children().empty());
+}
+
+TEST_F(SceneTest, TileLayersAreFoundByTagAndKnowTheirUsedArea) {
+    auto& grid = scene.Tiles();
+    grid.AddLayer("Walls", 2);
+    grid.AddLayer("Floors", 1);
+    ASSERT_NE(grid.FindByTag("Walls"), nullptr);
+    EXPECT_EQ(grid.FindByTag("Doors"), nullptr);
+    EXPECT_EQ(grid.Layers().front()->Tag(), "Floors") << "layers are kept in drawing order";
+
+    auto& walls = *grid.FindByTag("Walls");
+    EXPECT_TRUE(walls.UsedArea().Empty());
+    walls.Set({-21, 4}, "Tiles/Wall");
+    walls.Set({3, -2}, "Tiles/Wall");
+    walls.Set({0, 21}, "Tiles/Wall");
+    const auto area = walls.UsedArea();
+    EXPECT_EQ(area.min, (Int2{-21, -2}));
+    EXPECT_EQ(area.max, (Int2{3, 21}));
+    ASSERT_NE(walls.Get({3, -2}), nullptr);
+    EXPECT_EQ(*walls.Get({3, -2}), "Tiles/Wall");
+    walls.Clear({3, -2});
+    EXPECT_EQ(walls.Get({3, -2}), nullptr);
+    walls.ClearAll();
+    EXPECT_TRUE(walls.UsedArea().Empty());
+}
+
+TEST_F(SceneTest, GridCellsConvertToWorldAndBack) {
+    auto& grid = scene.Tiles();
+    grid.origin = {-0.5f, -0.5f};
+    EXPECT_EQ(grid.CellToWorld({2, -3}), (Vec2{1.5f, -3.5f}));
+    EXPECT_EQ(grid.CellCentre({2, -3}), (Vec2{2, -3}));
+    EXPECT_EQ(grid.WorldToCell({2.49f, -2.51f}), (Int2{2, -3}));
+    EXPECT_EQ(grid.WorldToCell({-0.51f, 0}), (Int2{-1, 0}));
+}
+
+TEST_F(SceneTest, TheCameraMapsScreenPointsToWorldPointsAndBack) {
+    auto& camera = scene.MainCamera();
+    camera.position = {10, -4};
+    camera.halfHeight = 6;
+    const auto& screen = t.engine->GetScreen();
+    const Vec2 centre{static_cast<float>(screen.width) / 2, static_cast<float>(screen.height) / 2};
+    EXPECT_EQ(scene.ScreenToWorld(centre), (Vec2{10, -4}));
+    EXPECT_EQ(scene.ScreenToWorld({centre.x, 0}), (Vec2{10, 2})) << "the top edge is halfHeight up";
+    const Vec2 p{12.5f, -1};
+    const Vec2 back = scene.ScreenToWorld(scene.WorldToScreen(p));
+    EXPECT_NEAR(back.x, p.x, 1e-4);
+    EXPECT_NEAR(back.y, p.y, 1e-4);
+}
+
+TEST_F(SceneTest, ButtonsTakeTapsThroughTheirChildrenAndAreBlockedByWhatIsInFront) {
+    engine::Buttons buttons(scene);
+    auto& button = scene.ScreenRoot().AddChild("button");
+    button.position = {100, 100};
+    button.size = {80, 40};
+    auto& caption = button.AddChild("caption");
+    caption.size = {20, 10};
+    int presses = 0;
+    buttons.Add(button, [&] { ++presses; });
+
+    scene.Input().PointerDown({100, 100}, 0);
+    scene.Input().PointerUp({100, 100}, 0);
+    EXPECT_EQ(presses, 1) << "the caption in front passes the tap to its button";
+
+    auto& popup = scene.ScreenRoot().AddChild("popup");
+    popup.position = {100, 100};
+    popup.size = {300, 300};
+    popup.drawOrder = 5;
+    EXPECT_FALSE(buttons.Press({100, 100}));
+    popup.visible = false;
+    EXPECT_TRUE(buttons.Press({100, 100}));
+    EXPECT_EQ(presses, 2);
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+#include "core/World.h"
+#include "support/TestEngine.h"
+
+namespace testing_support {
+
+// A fresh engine and game world for one test; nothing leaks into the next test.
+class TestWorld : public TestEngine {
+public:
+    explicit TestWorld(std::int64_t startMillis = 1'700'000'000'000)
+        : TestEngine(startMillis), world(*engine) {}
+
+    vf::World world;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,31 @@
+#include "ui/Widgets.h"
+
+namespace vf {
+
+engine::Entity& MakeLabel(engine::Entity& parent, std::string name, std::string text,
+                          engine::Vec2 position, float size) {
+    auto& label = parent.AddChild(std::move(name));
+    label.position = position;
+    label.text = std::move(text);
+    label.textStyle.size = size;
+    label.textStyle.color = {240, 226, 190, 255};
+    label.size = {0, 0};
+    label.hitTestable = false;
+    return label;
+}
+
+engine::Entity& MakeButton(engine::Entity& parent, std::string name, std::string caption,
+                           engine::Vec2 position, engine::Vec2 size) {
+    auto& button = parent.AddChild(std::move(name));
+    button.position = position;
+    button.size = size;
+    button.picture = "UI/Button";
+    button.fill = {92, 52, 38, 255};
+    button.text = std::move(caption);
+    button.textStyle.size = size.y * 0.45f;
+    button.textStyle.color = {250, 238, 210, 255};
+    button.drawOrder = 1;
+    return button;
+}
+
+}  // namespace vf
