@@ -11,7 +11,7 @@ namespace vf {
 // Owns all process-wide state of the game: the records and controllers the rules reach through
 // GetInstance() / Instance / ResetInstance(). A test makes a fresh World; two never exist at once.
 class World {
-public:
+  public:
     explicit World(engine::Engine& engine);
     ~World();
     World(const World&) = delete;
@@ -65,7 +65,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Slot {
         void* object = nullptr;
         std::shared_ptr<void> owner;

@@ -27,7 +27,7 @@ struct EngineServices {
 // Our stand-in for a 2D game engine: the clock and its routines, the scenes, the global random
 // generator, the log, the stores and the assets. It knows nothing about the game.
 class Engine {
-public:
+  public:
     explicit Engine(EngineServices services);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -60,7 +60,7 @@ public:
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
 
-private:
+  private:
     Log log_;
     Clock clock_;
     Scheduler scheduler_;

@@ -8,13 +8,13 @@ namespace vf {
 
 // The first screen: the game's name, its version and the way out.
 class MainMenuScene final : public engine::Scene {
-public:
+  public:
     static constexpr const char* SceneName = "NewMenu";
 
     explicit MainMenuScene(engine::Engine& engine);
     void Start() override;
 
-private:
+  private:
     engine::Buttons buttons_;
 };
 

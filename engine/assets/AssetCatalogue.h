@@ -30,7 +30,7 @@ struct SoundInfo {
 // Every picture and sound by name, in the fixed order the asset table gives them (so folder
 // listings never depend on the file system). A missing name is logged once and then ignored.
 class AssetCatalogue {
-public:
+  public:
     explicit AssetCatalogue(Log& log) : log_(log) {}
 
     void AddPicture(PictureInfo info);
@@ -51,7 +51,7 @@ public:
     const std::vector<PictureInfo>& Pictures() const { return pictures_; }
     const std::vector<SoundInfo>& Sounds() const { return sounds_; }
 
-private:
+  private:
     void ReportMissing(std::string_view kind, std::string_view name) const;
 
     Log& log_;

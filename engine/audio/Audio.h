@@ -6,7 +6,7 @@ namespace engine {
 
 // One looping music channel and one channel of overlapping one-shot sounds.
 class Audio {
-public:
+  public:
     virtual ~Audio() = default;
     virtual void PlayMusic(const std::string& song) = 0;
     virtual void StopMusic() = 0;
@@ -15,7 +15,7 @@ public:
 
 // Plays nothing and remembers what was asked: for tests and the headless driver.
 class RecordingAudio final : public Audio {
-public:
+  public:
     struct Played {
         std::string name;
         float volume;

@@ -87,7 +87,9 @@ void Gestures::BeginDueLongPresses(double now) {
     lastReported_ = current_;
 }
 
-void Gestures::Update(double now) { BeginDueLongPresses(now); }
+void Gestures::Update(double now) {
+    BeginDueLongPresses(now);
+}
 
 void Gestures::PointerMove(Vec2 point, double now) {
     if (!down_) {
@@ -110,7 +112,8 @@ void Gestures::PointerMove(Vec2 point, double now) {
         auto it = std::find_if(registrations_.begin(), registrations_.end(),
                                [id](const Registration& r) { return r.id == id; });
         if (it != registrations_.end()) {
-            Deliver(*it, {GestureKind::LongPress, GestureState::Executing, current_, start_, delta, 1});
+            Deliver(*it,
+                    {GestureKind::LongPress, GestureState::Executing, current_, start_, delta, 1});
         }
     }
 }

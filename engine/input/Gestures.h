@@ -27,7 +27,7 @@ struct Gesture {
 // once the pointer has been held for the handler's minimum duration, then reports each move and
 // its end.
 class Gestures {
-public:
+  public:
     using Handler = std::function<void(const Gesture&)>;
     using Id = int;
 
@@ -55,7 +55,7 @@ public:
     Vec2 PointerPosition() const { return current_; }
     Vec2 PressStart() const { return start_; }
 
-private:
+  private:
     struct Registration {
         Id id;
         GestureKind kind;

@@ -18,7 +18,7 @@ struct LogEntry {
 
 // The game log. Every entry goes to each listener in the order they were added.
 class Log {
-public:
+  public:
     using Listener = std::function<void(const LogEntry&)>;
     using ListenerId = int;
 
@@ -33,7 +33,7 @@ public:
     ListenerId AddListener(Listener listener);
     void RemoveListener(ListenerId id);
 
-private:
+  private:
     std::vector<std::pair<ListenerId, Listener>> listeners_;
     ListenerId nextId_ = 1;
     bool writing_ = false;

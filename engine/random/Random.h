@@ -7,7 +7,7 @@ namespace engine {
 // A seedable generator (xoshiro256**) whose whole state can be captured and put back, so a
 // continued run draws exactly what the uninterrupted run would have drawn.
 class Random {
-public:
+  public:
     using State = std::array<std::uint64_t, 4>;
 
     explicit Random(std::uint64_t seed = 0) { Seed(seed); }
@@ -28,7 +28,7 @@ public:
     std::uint64_t Below(std::uint64_t bound);
     std::uint64_t NextU64();
 
-private:
+  private:
     State state_{};
 };
 

@@ -6,7 +6,9 @@ Buttons::Buttons(Scene& scene) : scene_(scene) {
     tapId_ = scene_.Input().OnTap([this](const Gesture& tap) { Press(tap.point); });
 }
 
-Buttons::~Buttons() { scene_.Input().Remove(tapId_); }
+Buttons::~Buttons() {
+    scene_.Input().Remove(tapId_);
+}
 
 void Buttons::Add(const Entity& button, std::function<void()> onPress) {
     actions_[&button] = std::move(onPress);

@@ -9,7 +9,7 @@ namespace engine {
 // Tappable widgets of a scene: a tap goes to the frontmost entity under it, or to the nearest
 // of its parents that is a button. Anything else in front blocks the buttons behind.
 class Buttons {
-public:
+  public:
     explicit Buttons(Scene& scene);
     ~Buttons();
     Buttons(const Buttons&) = delete;
@@ -20,7 +20,7 @@ public:
     // Presses the button under a screen point; false when no button is there.
     bool Press(Vec2 screenPoint);
 
-private:
+  private:
     Scene& scene_;
     Gestures::Id tapId_;
     std::unordered_map<const Entity*, std::function<void()>> actions_;

@@ -28,7 +28,7 @@ struct TextStyle {
 // Position is the centre, relative to the parent; size is the picture's box (and hit box) before
 // scaling. Text may carry inline icons as <sprite=N>.
 class Entity {
-public:
+  public:
     Entity(std::string name, Space space) : name_(std::move(name)), space_(space) {}
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
@@ -83,7 +83,7 @@ public:
 
     RoutineHost& Routines() { return routines_; }
 
-private:
+  private:
     std::string name_;
     Space space_;
     Entity* parent_ = nullptr;

@@ -30,9 +30,9 @@ struct Int2 {
 
 struct Int2Hash {
     std::size_t operator()(Int2 p) const noexcept {
-        return std::hash<std::uint64_t>{}((static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.x))
-                                           << 32) |
-                                          static_cast<std::uint32_t>(p.y));
+        return std::hash<std::uint64_t>{}(
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.x)) << 32) |
+            static_cast<std::uint32_t>(p.y));
     }
 };
 

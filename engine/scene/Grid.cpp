@@ -8,9 +8,8 @@ namespace engine {
 TileLayer& Grid::AddLayer(std::string tag, int drawOrder) {
     layers_.push_back(std::make_unique<TileLayer>(std::move(tag), drawOrder));
     TileLayer& added = *layers_.back();
-    std::stable_sort(layers_.begin(), layers_.end(), [](const auto& a, const auto& b) {
-        return a->DrawOrder() < b->DrawOrder();
-    });
+    std::stable_sort(layers_.begin(), layers_.end(),
+                     [](const auto& a, const auto& b) { return a->DrawOrder() < b->DrawOrder(); });
     return added;
 }
 

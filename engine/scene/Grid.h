@@ -12,7 +12,7 @@ namespace engine {
 // The tile map: layers over one grid of square cells. Cell (0, 0) has its lower left corner at
 // the origin.
 class Grid {
-public:
+  public:
     Vec2 origin{0, 0};
     float cellSize = 1;
 
@@ -26,7 +26,7 @@ public:
     Vec2 CellCentre(Int2 cell) const;
     Int2 WorldToCell(Vec2 point) const;
 
-private:
+  private:
     std::vector<std::unique_ptr<TileLayer>> layers_;
 };
 

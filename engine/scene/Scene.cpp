@@ -8,7 +8,9 @@ namespace engine {
 
 Scene::Scene(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)) {}
 
-Scene::~Scene() { End(); }
+Scene::~Scene() {
+    End();
+}
 
 RoutineId Scene::StartRoutine(Routine routine) {
     return engine_.Routines().Start(routines_, std::move(routine));

@@ -17,7 +17,7 @@ class Engine;
 // One screen of the game: its entities, tile map, camera and gesture handlers. Everything it owns,
 // routines included, ends when another scene replaces it.
 class Scene {
-public:
+  public:
     Scene(Engine& engine, std::string name);
     virtual ~Scene();
     Scene(const Scene&) = delete;
@@ -54,7 +54,7 @@ public:
 
     Color background{12, 10, 18, 255};
 
-private:
+  private:
     Engine& engine_;
     std::string name_;
     RoutineHost routines_;

@@ -26,7 +26,9 @@ bool SceneManager::Load(const std::string& name) {
     return true;
 }
 
-void SceneManager::LoadInBackground(const std::string& name) { pending_ = name; }
+void SceneManager::LoadInBackground(const std::string& name) {
+    pending_ = name;
+}
 
 void SceneManager::FinishPendingLoad() {
     retired_.clear();

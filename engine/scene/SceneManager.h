@@ -16,7 +16,7 @@ class Log;
 // Scenes by name. Loading at once replaces the current scene on the spot; loading in the
 // background replaces it at the end of the frame.
 class SceneManager {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Scene>(Engine&)>;
 
     SceneManager(Engine& engine, Log& log) : engine_(engine), log_(log) {}
@@ -38,7 +38,7 @@ public:
         current_.reset();
     }
 
-private:
+  private:
     Engine& engine_;
     Log& log_;
     std::map<std::string, Factory> factories_;

@@ -8,7 +8,7 @@ namespace engine {
 
 // One layer of the tile map: a tile picture name per cell, found by its tag.
 class TileLayer {
-public:
+  public:
     TileLayer(std::string tag, int drawOrder) : tag_(std::move(tag)), drawOrder_(drawOrder) {}
 
     const std::string& Tag() const { return tag_; }
@@ -27,7 +27,7 @@ public:
     bool visible = true;
     float opacity = 1;
 
-private:
+  private:
     std::string tag_;
     int drawOrder_;
     std::unordered_map<Int2, std::string, Int2Hash> cells_;

@@ -9,11 +9,13 @@ using Micros = std::int64_t;
 constexpr Micros ToMicros(double seconds) {
     return static_cast<Micros>(seconds * 1e6 + (seconds >= 0 ? 0.5 : -0.5));
 }
-constexpr double ToSeconds(Micros micros) { return static_cast<double>(micros) / 1e6; }
+constexpr double ToSeconds(Micros micros) {
+    return static_cast<double>(micros) / 1e6;
+}
 
 // The game clock. It only moves forward, frame by frame; routines see the instant they were due.
 class Clock {
-public:
+  public:
     // Seconds of game time since the engine started.
     double Now() const { return ToSeconds(now_); }
     Micros NowMicros() const { return now_; }
@@ -22,7 +24,7 @@ public:
     // Seconds covered by the frame in progress (or the last one).
     double DeltaTime() const { return ToSeconds(delta_); }
 
-private:
+  private:
     friend class Engine;
     friend class Scheduler;
     Micros now_ = 0;

@@ -22,7 +22,7 @@ struct NextFrame {};
 // A timed sequence written as a C++20 coroutine. It does nothing until a Scheduler starts it or
 // another routine awaits it; awaiting a routine runs it to its end before the caller goes on.
 class [[nodiscard]] Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -72,7 +72,7 @@ public:
         ChildAwaiter await_transform(Routine child) const;
     };
 
-private:
+  private:
     friend class Scheduler;
     friend struct ChildAwaiter;
     explicit Routine(Handle handle) : handle_(handle) {}

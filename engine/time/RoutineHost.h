@@ -12,7 +12,7 @@ struct HostState {
 
 // Owner of routines: when it goes, its routines end and never resume.
 class RoutineHost {
-public:
+  public:
     RoutineHost() : state_(std::make_shared<HostState>()) {}
     RoutineHost(const RoutineHost&) = delete;
     RoutineHost& operator=(const RoutineHost&) = delete;
@@ -26,7 +26,7 @@ public:
 
     const std::shared_ptr<HostState>& State() const { return state_; }
 
-private:
+  private:
     std::shared_ptr<HostState> state_;
 };
 

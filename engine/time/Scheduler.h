@@ -29,7 +29,7 @@ struct Task {
 // Resumes routines on the game clock: once per frame at most, in the order they became due.
 // A resumed routine sees the clock at the instant it was due, so chains of waits never drift.
 class Scheduler {
-public:
+  public:
     using ErrorHandler = std::function<void(std::exception_ptr)>;
 
     explicit Scheduler(Clock& clock);
@@ -52,7 +52,7 @@ public:
 
     void Suspend(Task& task, std::coroutine_handle<> at, Micros delay);
 
-private:
+  private:
     bool Live(const Task& task) const;
     void Resume(Task& task);
     void Sweep();

@@ -5,7 +5,7 @@ namespace engine {
 
 // Where every "seeded from the clock" seed comes from; the game reads the wall clock nowhere else.
 class TimeSource {
-public:
+  public:
     virtual ~TimeSource() = default;
     // Milliseconds since 1970-01-01 UTC.
     virtual std::int64_t NowMillis() = 0;
@@ -13,19 +13,19 @@ public:
 
 // The real wall clock.
 class SystemTimeSource final : public TimeSource {
-public:
+  public:
     std::int64_t NowMillis() override;
 };
 
 // A fixed start that moves on by one millisecond per reading, so a run with a given seed replays
 // exactly while two seeds taken in a row still differ.
 class FixedTimeSource final : public TimeSource {
-public:
+  public:
     explicit FixedTimeSource(std::int64_t startMillis) : next_(startMillis) {}
     std::int64_t NowMillis() override { return next_++; }
     void Set(std::int64_t millis) { next_ = millis; }
 
-private:
+  private:
     std::int64_t next_;
 };
 

@@ -16,7 +16,9 @@ double NumberArg(const Json& args, const char* key) {
     return it->get<double>();
 }
 
-Json Point(engine::Vec2 p) { return {{"x", p.x}, {"y", p.y}}; }
+Json Point(engine::Vec2 p) {
+    return {{"x", p.x}, {"y", p.y}};
+}
 
 void CollectEntities(const engine::Entity& parent, const char* space, Json& out) {
     for (const auto& child : parent.Children()) {
@@ -43,11 +45,12 @@ void CollectEntities(const engine::Entity& parent, const char* space, Json& out)
 Driver::Driver(GameSession& session) : session_(session) {
     const auto gesture = [this](const char* name, const char* summary,
                                 void (engine::Gestures::*act)(engine::Vec2, double)) {
-        AddCommand({name, "{x,y} | {screenX,screenY} | {entity}", summary, [this, act](const Json& args) {
-                        const auto point = PointOf(args);
-                        (scene().Input().*act)(point, engine().Now());
-                        return Json{{"ok", true}, {"screen", Point(point)}};
-                    }});
+        AddCommand(
+            {name, "{x,y} | {screenX,screenY} | {entity}", summary, [this, act](const Json& args) {
+                 const auto point = PointOf(args);
+                 (scene().Input().*act)(point, engine().Now());
+                 return Json{{"ok", true}, {"screen", Point(point)}};
+             }});
     };
     AddCommand({"tap", "{x,y} | {screenX,screenY} | {entity}", "touch and let go at once",
                 [this](const Json& args) {
@@ -89,7 +92,8 @@ Driver::Driver(GameSession& session) : session_(session) {
                     engine().Advance(seconds);
                     return Json{{"ok", true}, {"time", engine().Now()}};
                 }});
-    AddCommand({"state", "{}", "what the screen shows now", [this](const Json&) { return State(); }});
+    AddCommand(
+        {"state", "{}", "what the screen shows now", [this](const Json&) { return State(); }});
     AddCommand({"help", "{}", "this table", [this](const Json&) {
                     Json table = Json::array();
                     for (const auto& c : commands_) {

@@ -19,7 +19,7 @@ struct DriverError : std::runtime_error {
 // Gestures go through the same recogniser a finger's would, so bots and tests exercise exactly
 // what a player's taps exercise.
 class Driver {
-public:
+  public:
     using Json = nlohmann::json;
 
     struct Command {
@@ -41,7 +41,7 @@ public:
 
     Json State() const;
 
-private:
+  private:
     engine::Engine& engine() const { return session_.GetEngine(); }
     engine::Scene& scene() const;
     // The screen point a command names: {"x","y"} in the world, {"screenX","screenY"} on the

@@ -23,7 +23,7 @@ struct SessionOptions {
 // One running game: the engine with its services, the world of the game's records, every scene
 // registered and the first one shown. The window and the headless driver both start from here.
 class GameSession {
-public:
+  public:
     explicit GameSession(SessionOptions options);
     ~GameSession();
     GameSession(const GameSession&) = delete;
@@ -35,7 +35,7 @@ public:
     // The assets folder beside the executables, unless one was given.
     static std::filesystem::path DefaultAssetDirectory();
 
-private:
+  private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<World> world_;
 };

@@ -10,7 +10,9 @@ namespace {
 
 using testing_support::TempDir;
 
-engine::Bytes BytesOf(const std::string& s) { return {s.begin(), s.end()}; }
+engine::Bytes BytesOf(const std::string& s) {
+    return {s.begin(), s.end()};
+}
 
 TEST(FileStoreTest, WritesReadsAndDeletes) {
     TempDir dir;

@@ -24,7 +24,7 @@ struct Sqlite {
 
 // Both stores must behave the same for the rules.
 class PreferenceStoreKinds : public ::testing::TestWithParam<bool> {
-protected:
+  protected:
     std::unique_ptr<engine::PreferenceStore> Make() {
         if (GetParam()) {
             return sqlite.Open(dir.Path() / "prefs.db");

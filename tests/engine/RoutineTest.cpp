@@ -55,7 +55,7 @@ TEST_F(RoutineTest, RoutinesInterleaveOnlyAtTheirWaitsInTheOrderTheyBecameDue) {
     e.Routines().Start(host, Record(trace, "a", 0.5, 0.5));
     e.Routines().Start(host, Record(trace, "b", 0.2, 0.1));
     e.Advance(2);
-    const std::vector<std::string> expected{"a:start", "b:start", "b:middle",
+    const std::vector<std::string> expected{"a:start", "b:start",  "b:middle",
                                             "b:end",   "a:middle", "a:end"};
     EXPECT_EQ(trace, expected);
 }
@@ -145,25 +145,30 @@ TEST_F(RoutineTest, StopEndsOneRoutine) {
 }
 
 class Recorder final : public engine::Scene {
-public:
+  public:
     Recorder(engine::Engine& e, std::vector<std::string>& trace, std::string sceneName,
              std::string tag)
         : Scene(e, std::move(sceneName)), trace_(trace), name_(std::move(tag)) {}
     void Start() override {
         StartRoutine(Record(trace_, name_, 0.2, 0.2));
         auto& sprite = WorldRoot().AddChild("sprite");
-        GetEngine().Routines().Start(sprite.Routines(), Record(trace_, name_ + "-sprite", 0.2, 0.2));
+        GetEngine().Routines().Start(sprite.Routines(),
+                                     Record(trace_, name_ + "-sprite", 0.2, 0.2));
     }
 
-private:
+  private:
     std::vector<std::string>& trace_;
     std::string name_;
 };
 
 TEST_F(RoutineTest, ASceneChangeEndsTheOldScenesRoutinesAndItsEntities) {
     std::vector<std::string> trace;
-    e.Scenes().Register("One", [&](engine::Engine& en) { return std::make_unique<Recorder>(en, trace, "One", "one"); });
-    e.Scenes().Register("Two", [&](engine::Engine& en) { return std::make_unique<Recorder>(en, trace, "Two", "two"); });
+    e.Scenes().Register("One", [&](engine::Engine& en) {
+        return std::make_unique<Recorder>(en, trace, "One", "one");
+    });
+    e.Scenes().Register("Two", [&](engine::Engine& en) {
+        return std::make_unique<Recorder>(en, trace, "Two", "two");
+    });
     ASSERT_TRUE(e.Scenes().Load("One"));
     e.Advance(0.1);
     e.Scenes().LoadInBackground("Two");
@@ -180,7 +185,9 @@ TEST_F(RoutineTest, ASceneChangeEndsTheOldScenesRoutinesAndItsEntities) {
 
 TEST_F(RoutineTest, LoadingAnUnknownSceneIsLoggedAndKeepsTheCurrentOne) {
     std::vector<std::string> trace;
-    e.Scenes().Register("One", [&](engine::Engine& en) { return std::make_unique<Recorder>(en, trace, "One", "one"); });
+    e.Scenes().Register("One", [&](engine::Engine& en) {
+        return std::make_unique<Recorder>(en, trace, "One", "one");
+    });
     e.Scenes().Load("One");
     EXPECT_FALSE(e.Scenes().Load("Nowhere"));
     EXPECT_EQ(e.CurrentScene()->Name(), "One");

@@ -38,11 +38,15 @@ TEST_F(DriverTest, StateShowsTheTitleScreen) {
 }
 
 TEST_F(DriverTest, BadLinesGetAnErrorAndTheDriverGoesOn) {
-    const std::vector<std::string> bad{
-        "not json at all", "[1,2,3]", R"({"nocmd":1})", R"({"cmd":"dance"})",
-        R"({"cmd":"advance","seconds":"soon"})", R"({"cmd":"advance","seconds":-1})",
-        R"({"cmd":"tap"})", R"({"cmd":"tap","entity":"NoSuchThing"})",
-        R"({"cmd":"pinch","scale":0})"};
+    const std::vector<std::string> bad{"not json at all",
+                                       "[1,2,3]",
+                                       R"({"nocmd":1})",
+                                       R"({"cmd":"dance"})",
+                                       R"({"cmd":"advance","seconds":"soon"})",
+                                       R"({"cmd":"advance","seconds":-1})",
+                                       R"({"cmd":"tap"})",
+                                       R"({"cmd":"tap","entity":"NoSuchThing"})",
+                                       R"({"cmd":"pinch","scale":0})"};
     for (const auto& line : bad) {
         const auto answer = Ask(line);
         EXPECT_TRUE(answer.contains("error")) << line;
@@ -53,7 +57,8 @@ TEST_F(DriverTest, BadLinesGetAnErrorAndTheDriverGoesOn) {
 TEST_F(DriverTest, TappingTheQuitButtonAsksTheGameToClose) {
     EXPECT_FALSE(Ask(R"({"cmd":"state"})")["quitting"].get<bool>());
     EXPECT_FALSE(Ask(R"({"cmd":"tap","screenX":5,"screenY":5})").contains("error"));
-    EXPECT_FALSE(Ask(R"({"cmd":"state"})")["quitting"].get<bool>()) << "a tap beside it does nothing";
+    EXPECT_FALSE(Ask(R"({"cmd":"state"})")["quitting"].get<bool>())
+        << "a tap beside it does nothing";
     EXPECT_TRUE(Ask(R"({"cmd":"tap","entity":"QuitButton"})")["ok"].get<bool>());
     EXPECT_TRUE(Ask(R"({"cmd":"state"})")["quitting"].get<bool>());
 }
@@ -66,7 +71,8 @@ TEST_F(DriverTest, AdvanceRunsTheClockAndHelpListsEveryCommand) {
     for (const auto& c : help["commands"]) {
         names.push_back(c["cmd"]);
     }
-    for (const char* expected : {"tap", "press", "move", "release", "pinch", "advance", "state", "help"}) {
+    for (const char* expected :
+         {"tap", "press", "move", "release", "pinch", "advance", "state", "help"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     }
 }

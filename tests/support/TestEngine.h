@@ -12,7 +12,7 @@ namespace testing_support {
 
 // A folder under the system's temporary directory, removed again with the object.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::random_device device;
         path_ = std::filesystem::temp_directory_path() /
@@ -27,14 +27,14 @@ public:
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& Path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 // An engine on the simulated clock with in-memory preferences, recorded audio, a fixed time
 // source and a private data folder; it also keeps every log entry for assertions.
 class TestEngine {
-public:
+  public:
     explicit TestEngine(std::int64_t startMillis = 1'700'000'000'000) {
         engine::EngineServices services;
         auto time = std::make_unique<engine::FixedTimeSource>(startMillis);

@@ -6,7 +6,7 @@ namespace testing_support {
 
 // A fresh engine and game world for one test; nothing leaks into the next test.
 class TestWorld : public TestEngine {
-public:
+  public:
     explicit TestWorld(std::int64_t startMillis = 1'700'000'000'000)
         : TestEngine(startMillis), world(*engine) {}
 

@@ -13,7 +13,7 @@ using Bytes = std::vector<std::uint8_t>;
 // written and flushed to disk, then renamed over it, so a crash or a full disk never leaves half a
 // file behind.
 class FileStore {
-public:
+  public:
     explicit FileStore(std::filesystem::path directory) : directory_(std::move(directory)) {}
 
     const std::filesystem::path& Directory() const { return directory_; }
@@ -28,7 +28,7 @@ public:
     bool WriteAtomically(const std::string& name, const Bytes& data,
                          std::string* error = nullptr) const;
 
-private:
+  private:
     std::filesystem::path directory_;
 };
 

@@ -9,7 +9,7 @@ namespace engine {
 
 // Preferences that live only as long as the object: for tests and tools.
 class MemoryPreferenceStore final : public PreferenceStore {
-public:
+  public:
     int GetInt(const std::string& key, int defaultValue = 0) const override;
     void SetInt(const std::string& key, int value) override { values_[key] = value; }
     std::string GetString(const std::string& key,
@@ -20,7 +20,7 @@ public:
     bool HasKey(const std::string& key) const override { return values_.contains(key); }
     void DeleteKey(const std::string& key) override { values_.erase(key); }
 
-private:
+  private:
     std::map<std::string, std::variant<int, std::string>> values_;
 };
 

@@ -13,7 +13,7 @@ constexpr int KindString = 1;
 
 // A prepared statement that resets itself when it goes out of use.
 class Statement {
-public:
+  public:
     Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
     ~Statement() { sqlite3_finalize(stmt_); }
     Statement(const Statement&) = delete;
@@ -31,7 +31,7 @@ public:
     int Step() { return stmt_ ? sqlite3_step(stmt_) : SQLITE_MISUSE; }
     sqlite3_stmt* Raw() { return stmt_; }
 
-private:
+  private:
     sqlite3_stmt* stmt_ = nullptr;
 };
 
@@ -99,8 +99,8 @@ bool SqlitePreferenceStore::Open(std::string& reason) {
 }
 
 void SqlitePreferenceStore::Report(const char* what) const {
-    log_.Error(std::string("Preference store: ") + what + " failed: " +
-               (db_ && db_->db ? sqlite3_errmsg(db_->db) : "no database"));
+    log_.Error(std::string("Preference store: ") + what +
+               " failed: " + (db_ && db_->db ? sqlite3_errmsg(db_->db) : "no database"));
 }
 
 int SqlitePreferenceStore::GetInt(const std::string& key, int defaultValue) const {

@@ -11,7 +11,7 @@ namespace engine {
 // Preferences kept in one SQLite database. Every change is written at once. A database that
 // cannot be read is moved aside with one log line and a fresh one is started, so the game goes on.
 class SqlitePreferenceStore final : public PreferenceStore {
-public:
+  public:
     SqlitePreferenceStore(std::filesystem::path path, Log& log);
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
@@ -25,7 +25,7 @@ public:
     bool HasKey(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
 
-private:
+  private:
     struct Connection;
     bool Open(std::string& reason);
     void Report(const char* what) const;
