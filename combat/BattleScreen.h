@@ -1,0 +1,61 @@
+#pragma once
+#include <array>
+
+#include "engine/scene/Entity.h"
+#include "engine/scene/Geometry.h"
+
+namespace vf {
+
+// The battle screen's widgets, laid out in battle-screen units (the view shows 5 or 6 units above
+// and below its centre). Built once under a root entity; the battle controller fills them.
+class BattleScreen {
+  public:
+    static constexpr std::array<engine::Vec2, 6> CreatureSlots{
+        {{-1.7f, 2.25f}, {0, 2.25f}, {1.7f, 2.25f}, {-1.7f, 0.4f}, {0, 0.4f}, {1.7f, 0.4f}}};
+    static constexpr std::array<engine::Vec2, 4> HandSlots{
+        {{-1.7f, -2.7f}, {-0.566667f, -2.7f}, {0.566667f, -2.7f}, {1.7f, -2.7f}}};
+    // Where a bumping creature runs to: just below the hand.
+    static constexpr engine::Vec2 BumpTarget{0, -4.3f};
+    static constexpr engine::Vec2 CardSize{1.05f, 1.5f};
+    static constexpr engine::Vec2 CreatureSize{1.4f, 1.4f};
+    static constexpr float ClockRadius = 0.45f;
+
+    explicit BattleScreen(engine::Entity& root);
+
+    // The view's half-height for a screen: 6 on tall, narrow phones, else 5.
+    static float HalfHeightFor(float aspect) { return aspect < 0.48f ? 6.0f : 5.0f; }
+
+    engine::Entity& root;
+    engine::Entity& creatures;
+    engine::Entity& hand;
+    engine::Entity& topPanel;
+    engine::Entity& topPanelIcon;
+    engine::Entity& topPanelText;
+    engine::Entity& currentHealthText;
+    engine::Entity& maxHealthText;
+    engine::Entity& armorText;
+    engine::Entity& energyText;
+    engine::Entity& clock;
+    engine::Entity& damageOverlay;
+    engine::Entity& infoPanel;
+    engine::Entity& infoPanelPicture;
+    engine::Entity& creatureInfoName;
+    engine::Entity& creatureInfoLevel;
+    engine::Entity& creatureInfo;
+    engine::Entity& infoPanelCloseButton;
+    engine::Entity& playerCardCanvas;
+    engine::Entity& playerCardCanvasName;
+    engine::Entity& playerCardCanvasDescription;
+    engine::Entity& treasureCanvas;
+    engine::Entity& treasureGoldText;
+    engine::Entity& treasureXpText;
+    engine::Entity& effects;
+
+    // Where an untargeted card must be dropped: the field above the hand.
+    engine::Rect cardPlayableArea{{0, 1.45f}, {5.6f, 6.7f}};
+
+    // Whether a point (battle units) lies on the end-turn clock's face.
+    bool OnClock(engine::Vec2 point) const;
+};
+
+}  // namespace vf
