@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+
+namespace vf {
+
+class PlayerCards;
+
+// Fills every new deck's library with the game's card kinds. The card table installs itself
+// here when the game starts; until something is installed a library stays empty.
+class CardLibraryContent {
+  public:
+    using Filler = std::function<void(PlayerCards&)>;
+
+    // The content of the current world.
+    static CardLibraryContent& Get();
+    // Uses this filler for every library built from now on.
+    void Install(Filler filler) { filler_ = std::move(filler); }
+    // Adds the installed cards to a new library.
+    void FillInto(PlayerCards& deck) const;
+
+  private:
+    Filler filler_;
+};
+
+}  // namespace vf

@@ -1,0 +1,130 @@
+#include "content/CreatureCard.h"
+
+#include <algorithm>
+
+#include "core/HealthBar.h"
+#include "engine/scene/Entity.h"
+
+namespace vf {
+
+namespace {
+
+std::string WithFullStop(const std::string& text) {
+    const bool ended = !text.empty() && (text.back() == '.' || text.back() == '!');
+    return ended ? text : text + ".";
+}
+
+}  // namespace
+
+CreatureCard::CreatureCard(std::string kindName, std::string art, int health,
+                           std::unique_ptr<CreatureActionManager> manager, Sayings lines,
+                           int creatureLevel, const std::string& infoText)
+    : name(std::move(kindName)),
+      artName(std::move(art)),
+      currentHealth(health),
+      maxHealth(health),
+      actions(std::move(manager)),
+      sayings(std::move(lines)),
+      level(creatureLevel),
+      info(WithFullStop(infoText)) {}
+
+engine::Entity& CreatureCard::CreateVisual(engine::Entity& parent, engine::Vec2 position) {
+    obj = &parent.AddChild(name);
+    obj->position = position;
+    obj->picture = artName;
+    auto& bar = obj->AddChild(HealthBarName);
+    bar.position = {0, 0.27f};
+    for (const char* indicator : {ShieldIndicatorName, DodgeIndicatorName}) {
+        obj->AddChild(indicator).visible = false;
+    }
+    UpdateHealthBar();
+    return *obj;
+}
+
+bool CreatureCard::Equals(const CreatureCard& other) const {
+    return obj ? obj == other.obj : this == &other;
+}
+
+CreatureCard::EffectList CreatureCard::getEffectsOfType(EffectType type) const {
+    EffectList found;
+    std::copy_if(currentEffects.begin(), currentEffects.end(), std::back_inserter(found),
+                 [type](const auto& effect) { return effect->Type == type; });
+    return found;
+}
+
+Effect* CreatureCard::getEffectyByName(const std::string& effectName) const {
+    const auto it = std::find_if(currentEffects.begin(), currentEffects.end(),
+                                 [&](const auto& effect) { return effect->name == effectName; });
+    return it == currentEffects.end() ? nullptr : it->get();
+}
+
+bool CreatureCard::HasEffect(const std::string& effectName) const {
+    return getEffectyByName(effectName) != nullptr;
+}
+
+void CreatureCard::AddEffect(std::shared_ptr<Effect> effect) {
+    if (!effect || effect->magnitude() == 0) {
+        return;
+    }
+    effect->PlayVisual(*this);
+    if (auto* attached = getEffectyByName(effect->name)) {
+        attached->setMagnitude(attached->magnitude() + effect->magnitude());
+        return;
+    }
+    effect->owner = this;
+    currentEffects.push_back(effect);
+    if (obj) {
+        effect->InitVisual(*obj);
+        effect->SetPosition(getPositionOfEffect(static_cast<int>(currentEffects.size()) - 1));
+    }
+    effect->UpdateMagnitudeText();
+}
+
+void CreatureCard::RemoveEffect(Effect& effect) {
+    const auto it = std::find_if(currentEffects.begin(), currentEffects.end(),
+                                 [&](const auto& attached) { return attached.get() == &effect; });
+    if (it == currentEffects.end()) {
+        return;
+    }
+    const auto keepAlive = *it;
+    effect.setMagnitude(0);
+    effect.RemoveObject();
+    effect.owner = nullptr;
+    currentEffects.erase(it);
+    placeEffectVisuals();
+}
+
+void CreatureCard::placeEffectVisuals() {
+    for (std::size_t i = 0; i < currentEffects.size(); ++i) {
+        currentEffects[i]->SetPosition(getPositionOfEffect(static_cast<int>(i)));
+    }
+}
+
+engine::Vec2 CreatureCard::getPositionOfEffect(int index) {
+    // The visual's depth of 0.2 is a draw order here.
+    return {0.3f, static_cast<float>(index) * 0.121f - 0.187f};
+}
+
+int CreatureCard::ApplyDefendModifiers(int damage) {
+    for (const auto& effect : getEffectsOfType(EffectType::DefendModifier)) {
+        damage = effect->Apply(damage);
+    }
+    return damage;
+}
+
+engine::Entity* CreatureCard::GetHealthBar() const {
+    return obj ? obj->Find(HealthBarName) : nullptr;
+}
+
+void CreatureCard::UpdateHealthBar() {
+    if (auto* bar = GetHealthBar()) {
+        HealthBar::Show(*bar, currentHealth, maxHealth);
+    }
+}
+
+void CreatureCard::Heal(int amount) {
+    currentHealth = std::min(maxHealth, currentHealth + amount);
+    UpdateHealthBar();
+}
+
+}  // namespace vf

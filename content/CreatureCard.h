@@ -1,0 +1,91 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/CreatureActionManager.h"
+#include "content/Effect.h"
+#include "engine/scene/Geometry.h"
+
+namespace engine {
+class Entity;
+}
+
+namespace vf {
+
+// One monster on the battle field: its health, status effects and its own action manager.
+class CreatureCard {
+  public:
+    using Sayings = std::shared_ptr<const std::vector<std::string>>;
+    using EffectList = std::vector<std::shared_ptr<Effect>>;
+
+    // Where an effect's number badge sits relative to its icon.
+    static constexpr engine::Vec2 MagnitudeIndicatorOffset{0.14f, 0};
+    // Names of the parts of a creature's visual the rules reach.
+    static constexpr const char* HealthBarName = "HealthBar";
+    static constexpr const char* ShieldIndicatorName = "ShieldIndicator";
+    static constexpr const char* DodgeIndicatorName = "DodgeIndicator";
+
+    // A creature at full health with no effects; the info text gets a closing full stop.
+    CreatureCard(std::string kindName, std::string art, int health,
+                 std::unique_ptr<CreatureActionManager> manager, Sayings lines, int creatureLevel,
+                 const std::string& infoText);
+    CreatureCard(const CreatureCard&) = delete;
+    CreatureCard& operator=(const CreatureCard&) = delete;
+
+    // The kind's name (bestiary key).
+    std::string name;
+    // The kind's picture.
+    std::string artName;
+    // May drop to 0 or below; the battle then removes the creature.
+    int currentHealth = 0;
+    // Rolled at creation.
+    int maxHealth = 0;
+    // This creature's own action manager.
+    std::unique_ptr<CreatureActionManager> actions;
+    // Lines shown when the player taps it; shared with the blueprint.
+    Sayings sayings;
+    // The creature's on-screen object; transient.
+    engine::Entity* obj = nullptr;
+    // Shown as "level N" in the info panel.
+    int level = 1;
+    // Descriptive sentence for the info panel.
+    std::string info;
+    // Attached effects in attachment order.
+    EffectList currentEffects;
+    // The kind is undead (a content tag).
+    bool isUndead = false;
+
+    // Builds the creature's visual under a parent: the figure, a health bar 0.27 above it and the
+    // hidden shield and dodge indicators.
+    engine::Entity& CreateVisual(engine::Entity& parent, engine::Vec2 position);
+    // Same creature: the same on-screen object, or the same record when it has none.
+    bool Equals(const CreatureCard& other) const;
+
+    // The attached effects of one type, in attachment order.
+    EffectList getEffectsOfType(EffectType type) const;
+    // The attached effect of this name, or null.
+    Effect* getEffectyByName(const std::string& effectName) const;
+    // Whether an effect of this name is attached.
+    bool HasEffect(const std::string& effectName) const;
+    // Attaches an effect, merging it into one of the same name; magnitude 0 is ignored.
+    void AddEffect(std::shared_ptr<Effect> effect);
+    // Detaches this exact effect and moves the others' icons up.
+    void RemoveEffect(Effect& effect);
+    // Local position of the icon in this slot on the creature's visual.
+    static engine::Vec2 getPositionOfEffect(int index);
+    // Runs damage dealt to the creature through its defensive effects, in order.
+    int ApplyDefendModifiers(int damage);
+
+    // The health bar inside the creature's visual, or null.
+    engine::Entity* GetHealthBar() const;
+    // Shows current of maximum health on the health bar.
+    void UpdateHealthBar();
+    // Heals, capped at maximum health.
+    void Heal(int amount);
+
+  private:
+    void placeEffectVisuals();
+};
+
+}  // namespace vf

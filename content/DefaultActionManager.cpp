@@ -1,0 +1,57 @@
+#include "content/DefaultActionManager.h"
+
+#include <algorithm>
+
+#include "core/World.h"
+
+namespace vf {
+
+namespace {
+
+// The shuffle bags' generator; not part of any run seed.
+struct ShuffleBagRandom {
+    engine::Random random{
+        static_cast<std::uint64_t>(World::Current().GetEngine().Time().NowMillis())};
+};
+
+}  // namespace
+
+engine::Random& DefaultActionManager::rng() {
+    return World::Current().Instance<ShuffleBagRandom>().random;
+}
+
+DefaultActionManager::DefaultActionManager(ActionList actionList) : actions(std::move(actionList)) {
+    Shuffle();
+}
+
+void DefaultActionManager::Shuffle() {
+    std::vector<std::pair<int, std::shared_ptr<CreatureAction>>> keyed;
+    keyed.reserve(actions.size());
+    for (auto& action : actions) {
+        keyed.emplace_back(rng().NextNonNegative(), std::move(action));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        actions[i] = std::move(keyed[i].second);
+    }
+}
+
+std::shared_ptr<CreatureAction> DefaultActionManager::getNextAction() {
+    if (actions.empty()) {
+        return nullptr;
+    }
+    auto action = actions[nextAction];
+    nextAction += 1;
+    if (nextAction == static_cast<int>(actions.size())) {
+        nextAction = 0;
+        Shuffle();
+    }
+    return action;
+}
+
+std::unique_ptr<CreatureActionManager> DefaultActionManager::Copy() const {
+    return std::make_unique<DefaultActionManager>(actions);
+}
+
+}  // namespace vf
