@@ -118,6 +118,11 @@ void Gestures::PointerMove(Vec2 point, double now) {
     }
 }
 
+void Gestures::CancelPointer(double now) {
+    movedTooFar_ = true;
+    PointerUp(current_, now);
+}
+
 void Gestures::PointerUp(Vec2 point, double now) {
     if (!down_) {
         return;

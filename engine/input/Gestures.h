@@ -46,6 +46,9 @@ class Gestures {
     void PointerDown(Vec2 point, double now);
     void PointerMove(Vec2 point, double now);
     void PointerUp(Vec2 point, double now);
+    // Ends the press in progress without a tap (a second finger turned it into a pinch); a long
+    // press already begun reports its end.
+    void CancelPointer(double now);
     // A pinch reported by the front end (two fingers, or the mouse wheel as a quick pinch).
     void Pinch(GestureState state, float scale, Vec2 focus);
     // Begins the long presses whose minimum duration has passed.

@@ -1,0 +1,43 @@
+// vellumfall: the game in a window.
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <string>
+
+#include "platform/sdl/SdlGame.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Vellumfall, a dungeon crawl where every fight is a card battle"};
+    std::int64_t seed = 0;
+    std::string dataDir;
+    std::string assetDir;
+    std::string screenshot;
+    int frames = 0;
+    auto* seedOption = app.add_option("--seed", seed, "fix every clock-based seed");
+    auto* dataOption = app.add_option("--data-dir", dataDir, "folder for preferences and saves");
+    auto* assetOption = app.add_option("--assets", assetDir, "folder of the composed assets");
+    auto* shotOption =
+        app.add_option("--screenshot", screenshot, "write the last frame to this PNG and stop");
+    auto* framesOption = app.add_option("--frames", frames,
+                                        "run this many fixed-step frames and stop (30 with "
+                                        "--screenshot)")
+                             ->check(CLI::PositiveNumber);
+    CLI11_PARSE(app, argc, argv);
+
+    vf::SdlGameOptions options;
+    if (*seedOption) {
+        options.session.seed = seed;
+    }
+    if (*dataOption) {
+        options.session.dataDirectory = dataDir;
+    }
+    if (*assetOption) {
+        options.session.assetDirectory = assetDir;
+    }
+    if (*shotOption) {
+        options.screenshot = screenshot;
+    }
+    if (*framesOption) {
+        options.frames = frames;
+    }
+    return vf::SdlGame(std::move(options)).Run();
+}

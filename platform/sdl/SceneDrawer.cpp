@@ -1,0 +1,141 @@
+#include "platform/sdl/SceneDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/Placement.h"
+#include "platform/sdl/SdlDraw.h"
+
+namespace vf {
+
+namespace {
+
+// Glyphs at least this tall on the logical screen are headings.
+constexpr float HeadingHeight = 40;
+
+// Every shown descendant, parents before children, siblings in order.
+void Gather(const engine::Entity& parent, std::vector<const engine::Entity*>& out) {
+    for (const auto& child : parent.Children()) {
+        if (child->visible && !child->Destroyed()) {
+            out.push_back(child.get());
+            Gather(*child, out);
+        }
+    }
+}
+
+// The range of cells a view shows, one cell of margin around it.
+engine::CellArea VisibleCells(const engine::Grid& grid, const ViewTransform& view,
+                              const Letterbox& letterbox) {
+    const engine::Vec2 corner = letterbox.offset;
+    const engine::Vec2 far = letterbox.LogicalToOutput(
+        {static_cast<float>(letterbox.screen.width), static_cast<float>(letterbox.screen.height)});
+    const engine::Vec2 a = view.FromOutput(corner);
+    const engine::Vec2 b = view.FromOutput(far);
+    const engine::Int2 ca = grid.WorldToCell({std::min(a.x, b.x), std::min(a.y, b.y)});
+    const engine::Int2 cb = grid.WorldToCell({std::max(a.x, b.x), std::max(a.y, b.y)});
+    return {{ca.x - 1, ca.y - 1}, {cb.x + 1, cb.y + 1}};
+}
+
+bool Inside(const engine::CellArea& area, engine::Int2 cell) {
+    return cell.x >= area.min.x && cell.x <= area.max.x && cell.y >= area.min.y &&
+           cell.y <= area.max.y;
+}
+
+}  // namespace
+
+void SceneDrawer::Draw(engine::Scene& scene, const Letterbox& letterbox) {
+    const engine::Color bg = scene.background;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer_);
+    // Nothing spills into the borders around the logical screen.
+    const engine::Vec2 far = letterbox.LogicalToOutput(
+        {static_cast<float>(letterbox.screen.width), static_cast<float>(letterbox.screen.height)});
+    const SDL_Rect clip{static_cast<int>(letterbox.offset.x), static_cast<int>(letterbox.offset.y),
+                        static_cast<int>(std::round(far.x - letterbox.offset.x)),
+                        static_cast<int>(std::round(far.y - letterbox.offset.y))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+
+    const auto world = ViewTransform::ForWorld(scene.MainCamera(), letterbox);
+    DrawTiles(scene, world, letterbox);
+    DrawEntities(scene.WorldRoot(), world, letterbox.scale);
+    DrawEntities(scene.ScreenRoot(), ViewTransform::ForScreen(letterbox), letterbox.scale);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SceneDrawer::DrawTiles(engine::Scene& scene, const ViewTransform& view,
+                            const Letterbox& letterbox) {
+    const engine::Grid& grid = scene.Tiles();
+    std::vector<const engine::TileLayer*> layers;
+    for (const auto& layer : grid.Layers()) {
+        if (layer->visible && layer->opacity > 0) {
+            layers.push_back(layer.get());
+        }
+    }
+    std::stable_sort(layers.begin(), layers.end(),
+                     [](const auto* a, const auto* b) { return a->DrawOrder() < b->DrawOrder(); });
+    const engine::CellArea shown = VisibleCells(grid, view, letterbox);
+    for (const auto* layer : layers) {
+        for (const auto& [cell, tile] : layer->Cells()) {
+            if (!Inside(shown, cell)) {
+                continue;
+            }
+            const auto picture = pictures_.Find(tile);
+            if (!picture) {
+                continue;
+            }
+            // Each cell edge is computed once from the grid so neighbours share it: no seams.
+            const engine::Vec2 low = view.ToOutput(grid.CellToWorld(cell));
+            const engine::Vec2 high = view.ToOutput(grid.CellToWorld({cell.x + 1, cell.y + 1}));
+            const SDL_FRect box{std::round(low.x), std::round(high.y),
+                                std::round(high.x) - std::round(low.x),
+                                std::round(low.y) - std::round(high.y)};
+            SDL_SetTextureColorMod(picture->texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(picture->texture, Faded(255, layer->opacity));
+            SDL_RenderCopyF(renderer_, picture->texture, &picture->source, &box);
+        }
+    }
+}
+
+void SceneDrawer::DrawEntities(engine::Entity& root, const ViewTransform& view, float outputScale) {
+    drawList_.clear();
+    Gather(root, drawList_);
+    std::stable_sort(drawList_.begin(), drawList_.end(),
+                     [](const auto* a, const auto* b) { return a->drawOrder < b->drawOrder; });
+    for (const auto* entity : drawList_) {
+        DrawEntity(*entity, view, outputScale);
+    }
+}
+
+void SceneDrawer::DrawEntity(const engine::Entity& entity, const ViewTransform& view,
+                             float outputScale) {
+    const float opacity = entity.ShownOpacity();
+    if (opacity <= 0) {
+        return;
+    }
+    const float ppu = view.PixelsPerUnit();
+    const engine::Vec2 scale = entity.WorldScale();
+    const engine::Vec2 box{std::abs(entity.size.x * scale.x) * ppu,
+                           std::abs(entity.size.y * scale.y) * ppu};
+    const Placement placement =
+        Placement::Of(view.ToOutput(entity.WorldPosition()), entity.rotation, entity.spin);
+
+    if (entity.fill.a > 0) {
+        engine::Color fill = Modulate(entity.fill, entity.tint);
+        fill.a = Faded(fill.a, opacity);
+        FillBox(renderer_, placement, box, fill);
+    }
+    if (const auto picture = pictures_.Find(entity.picture)) {
+        SDL_SetTextureColorMod(picture->texture, entity.tint.r, entity.tint.g, entity.tint.b);
+        SDL_SetTextureAlphaMod(picture->texture, Faded(entity.tint.a, opacity));
+        DrawTexture(renderer_, picture->texture, &picture->source, placement, {0, 0}, box,
+                    entity.size.x * scale.x < 0);
+    }
+    if (!entity.text.empty()) {
+        const float logicalHeight = entity.textStyle.size * ppu / outputScale;
+        text_.Draw({entity.text, entity.textStyle, ppu, box.x, placement, entity.tint, opacity,
+                    logicalHeight >= HeadingHeight});
+    }
+}
+
+}  // namespace vf

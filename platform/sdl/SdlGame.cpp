@@ -1,0 +1,133 @@
+#include "platform/sdl/SdlGame.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "platform/sdl/SceneDrawer.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlLibraries.h"
+#include "platform/sdl/SdlPictures.h"
+#include "platform/sdl/SdlScreenshot.h"
+#include "platform/sdl/SdlText.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace vf {
+
+namespace {
+
+constexpr int ScreenshotFrames = 30;
+// A long stall (a dragged window, a breakpoint) must not make the game leap ahead.
+constexpr engine::Micros LongestFrame = 100'000;
+// Without a display that paces presenting, frames are spaced to about sixty a second.
+constexpr Uint64 PacedFrameMillis = 16;
+
+// The parts of the running game that the loop works with.
+struct Frontend {
+    engine::Engine& engine;
+    SdlWindow& window;
+    SceneDrawer& drawer;
+    SdlInput& input;
+};
+
+// Hands the frame's events on; false once the player has asked to leave.
+bool PollEvents(Frontend& frontend) {
+    const Letterbox letterbox = frontend.window.CurrentLetterbox();
+    engine::Int2 windowSize;
+    SDL_GetWindowSize(frontend.window.Window(), &windowSize.x, &windowSize.y);
+    SDL_Event event;
+    bool keepGoing = true;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT ||
+            (event.type == SDL_KEYDOWN &&
+             (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))) {
+            keepGoing = false;
+            continue;
+        }
+        if (engine::Scene* scene = frontend.engine.CurrentScene()) {
+            frontend.input.Handle(event, scene->Input(), frontend.engine.Now(), letterbox,
+                                  windowSize);
+        }
+    }
+    return keepGoing;
+}
+
+void DrawFrame(Frontend& frontend) {
+    SDL_Renderer* renderer = frontend.window.Renderer();
+    if (engine::Scene* scene = frontend.engine.CurrentScene()) {
+        frontend.drawer.Draw(*scene, frontend.window.CurrentLetterbox());
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+}
+
+// Real time since the previous call, within the longest frame the game accepts.
+engine::Micros RealElapsed(Uint64& previous) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double seconds =
+        static_cast<double>(now - previous) / static_cast<double>(SDL_GetPerformanceFrequency());
+    previous = now;
+    return std::clamp<engine::Micros>(engine::ToMicros(seconds), 1, LongestFrame);
+}
+
+}  // namespace
+
+int SdlGame::Run() {
+    try {
+        SdlLibraries libraries;
+        GameSession session(std::move(options_.session));
+        engine::Engine& engine = session.GetEngine();
+        SdlWindow window(engine.GetScreen(), options_.screenshot.has_value());
+        SdlPictures pictures(window.Renderer(), engine.Assets(), engine.GetLog());
+        SdlText text(window.Renderer(), pictures, engine.GetLog());
+        SceneDrawer drawer(window.Renderer(), pictures, text);
+        SdlInput input;
+        Frontend frontend{engine, window, drawer, input};
+
+        const bool fixedFrames = options_.frames || options_.screenshot;
+        const int frames = options_.frames.value_or(ScreenshotFrames);
+        Uint64 previous = SDL_GetPerformanceCounter();
+        for (int frame = 1; !fixedFrames || frame <= frames; ++frame) {
+            const Uint32 frameStart = SDL_GetTicks();
+            if (!PollEvents(frontend)) {
+                break;
+            }
+            engine.Step(fixedFrames ? engine::FixedStep : RealElapsed(previous));
+            if (engine.QuitRequested()) {
+                break;
+            }
+            DrawFrame(frontend);
+            if (options_.screenshot && frame == frames) {
+                return WriteScreenshot(window);
+            }
+            SDL_RenderPresent(window.Renderer());
+            if (!fixedFrames && !window.Synchronised()) {
+                const Uint32 spent = SDL_GetTicks() - frameStart;
+                SDL_Delay(spent < PacedFrameMillis ? PacedFrameMillis - spent : 0);
+            }
+        }
+        if (options_.screenshot) {
+            std::cerr << "The game stopped before its screenshot was taken.\n";
+            return 1;
+        }
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << '\n';
+        return 1;
+    }
+}
+
+int SdlGame::WriteScreenshot(const SdlWindow& window) const {
+    std::string error;
+    if (!SaveScreenshot(window.Renderer(), *options_.screenshot, &error)) {
+        std::cerr << "Screenshot failed: " << error << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace vf

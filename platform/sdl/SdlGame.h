@@ -1,0 +1,36 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+
+#include "platform/session/GameSession.h"
+
+namespace vf {
+
+class SdlWindow;
+
+// What the windowed game is asked to do from its command line.
+struct SdlGameOptions {
+    SessionOptions session;
+    // Write the last frame here, then stop.
+    std::optional<std::filesystem::path> screenshot;
+    // Run exactly this many frames at the fixed step, then stop.
+    std::optional<int> frames;
+};
+
+// The game in a window: the session, a frame loop on real time (or on the fixed step when a
+// number of frames is given), drawing, input and screenshots.
+class SdlGame {
+  public:
+    explicit SdlGame(SdlGameOptions options) : options_(std::move(options)) {}
+
+    // Runs until the player quits or the frames are done; the process's exit code.
+    int Run();
+
+  private:
+    // Saves the frame drawn last; the exit code.
+    int WriteScreenshot(const SdlWindow& window) const;
+
+    SdlGameOptions options_;
+};
+
+}  // namespace vf

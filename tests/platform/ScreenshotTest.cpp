@@ -1,0 +1,105 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/TestEngine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The decoded pixels of a PNG, one packed RGBA value each.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+};
+
+Picture LoadPng(const fs::path& file) {
+    Picture picture;
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) {
+        ADD_FAILURE() << "not a readable PNG: " << IMG_GetError();
+        return picture;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        ADD_FAILURE() << SDL_GetError();
+        return picture;
+    }
+    picture.width = rgba->w;
+    picture.height = rgba->h;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const char*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch);
+        picture.pixels.insert(picture.pixels.end(), row, row + rgba->w);
+    }
+    SDL_FreeSurface(rgba);
+    return picture;
+}
+
+// Runs the windowed game beside this test program without a display; its exit code.
+int RunGame(const std::string& videoDriver, const fs::path& dataDir, const std::string& target) {
+    const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "vellumfall";
+    const std::string command = "SDL_VIDEODRIVER=" + videoDriver +
+                                " SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy '" +
+                                game.string() + "' --seed 5 --data-dir '" + dataDir.string() +
+                                "' --screenshot '" + target + "' 2>/dev/null";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct ScreenshotTest : ::testing::TestWithParam<const char*> {
+    testing_support::TempDir folder;
+};
+
+TEST_P(ScreenshotTest, TheTitleScreenIsDrawnAtTheLogicalSize) {
+    const fs::path shot = folder.Path() / "title.png";
+    ASSERT_EQ(RunGame(GetParam(), folder.Path() / "data", shot.string()), 0);
+    const Picture picture = LoadPng(shot);
+    ASSERT_EQ(picture.width, 540);
+    ASSERT_EQ(picture.height, 960);
+
+    const std::set<std::uint32_t> colours(picture.pixels.begin(), picture.pixels.end());
+    EXPECT_GE(colours.size(), 8u) << "the screen looks blank";
+
+    // The title "Vellumfall" is centred near the top; the corner shows the bare background.
+    const std::uint32_t background = picture.At(5, 5);
+    int titlePixels = 0;
+    for (int y = 210; y < 290; ++y) {
+        for (int x = 60; x < 480; ++x) {
+            titlePixels += picture.At(x, y) != background ? 1 : 0;
+        }
+    }
+    EXPECT_GT(titlePixels, 2000) << "no title text where the title belongs";
+    EXPECT_EQ(picture.At(5, 900), background);
+}
+
+TEST_P(ScreenshotTest, AFixedSeedDrawsTheSamePixelsEveryTime) {
+    const fs::path first = folder.Path() / "first.png";
+    const fs::path second = folder.Path() / "second.png";
+    ASSERT_EQ(RunGame(GetParam(), folder.Path() / "data", first.string()), 0);
+    ASSERT_EQ(RunGame(GetParam(), folder.Path() / "data", second.string()), 0);
+    EXPECT_EQ(LoadPng(first).pixels, LoadPng(second).pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(VideoDrivers, ScreenshotTest, ::testing::Values("offscreen", "dummy"));
+
+TEST(Screenshot, AnUnwritableFileFailsTheRun) {
+    testing_support::TempDir folder;
+    const fs::path target = folder.Path() / "missing-folder" / "shot.png";
+    EXPECT_NE(RunGame("offscreen", folder.Path() / "data", target.string()), 0);
+    EXPECT_FALSE(fs::exists(target));
+}
+
+}  // namespace
