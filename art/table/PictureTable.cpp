@@ -1,0 +1,462 @@
+// The single place where a picture name meets its source: a cell of a Debian tile atlas, a colour
+// emoji, or a drawing of our own.
+#include <string>
+
+#include "art/table/AssetTable.h"
+
+namespace art {
+namespace {
+
+PictureSource FloorAt(int x, int y) {
+    return CrawlCell{Sheet::Floor, x, y};
+}
+PictureSource WallAt(int x, int y) {
+    return CrawlCell{Sheet::Wall, x, y};
+}
+PictureSource FeatAt(int x, int y) {
+    return CrawlCell{Sheet::Feat, x, y};
+}
+PictureSource ItemAt(int x, int y) {
+    return CrawlCell{Sheet::Main, x, y};
+}
+PictureSource IconAt(int x, int y) {
+    return CrawlCell{Sheet::Gui, x, y};
+}
+PictureSource Glyph(const char* text) {
+    return Emoji{text};
+}
+PictureSource Draw(Drawing kind, std::uint32_t rgb = 0xffffff) {
+    return Drawn{kind, rgb};
+}
+constexpr Tint Plain{};
+constexpr Tint Tinted(std::uint32_t rgb) {
+    return Tint{static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                static_cast<std::uint8_t>(rgb)};
+}
+
+// One floor theme: its wall, stairs and floor images (two or four floors).
+struct TileSetRow {
+    const char* name;
+    PictureSource wall;
+    PictureSource entrance;
+    PictureSource exit;
+    std::vector<PictureSource> floors;
+};
+
+const std::vector<TileSetRow>& TileSets() {
+    static const std::vector<TileSetRow> rows = {
+        {"BlueFloorTileset",
+         WallAt(256, 96),
+         FeatAt(192, 224),
+         FeatAt(160, 224),
+         {FloorAt(0, 640), FloorAt(64, 640)}},
+        {"MossyBrownTileset",
+         WallAt(256, 192),
+         FeatAt(192, 224),
+         FeatAt(160, 224),
+         {FloorAt(0, 224), FloorAt(32, 224), FloorAt(64, 224), FloorAt(96, 224)}},
+        {"BrownLibraryTileset",
+         FeatAt(256, 224),
+         FeatAt(288, 224),
+         FeatAt(320, 224),
+         {FloorAt(128, 352), FloorAt(160, 352), FloorAt(192, 352), FloorAt(224, 352)}},
+        {"FireTileset",
+         WallAt(0, 544),
+         FeatAt(192, 224),
+         FeatAt(224, 224),
+         {FloorAt(0, 864), FloorAt(32, 864), FloorAt(64, 864), FloorAt(96, 864)}},
+        {"DarkBlueTileset",
+         WallAt(352, 352),
+         FeatAt(192, 224),
+         FeatAt(160, 224),
+         {FloorAt(448, 448), FloorAt(480, 448), FloorAt(512, 448), FloorAt(544, 448)}},
+        {"HedgeMazeTileset",
+         WallAt(0, 480),
+         FeatAt(448, 224),
+         FeatAt(416, 224),
+         {FloorAt(0, 384), FloorAt(32, 384), FloorAt(64, 384), FloorAt(96, 384)}},
+        {"GraveyardTileset",
+         WallAt(0, 0),
+         FeatAt(192, 224),
+         FeatAt(160, 224),
+         {FloorAt(288, 768), FloorAt(320, 768), FloorAt(352, 768), FloorAt(384, 768)}},
+        {"SkullbrickTileset",
+         WallAt(128, 64),
+         FeatAt(192, 224),
+         FeatAt(224, 224),
+         {FloorAt(0, 480), FloorAt(32, 480), FloorAt(64, 480), FloorAt(96, 480)}},
+        {"SandyTileset",
+         WallAt(0, 512),
+         FeatAt(352, 224),
+         FeatAt(384, 224),
+         {FloorAt(320, 320), FloorAt(352, 320), FloorAt(384, 320), FloorAt(416, 320)}},
+        {"SnowyGrayTileset",
+         WallAt(512, 192),
+         FeatAt(192, 224),
+         FeatAt(160, 224),
+         {FloorAt(416, 224), FloorAt(448, 224), FloorAt(480, 224), FloorAt(512, 224)}},
+    };
+    return rows;
+}
+
+// Shop images: what lies on the shop floor is the card's own item.
+struct NamedSource {
+    const char* name;
+    PictureSource source;
+    Tint tint = Plain;
+};
+
+// Card pictures, by `artName`; the shop image of each card that has one comes from the same row.
+struct CardArtRow {
+    const char* artName;
+    const char* shopTile;  // empty when the card is never sold
+    PictureSource source;
+    Tint tint = Plain;
+};
+
+const std::vector<CardArtRow>& CardArt() {
+    static const std::vector<CardArtRow> rows = {
+        {"Flask", "", ItemAt(288, 544)},
+        {"Shield", "", ItemAt(928, 0)},
+        {"LongSword", "", ItemAt(128, 160)},
+        {"Fatigue", "", IconAt(256, 160)},
+        {"PolishArmor", "", ItemAt(96, 32)},
+        {"BerserkerStrike", "", ItemAt(704, 160)},
+        {"MagicMissile", "", IconAt(96, 64)},
+        {"RadiantLight", "", ItemAt(64, 64)},
+        {"Prophesy", "", IconAt(576, 0)},
+        {"SleightOfHand", "", IconAt(832, 32)},
+        {"Wander", "", ItemAt(64, 384)},
+        {"ImposeTax", "", IconAt(160, 0)},
+        {"TwigBarrage", "_TwigBarrage", ItemAt(640, 192)},
+        {"Fireball", "_Fireball", IconAt(512, 32)},
+        {"RedGem", "_RedGem", ItemAt(128, 640)},
+        {"HealthPotion", "_HealthPotion", ItemAt(64, 544)},
+        {"Flask2", "_Canteen", ItemAt(416, 544)},
+        {"Buckler", "_Buckler", ItemAt(128, 352)},
+        {"SquareShield", "_TowerShield", ItemAt(64, 352)},
+        {"BlockPotion", "_BlockPotion", ItemAt(32, 544)},
+        {"Dagger", "_Dagger", ItemAt(608, 128)},
+        {"LongBow", "_Longbow", ItemAt(192, 64)},
+        {"GhostlyGreatsword", "_SpookySword", ItemAt(96, 160), Tinted(0xc0d8ff)},
+        {"Cleave", "_Cleave", ItemAt(384, 96)},
+        {"Headbutt", "_Headbutt", ItemAt(640, 352)},
+        {"Metallicize", "oryx_16bit_fantasy_items_100", ItemAt(352, 320)},
+        {"PoisonFlask", "oryx_16bit_fantasy_items_10", ItemAt(256, 544)},
+        {"PoisonDagger", "dagger_dipped_in_poison", ItemAt(864, 128)},
+        {"Morningstar", "oryx_16bit_fantasy_items_159", ItemAt(64, 128)},
+        {"WeakRing", "_WeakRing", ItemAt(96, 480)},
+        {"IceBow", "_IceBow", ItemAt(800, 64)},
+        {"Gamble", "_GambleDice", Glyph("🎲")},
+        {"Crossbow", "_Crossbow", ItemAt(576, 64)},
+        {"VampiricBlade", "_Vampiric", ItemAt(800, 32)},
+        {"DictionaryBash", "_Dictionary", ItemAt(32, 576)},
+        {"Torch", "_Torch", ItemAt(96, 96)},
+        {"BrokenHeart", "_BrokenHeart", Glyph("💔")},
+        {"Grapple", "_Grapple", ItemAt(160, 128)},
+        {"ManaSurge", "_ManaSurge", IconAt(160, 128)},
+        {"Contagion", "_Contagion", IconAt(800, 64)},
+        {"TatteredPaper", "_TatteredPaper2", ItemAt(0, 448), Tinted(0xb0d0ff)},
+        {"AtlasCleaver", "_AtlasCleaver", ItemAt(896, 64)},
+        {"Red Mushroom", "_RedMushroom", Glyph("🍄")},
+        {"IceMace", "_IceMace", ItemAt(704, 96)},
+        {"HelmOfWit", "_HelmOfWit", ItemAt(544, 352)},
+        {"TomeOfIron", "_TomeOfIron", ItemAt(0, 576)},
+        {"RedShield", "_RedShield", ItemAt(224, 352)},
+        {"RedEyedSkull", "_RedEyedSkull", ItemAt(640, 640)},
+        {"AntiMagicCharm", "_AntiMagicCharm", ItemAt(160, 512)},
+        {"PlagueAmulet", "_PlagueAmulet", ItemAt(640, 512)},
+        {"NightfallCloak", "_NightfallCloak", ItemAt(704, 0)},
+        {"Horcrux", "_Horcrux", ItemAt(608, 512)},
+        {"DragonsRage", "_DragonsRage", IconAt(416, 32)},
+        {"Berserk", "_Berserk", ItemAt(768, 160)},
+        {"FocusStrength", "_FocusStrength", IconAt(640, 32)},
+        {"LuckyNecklace", "_LuckyNecklace", ItemAt(256, 512)},
+        {"Justification", "_Justification", IconAt(544, 0)},
+        {"Confusion", "_Confusion", IconAt(64, 32)},
+        {"BookOfLife", "_BookOfLife", ItemAt(64, 576)},
+        {"BarrelRoll", "_BarrelRoll", ItemAt(576, 640)},
+        {"CompoundBow", "_CompoundBow", ItemAt(832, 32)},
+        {"AngryMob", "_AngryMob", IconAt(896, 96)},
+        {"RoyalGuard", "oryx_16bit_fantasy_items_278", ItemAt(736, 352)},
+        {"Agility", "_Agility", ItemAt(224, 384)},
+        {"Pebble", "_Pebble", ItemAt(352, 640)},
+        {"MetalBuckler", "_MetalBuckler", ItemAt(192, 352)},
+        {"GoldenBow", "_GoldenBow", ItemAt(256, 64)},
+        {"BlueMushroom", "_BlueMushroom", Glyph("🍄"), Tinted(0x80a8ff)},
+        {"Pitcher", "_Pitcher", ItemAt(192, 640)},
+        {"Enflame", "_Enflame", IconAt(608, 32)},
+        {"BlueGem", "_BlueGem", ItemAt(192, 672)},
+        {"DarkSword", "_DarkSword", ItemAt(608, 32), Tinted(0x9080a0)},
+        {"Mitosis", "_Mitosis", IconAt(768, 128)},
+        {"LightningRod", "_LightningRod", IconAt(64, 128)},
+        {"PokerFace", "_Pokerface2", Glyph("🃏")},
+        {"Investment", "_Investment", ItemAt(320, 672)},
+        {"UselessBurn", "", IconAt(544, 32)},
+        {"UselessAcid", "", IconAt(896, 64)},
+        {"Demon", "", IconAt(896, 160)},
+        {"CursedImp", "", IconAt(128, 96)},
+        // Cards outside the library: leave-behinds, monster curses and the combat's paper.
+        {"BlackHole", "", IconAt(192, 32)},
+        {"Ashes", "", ItemAt(0, 704)},
+        {"PaperCard", "", ItemAt(960, 576)},
+        {"JadeShard", "", ItemAt(224, 672)},
+        {"DiseasedBite", "", IconAt(640, 64)},
+        {"BlueGooCard", "", IconAt(992, 32)},
+        {"RockPileCard", "", ItemAt(384, 640)},
+        {"GreenGooCard", "", IconAt(864, 64)},
+        {"BurnCard", "", IconAt(448, 32)},
+    };
+    return rows;
+}
+
+// Monster figures, by the bestiary's `artName`.
+const std::vector<NamedSource>& CreatureArt() {
+    static const std::vector<NamedSource> rows = {
+        {"BlackBug", Glyph("🪰")},
+        {"BrownRat", Glyph("🐀")},
+        {"BrownDog", Glyph("🐕")},
+        {"KoboldWarrior", Glyph("👺")},
+        {"Thief1", Glyph("🥷")},
+        {"Thief2", Glyph("🥷"), Tinted(0xff9090)},
+        {"Crow", Glyph("🐦"), Tinted(0x505060)},
+        {"Gnoll2", Glyph("🐺"), Tinted(0xe8c080)},
+        {"Gnoll3", Glyph("🐺"), Tinted(0xc89860)},
+        {"Gnoll4", Glyph("🐺"), Tinted(0xb890e0)},
+        {"GrayDog", Glyph("🐺")},
+        {"Pidgeon", Glyph("🕊️")},
+        {"GrayRat", Glyph("🐁")},
+        {"KoboldDruid", Glyph("👺"), Tinted(0x90e090)},
+        {"BlackDog", Glyph("🐕"), Tinted(0x505070)},
+        {"KoboldArcher", Glyph("👺"), Tinted(0xf0e070)},
+        {"KoboldMinion", Glyph("👺"), Tinted(0xb0b0b0)},
+        {"Troll1", Glyph("🧌"), Tinted(0xff9060)},
+        {"Spider1", Glyph("🕷️"), Tinted(0xff7040)},
+        {"Angel", Glyph("👼")},
+        {"Devil", Glyph("😈")},
+        {"RedHood", Glyph("🦹"), Tinted(0xff9090)},
+        {"HoodBandit", Glyph("🥷"), Tinted(0xa08060)},
+        {"GenasiFighter1", Glyph("🧝"), Tinted(0x98c8ff)},
+        {"GenasiFighter2", Glyph("🧝"), Tinted(0xffb878)},
+        {"RedBat", Glyph("🦇"), Tinted(0xff8080)},
+        {"Spider2", Glyph("🕷️")},
+        {"Pharaoh", Glyph("🤴"), Tinted(0xf0d078)},
+        {"Mummy", Glyph("🧟"), Tinted(0xe8dcb4)},
+        {"Cobra", Glyph("🐍")},
+        {"BlueGoo", Glyph("🦠"), Tinted(0x78a0ff)},
+        {"Genie", Glyph("🧞")},
+        {"BrownMinotaur", Glyph("🐂")},
+        {"GrayMinotaur", Glyph("🐂"), Tinted(0xa8a8b4)},
+        {"Ghost", Glyph("👻")},
+        {"FireGolem", Glyph("🗿"), Tinted(0xff7838)},
+        {"StoneGolem", Glyph("🗿")},
+        {"DarkMage", Glyph("🧛")},
+        {"Skeleton", Glyph("💀")},
+        {"GreenGoo", Glyph("🦠")},
+        {"TumblefenShaman", Glyph("🐸"), Tinted(0xc8a0ff)},
+        {"TumblefenMama", Glyph("🐸"), Tinted(0xffbcc8)},
+        {"TumblefenFighter", Glyph("🐸")},
+        {"AnimatedTree", Glyph("🌳")},
+        {"WaterDroplet", Glyph("💧")},
+        {"Zombie", Glyph("🧟")},
+        {"FireDroplet", Glyph("🔥")},
+        {"DarkGhost", Glyph("👻"), Tinted(0x7060a0)},
+        {"Witch", Glyph("🧙"), Tinted(0xa0e890)},
+        {"SandWorm", Glyph("🪱")},
+        {"BlueWitch", Glyph("🧙"), Tinted(0x8ca8ff)},
+        {"Scorpion", Glyph("🦂")},
+        {"AnimatedChest", FeatAt(832, 160), Tinted(0xffa0a0)},
+        {"Beholder", Glyph("👁️")},
+        {"EyeballSwarm", Glyph("👀")},
+        {"SkeletonWarrior", Glyph("💀"), Tinted(0xffc8c8)},
+        {"SkeletonArcher", Glyph("💀"), Tinted(0xffe8b0)},
+        {"UndeadMage", Glyph("☠️"), Tinted(0xc8a0ff)},
+        {"UndeadScytheLord", Glyph("☠️"), Tinted(0x909090)},
+        {"Vellumfaller", Glyph("🐉")},
+        {"YellowKnight", Glyph("🤺"), Tinted(0xfff070)},
+        {"BlueKnight", Glyph("🤺"), Tinted(0x88a8ff)},
+    };
+    return rows;
+}
+
+// Hero portraits: a man (look 0) and a woman (look 1) per class, in class order.
+const std::vector<NamedSource>& Portraits() {
+    static const std::vector<NamedSource> rows = {
+        {"Crusader-0", Glyph("💂‍♂️")},
+        {"Crusader-1", Glyph("💂‍♀️")},
+        {"Viking-0", Glyph("🧔")},
+        {"Viking-1", Glyph("👱‍♀️")},
+        {"Sorcerer-0", Glyph("🧙‍♂️")},
+        {"Sorcerer-1", Glyph("🧙‍♀️")},
+        {"Bishop-0", Glyph("👴")},
+        {"Bishop-1", Glyph("👵")},
+        {"Soothsayer-0", Glyph("🧝‍♂️")},
+        {"Soothsayer-1", Glyph("🧝‍♀️")},
+        {"Hoodlum-0", Glyph("🥷")},
+        {"Hoodlum-1", Glyph("🦹‍♀️")},
+        {"Nomad-0", Glyph("👳‍♂️")},
+        {"Nomad-1", Glyph("🧕")},
+        {"Royal-0", Glyph("🤴")},
+        {"Royal-1", Glyph("👸")},
+    };
+    return rows;
+}
+
+// Effect icons by registry number; the inline text icons reuse them at the same index.
+const std::vector<NamedSource>& EffectIcons() {
+    static const std::vector<NamedSource> rows = {
+        {"02", IconAt(576, 32)},   // Burning
+        {"03", IconAt(160, 32)},   // spare: golden apple
+        {"04", IconAt(832, 64)},   // Poison
+        {"05", IconAt(736, 0)},    // Stun
+        {"06", IconAt(672, 64)},   // Vampiric
+        {"07", IconAt(224, 32)},   // spare: heart
+        {"08", IconAt(320, 32)},   // Ethereal
+        {"09", IconAt(672, 160)},  // Strength
+        {"10", ItemAt(256, 352)},  // Block
+        {"11", IconAt(96, 0)},     // Haste
+        {"12", IconAt(0, 128)},    // Enrage
+        {"13", IconAt(960, 32)},   // Dodge
+        {"14", IconAt(864, 96)},   // Weak
+    };
+    return rows;
+}
+
+const std::vector<NamedSource>& Altars() {
+    static const std::vector<NamedSource> rows = {
+        {"Altars/Altar", FeatAt(928, 384)},    {"Altars/Altar 1", FeatAt(96, 416)},
+        {"Altars/Altar 2", FeatAt(128, 352)},  {"Altars/Altar 3", FeatAt(96, 352)},
+        {"Altars/Altar 4", FeatAt(544, 160)},  {"Altars/Altar 5", FeatAt(128, 384)},
+        {"Altars/Altar 6", FeatAt(576, 160)},  {"Altars/Altar 7", FeatAt(448, 352)},
+        {"Altars/Altar 8", FeatAt(32, 352)},   {"Altars/Altar 9", FeatAt(512, 352)},
+        {"Altars/Altar 10", FeatAt(736, 160)}, {"Altars/Altar 11", FeatAt(960, 384)},
+    };
+    return rows;
+}
+
+const std::vector<NamedSource>& Interface() {
+    static const std::vector<NamedSource> rows = {
+        {"Clock", IconAt(0, 64)},
+        {"HighlightedClock", IconAt(0, 64), Tinted(0xffe060)},
+        {"Energy", IconAt(288, 0)},
+        {"Explosion", IconAt(704, 32)},
+        {"Shopkeeper", Glyph("👳")},
+        {"AwokenMarker", Draw(Drawing::Exclamation, 0xff4020)},
+        {"GloryHelmet", ItemAt(576, 352)},
+        {"VisualEffects/Poison", IconAt(928, 64)},
+        {"VisualEffects/Fire", IconAt(448, 32)},
+        {"VisualEffects/Plague", IconAt(800, 64), Tinted(0xc0ff90)},
+        {"VisualEffects/DispelMagic", IconAt(448, 0)},
+        {"VisualEffects/Explosion", IconAt(704, 32)},
+        {"Deck/Background", Draw(Drawing::ThumbnailFrame, 0x6b4a2b)},
+        {"Deck/NameDescription", Draw(Drawing::NameDescription, 0xeadbb8)},
+        {"UI/Button", Draw(Drawing::Button, 0x8a5a2e)},
+        {"UI/MenuBackground", Draw(Drawing::MenuBackground, 0x1c1826)},
+        {"UI/Panel", Draw(Drawing::Panel, 0x3a2e24)},
+        {"TextIcons/0", IconAt(224, 32)},
+        {"TextIcons/1", ItemAt(192, 672)},
+    };
+    return rows;
+}
+
+// One card face per floor, coloured after the floor's theme.
+const std::vector<std::uint32_t>& CardBackgroundColours() {
+    static const std::vector<std::uint32_t> colours = {
+        0x3c5a9a, 0x6a7a3a, 0x7a5230, 0xa03a20, 0x2a3a6a,
+        0x3a7a3a, 0x5a5a5a, 0x7a3a4a, 0xb09050, 0xb8c0c8,
+    };
+    return colours;
+}
+
+void AddTiles(std::vector<PictureRecipe>& out) {
+    const char* functional[] = {"DoorTile",      "EntranceTile",   "ExitTile",
+                                "TreasureTile",  "WallTile",       "TorchTile",
+                                "BreakableTile", "ShopkeeperTile", "BuyableItemTile",
+                                "SignpostTile",  "AltarTile"};
+    for (const char* name : functional) {
+        out.push_back({std::string("Tiles/Functional/") + name, Draw(Drawing::Hidden), Plain});
+    }
+    out.push_back({"Tiles/Furniture/closed_box", FeatAt(832, 160), Plain});
+    out.push_back({"Tiles/Furniture/open_box", FeatAt(864, 160), Plain});
+    out.push_back({"Tiles/Furniture/signpost", IconAt(32, 0), Plain});
+    // Door styles: closed, then open.
+    const PictureSource doors[6][2] = {
+        {FeatAt(32, 256), FeatAt(0, 256)},    {FeatAt(128, 256), FeatAt(96, 256)},
+        {FeatAt(576, 256), FeatAt(608, 256)}, {FeatAt(768, 256), FeatAt(736, 256)},
+        {FeatAt(224, 256), FeatAt(256, 256)}, {FeatAt(864, 256), FeatAt(896, 256)},
+    };
+    for (int i = 0; i < 6; ++i) {
+        const std::string door = "Tiles/Furniture/Doors/" + std::to_string(i);
+        out.push_back({door + "_closed", doors[i][0], Plain});
+        out.push_back({door + "_open", doors[i][1], Plain});
+    }
+    for (const auto& set : TileSets()) {
+        const std::string prefix = std::string("Tiles/") + set.name + "/";
+        out.push_back({prefix + "WallTile", set.wall, Plain});
+        out.push_back({prefix + "EntranceTile", set.entrance, Plain});
+        out.push_back({prefix + "ExitTile", set.exit, Plain});
+        for (std::size_t i = 0; i < set.floors.size(); ++i) {
+            out.push_back({prefix + "FloorTile" + std::to_string(i), set.floors[i], Plain});
+        }
+    }
+    out.push_back({"Tiles/Shopkeeper/ShopkeepFloor1", FloorAt(160, 544), Plain});
+    out.push_back({"Tiles/Shopkeeper/ShopkeepFloor2", FloorAt(192, 544), Plain});
+    out.push_back({"Tiles/Shopkeeper/ShopkeepFloor3", FloorAt(224, 544), Plain});
+    for (const auto& card : CardArt()) {
+        if (*card.shopTile != '\0') {
+            out.push_back(
+                {std::string("Tiles/BuyableItems/") + card.shopTile, card.source, card.tint});
+        }
+    }
+    out.push_back({"Tiles/Breakable/pot_0", ItemAt(192, 640), Plain});
+    out.push_back({"Tiles/Breakable/pot_1", ItemAt(192, 640), Tinted(0xd0b090)});
+    out.push_back({"Tiles/Breakable/pot_2", ItemAt(192, 640), Tinted(0xa0c0a0)});
+    out.push_back({"Tiles/Breakable/vase_0", Glyph("🏺"), Plain});
+    out.push_back({"Tiles/Breakable/crate_0", ItemAt(672, 640), Tinted(0xc09060)});
+    out.push_back({"Tiles/Breakable/barrel_0", ItemAt(576, 640), Plain});
+    out.push_back({"Tiles/Lighting/FogOfWar", Draw(Drawing::Fog, 0x000000), Plain});
+    out.push_back({"Tiles/Lighting/CurrentVision", Draw(Drawing::Dimming, 0x000000), Plain});
+    out.push_back({"Tiles/UI/Crosshair", Draw(Drawing::Crosshair, 0xffe040), Plain});
+}
+
+std::vector<PictureRecipe> Build() {
+    std::vector<PictureRecipe> out;
+    AddTiles(out);
+    for (const auto& card : CardArt()) {
+        out.push_back({std::string("Cards/") + card.artName, card.source, card.tint});
+    }
+    for (const auto& creature : CreatureArt()) {
+        out.push_back({std::string("Creatures/") + creature.name, creature.source, creature.tint});
+    }
+    for (const auto& portrait : Portraits()) {
+        out.push_back({std::string("Characters/") + portrait.name, portrait.source, portrait.tint});
+    }
+    for (const auto& icon : EffectIcons()) {
+        out.push_back({std::string("EffectIcon") + icon.name, icon.source, icon.tint});
+    }
+    for (const auto& altar : Altars()) {
+        out.push_back({altar.name, altar.source, altar.tint});
+    }
+    for (const auto& item : Interface()) {
+        out.push_back({item.name, item.source, item.tint});
+    }
+    for (const auto& icon : EffectIcons()) {
+        out.push_back(
+            {"TextIcons/" + std::to_string(std::stoi(icon.name)), icon.source, icon.tint});
+    }
+    const auto& colours = CardBackgroundColours();
+    for (std::size_t floor = 0; floor < colours.size(); ++floor) {
+        out.push_back({"CardBackgrounds/Floor" + std::to_string(floor),
+                       Draw(Drawing::CardFrame, colours[floor]), Plain});
+    }
+    return out;
+}
+
+}  // namespace
+
+const std::vector<PictureRecipe>& PictureTable() {
+    static const std::vector<PictureRecipe> table = Build();
+    return table;
+}
+
+}  // namespace art

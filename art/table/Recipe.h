@@ -1,0 +1,105 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace art {
+
+// The Debian tile atlases pictures are cut from.
+enum class Sheet { Floor = 0, Wall = 1, Feat = 2, Main = 3, Gui = 4 };
+
+// One 32 x 32 cell of a source atlas, by its top-left pixel.
+struct CrawlCell {
+    Sheet sheet;
+    int x = 0;
+    int y = 0;
+};
+
+// A colour emoji, shrunk to the pixel grid so it matches the tiles.
+struct Emoji {
+    std::string text;
+};
+
+// Pictures our own code draws.
+enum class Drawing {
+    Hidden = 0,           // the invisible markers of the rules' own layer
+    Fog = 1,              // unexplored cells
+    Dimming = 2,          // cells outside the hero's present sight
+    Crosshair = 3,        // the tapped destination
+    Button = 4,           // a plain menu button
+    MenuBackground = 5,   // the backdrop of menus
+    Panel = 6,            // dialogs and info panels
+    CardFrame = 7,        // a card's face, tinted per floor
+    ThumbnailFrame = 8,   // the long card strip of the deck views
+    NameDescription = 9,  // the text plate on a card strip
+    Exclamation = 10,     // the marker over a monster that woke up
+};
+
+// A drawn picture and its main colour.
+struct Drawn {
+    Drawing kind;
+    std::uint32_t rgb = 0xffffff;
+};
+
+// Colour multiplier applied after the picture is cut; white leaves it as it is.
+struct Tint {
+    std::uint8_t r = 255;
+    std::uint8_t g = 255;
+    std::uint8_t b = 255;
+};
+
+using PictureSource = std::variant<CrawlCell, Emoji, Drawn>;
+
+// Where one named picture comes from.
+struct PictureRecipe {
+    std::string name;
+    PictureSource source;
+    Tint tint;
+};
+
+// The tone shapes of the sound generator.
+enum class Wave { Sine = 0, Square = 1, Saw = 2, Triangle = 3, Noise = 4 };
+
+// One generated sound effect: a tone sweeping from one pitch to another under an envelope,
+// optionally stepping through notes and mixed with filtered noise.
+struct SoundPreset {
+    Wave wave = Wave::Sine;
+    float startHz = 440;
+    float endHz = 440;
+    float seconds = 0.2f;
+    float attack = 0.005f;
+    // How fast the tone dies away: the envelope falls by e every decay seconds.
+    float decay = 0.1f;
+    // Share of noise mixed in (0 none, 1 noise only).
+    float noise = 0;
+    // One-pole low-pass on the mix, in Hz; 0 leaves it open.
+    float lowpassHz = 0;
+    float vibratoHz = 0;
+    float vibratoDepth = 0;
+    // Semitone offsets played one after another, each for stepSeconds; empty plays one tone.
+    std::vector<int> steps;
+    float stepSeconds = 0.08f;
+    float volume = 0.7f;
+};
+
+// One named sound effect.
+struct SoundRecipe {
+    std::string name;
+    SoundPreset preset;
+};
+
+// The moods of the generated songs.
+struct SongRecipe {
+    std::string name;
+    int beatsPerMinute = 96;
+    // Root note of the key as a MIDI number.
+    int rootNote = 57;
+    // Chord roots as scale degrees of a natural minor key, one chord per bar.
+    std::vector<int> progression;
+    Wave lead = Wave::Triangle;
+    // Seed of the melody's note choices, so every build writes the same song.
+    std::uint32_t melodySeed = 1;
+};
+
+}  // namespace art

@@ -1,0 +1,132 @@
+#include "art/tool/Drawings.h"
+
+#include <cstdlib>
+
+namespace art {
+namespace {
+
+std::uint32_t Shade(std::uint32_t rgb, int percent) {
+    auto channel = [&](int shift) {
+        const int v = static_cast<int>((rgb >> shift) & 0xff) * percent / 100;
+        return static_cast<std::uint32_t>(v > 255 ? 255 : v) << shift;
+    };
+    return channel(16) | channel(8) | channel(0);
+}
+
+// A filled box with a light top-left edge and a dark bottom-right edge.
+Image Bevelled(int w, int h, std::uint32_t rgb) {
+    Image out(w, h);
+    out.Fill(0, 0, w, h, Shade(rgb, 40));
+    out.Fill(1, 1, w - 2, h - 2, rgb);
+    out.Fill(1, 1, w - 2, 1, Shade(rgb, 150));
+    out.Fill(1, 1, 1, h - 2, Shade(rgb, 150));
+    out.Fill(1, h - 2, w - 2, 1, Shade(rgb, 65));
+    out.Fill(w - 2, 1, 1, h - 2, Shade(rgb, 65));
+    return out;
+}
+
+Image Crosshair(std::uint32_t rgb) {
+    Image out(32, 32);
+    for (int i = 4; i < 28; ++i) {
+        if (i < 12 || i > 19) {
+            out.Put(i, 15, rgb);
+            out.Put(i, 16, rgb);
+            out.Put(15, i, rgb);
+            out.Put(16, i, rgb);
+        }
+    }
+    for (int i = 0; i < 32; ++i) {
+        for (int j = 0; j < 32; ++j) {
+            const int d = (i - 15) * (i - 15) + (j - 15) * (j - 15);
+            if (d >= 90 && d <= 110) {
+                out.Put(i, j, rgb);
+            }
+        }
+    }
+    return out;
+}
+
+Image Exclamation(std::uint32_t rgb) {
+    Image out(16, 16);
+    out.Fill(6, 1, 4, 9, 0x000000);
+    out.Fill(7, 2, 2, 7, rgb);
+    out.Fill(6, 11, 4, 4, 0x000000);
+    out.Fill(7, 12, 2, 2, rgb);
+    return out;
+}
+
+// Dark speckles make the fog read as fog rather than a hole.
+Image Fog() {
+    Image out(32, 32);
+    out.Fill(0, 0, 32, 32, 0x08080c);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            if ((x * 7 + y * 13) % 11 == 0) {
+                out.Put(x, y, 0x14141c);
+            }
+        }
+    }
+    return out;
+}
+
+// A card strip: a frame with an inset square for the card's icon on the left.
+Image Thumbnail(std::uint32_t rgb) {
+    Image out = Bevelled(100, 30, rgb);
+    out.Fill(4, 4, 22, 22, Shade(rgb, 45));
+    return out;
+}
+
+// A card face: a coloured border around a parchment field.
+Image CardFrame(std::uint32_t rgb) {
+    Image out = Bevelled(48, 64, rgb);
+    out.Fill(4, 4, 40, 56, 0xe8dcc0);
+    out.Fill(6, 6, 36, 28, 0xd6c6a0);
+    out.Fill(4, 4, 40, 1, Shade(rgb, 60));
+    return out;
+}
+
+Image MenuBackground(std::uint32_t rgb) {
+    Image out(54, 96);
+    out.Fill(0, 0, 54, 96, rgb);
+    for (int y = 0; y < 96; y += 8) {
+        for (int x = (y / 8) % 2 * 9; x < 54; x += 18) {
+            out.Fill(x, y, 9, 8, Shade(rgb, 120));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+Image DrawPicture(const Drawn& drawn) {
+    switch (drawn.kind) {
+        case Drawing::Hidden:
+            return Image(32, 32);
+        case Drawing::Fog:
+            return Fog();
+        case Drawing::Dimming: {
+            Image out(32, 32);
+            out.Fill(0, 0, 32, 32, drawn.rgb, 140);
+            return out;
+        }
+        case Drawing::Crosshair:
+            return Crosshair(drawn.rgb);
+        case Drawing::Button:
+            return Bevelled(48, 16, drawn.rgb);
+        case Drawing::MenuBackground:
+            return MenuBackground(drawn.rgb);
+        case Drawing::Panel:
+            return Bevelled(48, 48, drawn.rgb);
+        case Drawing::CardFrame:
+            return CardFrame(drawn.rgb);
+        case Drawing::ThumbnailFrame:
+            return Thumbnail(drawn.rgb);
+        case Drawing::NameDescription:
+            return Bevelled(80, 24, drawn.rgb);
+        case Drawing::Exclamation:
+            return Exclamation(drawn.rgb);
+    }
+    return Image(32, 32);
+}
+
+}  // namespace art
