@@ -74,6 +74,47 @@ engine::Micros RealElapsed(Uint64& previous) {
     return std::clamp<engine::Micros>(engine::ToMicros(seconds), 1, LongestFrame);
 }
 
+// Saves the frame drawn last; the exit code.
+int WriteScreenshot(const SdlWindow& window, const std::filesystem::path& file) {
+    std::string error;
+    if (!SaveScreenshot(window.Renderer(), file, &error)) {
+        std::cerr << "Screenshot failed: " << error << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+// The frame loop: events, one step of game time, drawing; the exit code.
+int RunFrames(Frontend& frontend, const SdlGameOptions& options) {
+    const bool fixedFrames = options.frames || options.screenshot;
+    const int frames = options.frames.value_or(ScreenshotFrames);
+    Uint64 previous = SDL_GetPerformanceCounter();
+    for (int frame = 1; !fixedFrames || frame <= frames; ++frame) {
+        const Uint32 frameStart = SDL_GetTicks();
+        if (!PollEvents(frontend)) {
+            break;
+        }
+        frontend.engine.Step(fixedFrames ? engine::FixedStep : RealElapsed(previous));
+        if (frontend.engine.QuitRequested()) {
+            break;
+        }
+        DrawFrame(frontend);
+        if (options.screenshot && frame == frames) {
+            return WriteScreenshot(frontend.window, *options.screenshot);
+        }
+        SDL_RenderPresent(frontend.window.Renderer());
+        if (!fixedFrames && !frontend.window.Synchronised()) {
+            const Uint32 spent = SDL_GetTicks() - frameStart;
+            SDL_Delay(spent < PacedFrameMillis ? PacedFrameMillis - spent : 0);
+        }
+    }
+    if (options.screenshot) {
+        std::cerr << "The game stopped before its screenshot was taken.\n";
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int SdlGame::Run() {
@@ -87,47 +128,11 @@ int SdlGame::Run() {
         SceneDrawer drawer(window.Renderer(), pictures, text);
         SdlInput input;
         Frontend frontend{engine, window, drawer, input};
-
-        const bool fixedFrames = options_.frames || options_.screenshot;
-        const int frames = options_.frames.value_or(ScreenshotFrames);
-        Uint64 previous = SDL_GetPerformanceCounter();
-        for (int frame = 1; !fixedFrames || frame <= frames; ++frame) {
-            const Uint32 frameStart = SDL_GetTicks();
-            if (!PollEvents(frontend)) {
-                break;
-            }
-            engine.Step(fixedFrames ? engine::FixedStep : RealElapsed(previous));
-            if (engine.QuitRequested()) {
-                break;
-            }
-            DrawFrame(frontend);
-            if (options_.screenshot && frame == frames) {
-                return WriteScreenshot(window);
-            }
-            SDL_RenderPresent(window.Renderer());
-            if (!fixedFrames && !window.Synchronised()) {
-                const Uint32 spent = SDL_GetTicks() - frameStart;
-                SDL_Delay(spent < PacedFrameMillis ? PacedFrameMillis - spent : 0);
-            }
-        }
-        if (options_.screenshot) {
-            std::cerr << "The game stopped before its screenshot was taken.\n";
-            return 1;
-        }
-        return 0;
+        return RunFrames(frontend, options_);
     } catch (const std::exception& e) {
         std::cerr << e.what() << '\n';
         return 1;
     }
-}
-
-int SdlGame::WriteScreenshot(const SdlWindow& window) const {
-    std::string error;
-    if (!SaveScreenshot(window.Renderer(), *options_.screenshot, &error)) {
-        std::cerr << "Screenshot failed: " << error << '\n';
-        return 1;
-    }
-    return 0;
 }
 
 }  // namespace vf

@@ -6,8 +6,6 @@
 
 namespace vf {
 
-class SdlWindow;
-
 // What the windowed game is asked to do from its command line.
 struct SdlGameOptions {
     SessionOptions session;
@@ -27,9 +25,6 @@ class SdlGame {
     int Run();
 
   private:
-    // Saves the frame drawn last; the exit code.
-    int WriteScreenshot(const SdlWindow& window) const;
-
     SdlGameOptions options_;
 };
 
