@@ -19,12 +19,16 @@ float StepFactor(const SoundPreset& p, float t) {
     return std::pow(2.0f, static_cast<float>(p.steps[index]) / 12.0f);
 }
 
-// The envelope restarts with each note of a stepped preset.
-float Envelope(const SoundPreset& p, float t) {
-    const float local = p.steps.empty() ? t : std::fmod(t, p.stepSeconds);
+// The envelope restarts with each note of a stepped preset; the last note rings out.
+float Envelope(const SoundPreset& p, float t, float untilEnd) {
+    float local = t;
+    if (!p.steps.empty()) {
+        const auto last = static_cast<float>(p.steps.size() - 1);
+        local = t - std::min(std::floor(t / p.stepSeconds), last) * p.stepSeconds;
+    }
     const float attack = std::min(1.0f, local / std::max(p.attack, 1e-4f));
     const float fadeIn = std::min(1.0f, t / kEdgeSeconds);
-    const float fadeOut = std::clamp((p.seconds - t) / kEdgeSeconds, 0.0f, 1.0f);
+    const float fadeOut = std::clamp(untilEnd / kEdgeSeconds, 0.0f, 1.0f);
     return attack * std::exp(-local / std::max(p.decay, 1e-3f)) * fadeIn * fadeOut;
 }
 
@@ -72,7 +76,8 @@ std::vector<float> RenderSound(const SoundPreset& p) {
         const float tone = WaveSample(p.wave, phase, noise);
         const float mixed = tone * (1.0f - p.noise) + noise.Next() * p.noise;
         filtered += alpha * (mixed - filtered);
-        out[i] = filtered * Envelope(p, t) * p.volume;
+        const float untilEnd = static_cast<float>(count - 1 - i) / SampleRate;
+        out[i] = filtered * Envelope(p, t, untilEnd) * p.volume;
     }
     return out;
 }
