@@ -48,13 +48,15 @@ Picture LoadPng(const fs::path& file) {
     return picture;
 }
 
-// Runs the windowed game beside this test program without a display; its exit code.
-int RunGame(const std::string& videoDriver, const fs::path& dataDir, const std::string& target) {
+// Runs the windowed game beside this test program without a display; its exit code. Extra
+// options go on the command line as they are.
+int RunGame(const std::string& videoDriver, const fs::path& dataDir, const std::string& target,
+            const std::string& extra = "") {
     const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "vellumfall";
     const std::string command = "SDL_VIDEODRIVER=" + videoDriver +
                                 " SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy '" +
                                 game.string() + "' --seed 5 --data-dir '" + dataDir.string() +
-                                "' --screenshot '" + target + "' 2>/dev/null";
+                                "' --screenshot '" + target + "' " + extra + " 2>/dev/null";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -64,8 +66,13 @@ struct ScreenshotTest : ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(ScreenshotTest, TheTitleScreenIsDrawnAtTheLogicalSize) {
+    // Without any art the title screen still has to show its boxes and texts.
+    const fs::path noArt = folder.Path() / "no-art";
+    fs::create_directories(noArt);
     const fs::path shot = folder.Path() / "title.png";
-    ASSERT_EQ(RunGame(GetParam(), folder.Path() / "data", shot.string()), 0);
+    ASSERT_EQ(RunGame(GetParam(), folder.Path() / "data", shot.string(),
+                      "--assets '" + noArt.string() + "'"),
+              0);
     const Picture picture = LoadPng(shot);
     ASSERT_EQ(picture.width, 540);
     ASSERT_EQ(picture.height, 960);
