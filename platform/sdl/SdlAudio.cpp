@@ -1,0 +1,155 @@
+#include "platform/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vf {
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kMixChannels = 16;
+
+int PitchKey(float pitch) {
+    return static_cast<int>(std::lround(std::clamp(pitch, 0.1f, 4.0f) * 100));
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio() = default;
+
+SdlAudio::~SdlAudio() {
+    if (!open_) {
+        return;
+    }
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [key, chunk] : chunks_) {
+        Mix_FreeChunk(chunk);
+    }
+    for (auto& [name, music] : songs_) {
+        Mix_FreeMusic(music);
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudio::Open() {
+    if (open_) {
+        return true;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return false;
+    }
+    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    int frequency = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels_);
+    Mix_AllocateChannels(kMixChannels);
+    open_ = true;
+    return true;
+}
+
+void SdlAudio::PlayMusic(const std::string& song) {
+    if (!open_ || !assets_) {
+        return;
+    }
+    const std::string name = "Music/" + song;
+    auto it = songs_.find(name);
+    if (it == songs_.end()) {
+        const auto* info = assets_->Sound(name);
+        Mix_Music* music = info ? Mix_LoadMUS((assets_->Root() / info->file).c_str()) : nullptr;
+        if (!music) {
+            return;
+        }
+        it = songs_.emplace(name, music).first;
+    }
+    if (Mix_PlayMusic(it->second, -1) == 0) {
+        currentSong_ = song;
+    }
+}
+
+void SdlAudio::StopMusic() {
+    if (open_) {
+        Mix_HaltMusic();
+    }
+    currentSong_.clear();
+}
+
+void SdlAudio::PlaySound(const std::string& sound, float volume, float pitch) {
+    if (!open_ || !assets_) {
+        return;
+    }
+    Mix_Chunk* chunk = Chunk(sound, pitch);
+    if (!chunk) {
+        return;
+    }
+    const int channel = Mix_PlayChannel(-1, chunk, 0);
+    if (channel >= 0) {
+        Mix_Volume(channel,
+                   static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    }
+}
+
+Mix_Chunk* SdlAudio::Load(const std::string& name) {
+    const auto key = std::make_pair(name, 100);
+    if (auto it = chunks_.find(key); it != chunks_.end()) {
+        return it->second;
+    }
+    const auto* info = assets_->Sound(name);
+    Mix_Chunk* chunk = info ? Mix_LoadWAV((assets_->Root() / info->file).c_str()) : nullptr;
+    if (chunk) {
+        chunks_.emplace(key, chunk);
+    }
+    return chunk;
+}
+
+Mix_Chunk* SdlAudio::Chunk(const std::string& name, float pitch) {
+    const int key = PitchKey(pitch);
+    Mix_Chunk* original = Load(name);
+    if (!original || key == 100) {
+        return original;
+    }
+    if (auto it = chunks_.find({name, key}); it != chunks_.end()) {
+        return it->second;
+    }
+    const std::span<const std::int16_t> samples(
+        reinterpret_cast<const std::int16_t*>(original->abuf),
+        original->alen / sizeof(std::int16_t));
+    auto& copy = pitchedSamples_.emplace_back(Resample(samples, channels_, key / 100.0f));
+    Mix_Chunk* pitched = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(copy.data()),
+                                           static_cast<Uint32>(copy.size() * sizeof(std::int16_t)));
+    if (pitched) {
+        chunks_.emplace(std::make_pair(name, key), pitched);
+    }
+    return pitched;
+}
+
+std::vector<std::int16_t> SdlAudio::Resample(std::span<const std::int16_t> samples, int channels,
+                                             float pitch) {
+    const std::size_t frames = samples.size() / static_cast<std::size_t>(channels);
+    if (frames == 0 || pitch <= 0) {
+        return {};
+    }
+    const auto outFrames = static_cast<std::size_t>(static_cast<double>(frames) / pitch);
+    std::vector<std::int16_t> out(outFrames * static_cast<std::size_t>(channels));
+    for (std::size_t f = 0; f < outFrames; ++f) {
+        const double at = static_cast<double>(f) * pitch;
+        const auto i = std::min(static_cast<std::size_t>(at), frames - 1);
+        const auto j = std::min(i + 1, frames - 1);
+        const double weight = at - static_cast<double>(i);
+        for (int c = 0; c < channels; ++c) {
+            const double a = samples[i * channels + c];
+            const double b = samples[j * channels + c];
+            out[f * channels + c] = static_cast<std::int16_t>(std::lround(a + (b - a) * weight));
+        }
+    }
+    return out;
+}
+
+}  // namespace vf
