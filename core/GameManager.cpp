@@ -39,4 +39,17 @@ bool GameManager::IsAtOrBelow(GloryLevel level) {
     return Run().currentGloryLevel <= level;
 }
 
+std::int32_t GameManager::currentFloorIndex() const {
+    return CurrentGameState ? CurrentGameState->CurrentFloor : 0;
+}
+
+std::int32_t GameManager::CalculateExperience() const {
+    return 3 * currentFloorIndex() + 3;
+}
+
+std::int32_t GameManager::CalculateGold() const {
+    auto& random = World::Current().GetEngine().GlobalRandom();
+    return currentFloorIndex() + random.Range(0, 3) + 3;
+}
+
 }  // namespace vf

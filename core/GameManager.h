@@ -2,11 +2,13 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "core/GloryLevel.h"
 #include "core/GridPos.h"
 #include "core/RunSettings.h"
+#include "core/SaveGame.h"
 
 namespace vf {
 
@@ -49,6 +51,17 @@ class GameManager {
     static bool IsAtOrAbove(GloryLevel level);
     // Whether the run's glory level is this level or easier.
     static bool IsAtOrBelow(GloryLevel level);
+
+    // The record of the run; none until the floor scene has started a run.
+    std::shared_ptr<SaveGame> CurrentGameState;
+
+    // Experience for a battle won on the current floor.
+    std::int32_t CalculateExperience() const;
+    // Gold for a battle won on the current floor, with a little luck from the global generator.
+    std::int32_t CalculateGold() const;
+
+  private:
+    std::int32_t currentFloorIndex() const;
 };
 
 }  // namespace vf

@@ -1,0 +1,27 @@
+#include "core/SaveGame.h"
+
+#include "core/GameManager.h"
+#include "core/Player.h"
+#include "core/Tracker.h"
+
+namespace vf {
+
+void SaveGame::StoreCurrentFloor(std::shared_ptr<Floor> snapshot) {
+    if (CurrentFloor >= 0 && CurrentFloor < static_cast<std::int32_t>(Floors.size())) {
+        Floors[CurrentFloor] = std::move(snapshot);
+    } else {
+        Floors.push_back(std::move(snapshot));
+    }
+}
+
+void SaveGame::AttachRunRecords() {
+    PlayerState = Player::Shared();
+    TrackerState = Tracker::Shared();
+    gloryLevel = GameManager::Run().currentGloryLevel;
+}
+
+bool SaveGame::HasCurrentFloor() const {
+    return CurrentFloor >= 0 && CurrentFloor < static_cast<std::int32_t>(Floors.size());
+}
+
+}  // namespace vf

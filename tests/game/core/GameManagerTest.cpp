@@ -1,0 +1,75 @@
+#include "core/GameManager.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/Player.h"
+#include "core/Tracker.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using vf::GameManager;
+using vf::GloryLevel;
+
+class GameManagerTest : public ::testing::Test {
+  protected:
+    testing_support::TestWorld env;
+};
+
+TEST_F(GameManagerTest, GloryComparisons) {
+    GameManager::Run().currentGloryLevel = GloryLevel::Two;
+    EXPECT_TRUE(GameManager::IsAtOrAbove(GloryLevel::One));
+    EXPECT_TRUE(GameManager::IsAtOrAbove(GloryLevel::Two));
+    EXPECT_FALSE(GameManager::IsAtOrAbove(GloryLevel::Final));
+    EXPECT_FALSE(GameManager::IsAtOrBelow(GloryLevel::One));
+    EXPECT_TRUE(GameManager::IsAtOrBelow(GloryLevel::Two));
+}
+
+TEST_F(GameManagerTest, RewardsGrowWithTheFloor) {
+    GameManager manager;
+    EXPECT_EQ(manager.CalculateExperience(), 3) << "no run yet counts as the first floor";
+    manager.CurrentGameState = std::make_shared<vf::SaveGame>();
+    const struct {
+        int floor, experience, goldLow, goldHigh;
+    } cases[] = {{0, 3, 3, 5}, {9, 30, 12, 14}};
+    for (const auto& c : cases) {
+        manager.CurrentGameState->CurrentFloor = c.floor;
+        EXPECT_EQ(manager.CalculateExperience(), c.experience);
+        std::set<int> gold;
+        for (int i = 0; i < 100; ++i) {
+            gold.insert(manager.CalculateGold());
+        }
+        EXPECT_EQ(gold, (std::set<int>{c.goldLow, c.goldLow + 1, c.goldHigh}));
+    }
+}
+
+TEST_F(GameManagerTest, FloorSongsAndPlaceholder) {
+    EXPECT_EQ(GameManager::FloorSongs[3], "Obsidian");
+    EXPECT_EQ(GameManager::FloorSongs[4], "Advent");
+    EXPECT_EQ(GameManager::FloorSongs[6], "Advent");
+    EXPECT_EQ(GameManager::FloorSongs[7], "Time");
+    EXPECT_EQ(GameManager::NullPlaceholder, vf::GridPos(2147483647, 2147483647));
+    EXPECT_EQ(GameManager::Version().rfind("v4.5", 0), 0u);
+}
+
+TEST_F(GameManagerTest, SaveRecordReplacesOrAppendsTheCurrentFloor) {
+    vf::SaveGame save;
+    save.StoreCurrentFloor(nullptr);
+    EXPECT_EQ(save.Floors.size(), 1u);
+    save.CurrentFloor = 1;
+    EXPECT_FALSE(save.HasCurrentFloor());
+    save.StoreCurrentFloor(nullptr);
+    save.StoreCurrentFloor(nullptr);
+    EXPECT_EQ(save.Floors.size(), 2u) << "storing floor 1 again replaces it";
+    EXPECT_TRUE(save.HasCurrentFloor());
+
+    GameManager::Run().currentGloryLevel = GloryLevel::Final;
+    save.AttachRunRecords();
+    EXPECT_EQ(save.PlayerState.get(), &vf::Player::GetInstance());
+    EXPECT_EQ(save.TrackerState.get(), &vf::Tracker::GetInstance());
+    EXPECT_EQ(save.gloryLevel, GloryLevel::Final);
+}
+
+}  // namespace
