@@ -1,0 +1,16 @@
+#pragma once
+#include "dungeon/FunctionalLayer.h"
+#include "engine/random/Random.h"
+
+namespace vf {
+
+// What a layout and its corridors work on: the functional layer, the floor's generator and which
+// floor it is.
+struct LayoutContext {
+    FunctionalLayer& layer;
+    engine::Random& rng;
+    int floorIndex = 0;
+    bool tutorial = false;
+};
+
+}  // namespace vf

@@ -1,0 +1,15 @@
+#pragma once
+#include "dungeon/FloorLayout.h"
+
+namespace vf {
+
+// A centre room and up to eight around it, shuffled, all joined to the entrance.
+class OrderlyLayout final : public FloorLayout {
+  public:
+    static constexpr int LevelIndex = 8;
+
+    using FloorLayout::FloorLayout;
+    bool GenerateLayout() override;
+};
+
+}  // namespace vf

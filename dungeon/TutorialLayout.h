@@ -1,0 +1,16 @@
+#pragma once
+#include "dungeon/FloorLayout.h"
+
+namespace vf {
+
+// Seven small rooms around the centre, joined in a chain; the tutorial's content addresses them
+// by index.
+class TutorialLayout final : public FloorLayout {
+  public:
+    static constexpr int NumTutorialRooms = 7;
+
+    using FloorLayout::FloorLayout;
+    bool GenerateLayout() override;
+};
+
+}  // namespace vf

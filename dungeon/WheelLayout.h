@@ -1,0 +1,15 @@
+#pragma once
+#include "dungeon/FloorLayout.h"
+
+namespace vf {
+
+// A hub room at the centre with rooms around it at compass spots, each joined to the hub.
+class WheelLayout final : public FloorLayout {
+  public:
+    static constexpr int LevelIndex = 5;
+
+    using FloorLayout::FloorLayout;
+    bool GenerateLayout() override;
+};
+
+}  // namespace vf
