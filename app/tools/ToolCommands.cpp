@@ -1,0 +1,12 @@
+#include "app/tools/ToolCommands.h"
+
+namespace vf::tools {
+
+const std::vector<ToolCommand>& AllToolCommands() {
+    static const std::vector<ToolCommand> commands = {
+        {"gallery", "write a contact sheet of every picture and list every sound", SetUpGallery},
+    };
+    return commands;
+}
+
+}  // namespace vf::tools
