@@ -1,24 +1,45 @@
 #pragma once
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "content/BattleOperations.h"
 #include "content/CreatureCard.h"
+#include "content/PlayerCard.h"
+#include "core/Player.h"
 #include "core/World.h"
 
 namespace testing_support {
 
-// A battle that only does what the rule objects ask and remembers it; damage goes through the
-// creature's defensive effects as in a real battle.
+// A battle that only does what the rule objects ask and remembers it. Damage goes through the
+// creature's defensive effects as in a real battle; creatures sit in the six slots given.
 class FakeBattle final : public vf::BattleOperations {
   public:
     FakeBattle() { vf::World::Current().Bind<vf::BattleOperations>(this); }
     ~FakeBattle() override { vf::World::Current().Unbind<vf::BattleOperations>(this); }
 
+    // Puts a creature in a slot (0-2 back row, 3-5 front row).
+    void Place(int slot, vf::CreatureCard& creature) {
+        slots[static_cast<size_t>(slot)] = &creature;
+    }
+
     bool IsInBattle() const override { return inBattle; }
     int EnergyLeft() const override { return energyLeft; }
     int CardsPlayedThisTurn() const override { return cardsThisTurn; }
-    int DealDamageToCreature(vf::CreatureCard& creature, int damage, bool) override {
+    std::vector<vf::CreatureCard*> Creatures() const override {
+        std::vector<vf::CreatureCard*> out;
+        for (auto* c : slots) {
+            if (c) {
+                out.push_back(c);
+            }
+        }
+        return out;
+    }
+    int DealDamageToCreature(vf::CreatureCard& creature, int damage, bool useFocus) override {
+        if (useFocus) {
+            damage *= focus;
+        }
         const int dealt = creature.ApplyDefendModifiers(damage);
         creature.currentHealth -= dealt;
         creature.UpdateHealthBar();
@@ -30,18 +51,127 @@ class FakeBattle final : public vf::BattleOperations {
         animations.push_back(animation);
     }
     void DiscardRandomCard() override { discards += 1; }
-    void HealPlayer(int amount) override { healed.push_back(amount); }
+    void HealPlayer(int amount) override {
+        healed.push_back(amount);
+        auto& p = vf::Player::GetInstance();
+        p.health = std::min(p.health + amount, p.maxHealth);
+    }
     void UpdateDefenseText() override { defenseShown += 1; }
+    void DamagePlayer(int damage, bool useBlock) override {
+        auto& p = vf::Player::GetInstance();
+        int left = damage;
+        if (useBlock) {
+            left = damage - p.defense;
+            p.defense = std::max(0, p.defense - damage);
+        }
+        if (left > 0) {
+            p.health -= left;
+        }
+        playerHits.push_back(damage);
+    }
+    void IncreaseDefense(int defense) override {
+        auto& p = vf::Player::GetInstance();
+        p.defense = std::min(p.defense + defense, 999);
+    }
+    void GainEnergy(int amount) override { energyGained += amount; }
+    void SetNextCardCost(int cost) override { nextCardCost = cost; }
+    void FocusStrength(int multiplier) override { focus = multiplier; }
+    int GetFocusStrengthModifier() const override { return focus; }
+    void HealAllCreatures(int amount) override {
+        for (auto* c : Creatures()) {
+            c->Heal(amount);
+        }
+    }
+    void EffectAllCreatures(const vf::Effect& effect) override {
+        for (auto* c : Creatures()) {
+            c->AddEffect(effect.copy());
+        }
+    }
+    int GetNumBurningMonsters() const override {
+        const auto all = Creatures();
+        return static_cast<int>(
+            std::count_if(all.begin(), all.end(), [](auto* c) { return c->HasEffect("Burning"); }));
+    }
+    int TaxMonsters(int amount) override {
+        const int gained = amount * static_cast<int>(Creatures().size());
+        vf::Player::GetInstance().gold += gained;
+        return gained;
+    }
+    void PlayerLoseGold(int amount) override {
+        auto& p = vf::Player::GetInstance();
+        p.gold = std::max(0, p.gold - amount);
+    }
+    void ReshuffleDeck() override { reshuffles += 1; }
+    std::string ReplaceRandomPlayerCard(const vf::PlayerCard& card) override {
+        replacedBy.push_back(card.name);
+        return handCardName;
+    }
+    std::string ReplacePlayerCardAt(int, const vf::PlayerCard& card) override {
+        replacedBy.push_back(card.name);
+        return handCardName;
+    }
+    void CreatureDisarmPlayer() override { disarms += 1; }
+    void CreatureUnshieldPlayer() override { unshields += 1; }
+    bool SummonCreature(const std::string& name, int) override {
+        if (GetAvailableCreatureSpots().empty()) {
+            return false;
+        }
+        summoned.push_back(name);
+        return true;
+    }
+    std::vector<vf::CreatureCard*> GetCreaturesInRow(int row) const override {
+        std::vector<vf::CreatureCard*> out;
+        if (row != 0 && row != 1) {
+            return out;
+        }
+        for (int i = row * 3; i < row * 3 + 3; ++i) {
+            if (slots[static_cast<size_t>(i)]) {
+                out.push_back(slots[static_cast<size_t>(i)]);
+            }
+        }
+        return out;
+    }
+    vf::CreatureCard* GetCreatureAtPosition(int slot) const override {
+        return slot >= 0 && slot < 6 ? slots[static_cast<size_t>(slot)] : nullptr;
+    }
+    std::vector<int> GetAvailableCreatureSpots() const override {
+        std::vector<int> free;
+        for (int i = 0; i < 6; ++i) {
+            if (!slots[static_cast<size_t>(i)]) {
+                free.push_back(i);
+            }
+        }
+        return free;
+    }
+    void AddTurnEndPlayerEffect(std::shared_ptr<vf::PlayerEffect> effect) override {
+        turnEndEffects.push_back(std::move(effect));
+    }
+    void AddTurnStartPlayerEffect(std::shared_ptr<vf::PlayerEffect> effect) override {
+        turnStartEffects.push_back(std::move(effect));
+    }
 
     bool inBattle = true;
     int energyLeft = 0;
     int cardsThisTurn = 0;
+    int focus = 1;
+    std::array<vf::CreatureCard*, 6> slots{};
     std::vector<int> damageDealt;
+    std::vector<int> playerHits;
     std::vector<std::string> skipped;
     std::vector<std::string> animations;
     int discards = 0;
     std::vector<int> healed;
     int defenseShown = 0;
+    int energyGained = 0;
+    int nextCardCost = -1;
+    int reshuffles = 0;
+    int disarms = 0;
+    int unshields = 0;
+    std::string handCardName = "Sword";
+    std::vector<std::string> replacedBy;
+    std::vector<std::string> summoned;
+    std::vector<std::shared_ptr<vf::PlayerEffect>> turnEndEffects;
+    std::vector<std::shared_ptr<vf::PlayerEffect>> turnStartEffects;
 };
 
 }  // namespace testing_support

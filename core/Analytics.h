@@ -1,0 +1,34 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vf {
+
+// The usage-analytics service: standard and custom events with a map of values. This build keeps
+// the events of the session and writes each to the log; nothing leaves the device.
+class Analytics {
+  public:
+    struct Event {
+        std::string name;
+        std::map<std::string, int> values;
+    };
+
+    // The analytics service of the current world.
+    static Analytics& Instance();
+
+    // A custom event with its values.
+    void CustomEvent(const std::string& name, std::map<std::string, int> values);
+    // The standard game-over event.
+    void GameOver() { CustomEvent("GameOver", {}); }
+    // The standard level-failed event for a floor number.
+    void LevelFailed(int floorNumber) { CustomEvent("LevelFailed", {{"level", floorNumber}}); }
+
+    // Every event sent this session, oldest first.
+    const std::vector<Event>& Events() const { return events_; }
+
+  private:
+    std::vector<Event> events_;
+};
+
+}  // namespace vf
