@@ -102,12 +102,15 @@ void FloorGeneration::SpawnGroupInRoom(GroupKind kind, int group, const Room& ro
 void FloorGeneration::PlaceMembers(std::vector<std::shared_ptr<Encounter>> members,
                                    const Room& room) {
     const auto isEmpty = [this](GridPos q) { return IsEmpty(q); };
-    GridPos p = room.RandomEmptyPointWithin(*rng_, isEmpty);
+    // The emptiness test lets a ring cell pass when a door stands diagonally beside it; groups
+    // keep to the room's inner cells, as they do everywhere else.
+    const Room inner(room.bottomLeft + GridPos{1, 1}, room.width - 2, room.height - 2);
+    GridPos p = inner.RandomEmptyPointWithin(*rng_, isEmpty);
     auto set = std::make_shared<EncounterSet>();
     for (auto& member : members) {
         if (p == NoCell) {
             // The neighbour search came up empty: any free cell of the room will do.
-            p = room.RandomEmptyPointWithin(*rng_, isEmpty);
+            p = inner.RandomEmptyPointWithin(*rng_, isEmpty);
         }
         if (p == NoCell) {
             Log("No free cell left for " + member->EnemyName + " in " + room.ToString(), true);
@@ -118,7 +121,7 @@ void FloorGeneration::PlaceMembers(std::vector<std::shared_ptr<Encounter>> membe
         level_->Encounters().Set(p, member);
         set->Set(p, member);
         member->encounterSet = set;
-        p = getRandomEmptyPointNextTo(p, 5, &room);
+        p = getRandomEmptyPointNextTo(p, 5, &inner);
     }
 }
 
