@@ -1,11 +1,14 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "content/CreatureAnimationType.h"
 
 namespace vf {
 
 class CreatureCard;
+class Effect;
 
 // Something a monster does on its turn. Shared by every creature of a kind, so it keeps no
 // per-creature state.
@@ -28,6 +31,9 @@ class CreatureAction {
     virtual CreatureAnimationType GetAnimationType() const = 0;
     // Estimated damage per use, for encounter statistics.
     virtual float getAverageDamage() const = 0;
+    // Attacks take the acting creature's attack modifiers just before they execute; other
+    // actions ignore them.
+    virtual void setModifiers(const std::vector<std::shared_ptr<Effect>>& /*modifiers*/) {}
 };
 
 }  // namespace vf
