@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "platform/sdl/SceneDrawer.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlPictures.h"
@@ -120,8 +122,17 @@ int RunFrames(Frontend& frontend, const SdlGameOptions& options) {
 int SdlGame::Run() {
     try {
         SdlLibraries libraries;
+        auto audio = std::make_unique<SdlAudio>();
+        const bool audible = audio->Open();
+        SdlAudio& speakers = *audio;
+        options_.session.audio = std::move(audio);
         GameSession session(std::move(options_.session));
         engine::Engine& engine = session.GetEngine();
+        // The catalogue exists only once the engine does; the title screen plays no music.
+        speakers.Attach(engine.Assets());
+        if (!audible) {
+            engine.GetLog().Warning("No sound device; the game plays silently.");
+        }
         SdlWindow window(engine.GetScreen(), options_.screenshot.has_value());
         SdlPictures pictures(window.Renderer(), engine.Assets(), engine.GetLog());
         SdlText text(window.Renderer(), pictures, engine.GetLog());
