@@ -21,13 +21,12 @@ engine::Vec2 PointInUnitSphere(engine::Random& random) {
 
 }  // namespace
 
-engine::Routine Shake(engine::Entity& target, engine::Random& random) {
-    const engine::Vec2 start = target.position;
+engine::Routine Shake(engine::Entity& target, engine::Vec2 home, engine::Random& random) {
     for (int i = 0; i < 4; ++i) {
-        target.position = start + PointInUnitSphere(random) / 10;
+        target.position = home + PointInUnitSphere(random) / 10;
         co_await engine::Wait{0.05};
     }
-    target.position = start;
+    target.position = home;
 }
 
 engine::Routine MoveTo(engine::Entity& target, engine::Vec2 goal, double stepSeconds) {

@@ -11,8 +11,9 @@ namespace vf {
 // by that entity so it ends when the entity goes.
 namespace anim {
 
-// Four random offsets of at most 0.1 around the start, 0.05 s apart, then back to the start.
-engine::Routine Shake(engine::Entity& target, engine::Random& random);
+// Four random offsets of at most 0.1 around home, 0.05 s apart, then back home. Shakes that
+// overlap all return to the same home.
+engine::Routine Shake(engine::Entity& target, engine::Vec2 home, engine::Random& random);
 // One unit straight toward the goal (in the parent's units) per step, a wait of stepSeconds after
 // each; within 0.5 of the goal on both axes it is put on the goal.
 engine::Routine MoveTo(engine::Entity& target, engine::Vec2 goal, double stepSeconds);

@@ -19,6 +19,8 @@ class BattleScreen {
     static constexpr engine::Vec2 CardSize{1.05f, 1.5f};
     static constexpr engine::Vec2 CreatureSize{1.4f, 1.4f};
     static constexpr float ClockRadius = 0.45f;
+    static constexpr engine::Vec2 HealthTextPlace{-2.05f, -1.3f};
+    static constexpr engine::Vec2 ArmorTextPlace{-0.45f, -1.3f};
 
     explicit BattleScreen(engine::Entity& root);
 
@@ -53,6 +55,10 @@ class BattleScreen {
 
     // Where an untargeted card must be dropped: the field above the hand.
     engine::Rect cardPlayableArea{{0, 1.45f}, {5.6f, 6.7f}};
+
+    // The floor whose card background the hand shows.
+    int FloorIndex() const { return floorIndex; }
+    int floorIndex = 0;
 
     // Whether a point (battle units) lies on the end-turn clock's face.
     bool OnClock(engine::Vec2 point) const;

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "platform/headless/BattleCommands.h"
 #include "platform/headless/Driver.h"
 #include "platform/session/GameSession.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     options.printFrom = engine::LogLevel::Error;
     vf::GameSession session(std::move(options));
     vf::Driver driver(session);
+    vf::AddBattleCommands(driver);
 
     std::ios::sync_with_stdio(false);
     for (std::string line; std::getline(std::cin, line);) {

@@ -40,6 +40,7 @@ class Driver {
     void AddStateSection(std::string key, std::function<Json()> section);
 
     Json State() const;
+    GameSession& Session() const { return session_; }
 
   private:
     engine::Engine& engine() const { return session_.GetEngine(); }

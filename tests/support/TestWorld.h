@@ -9,6 +9,8 @@ class TestWorld : public TestEngine {
   public:
     explicit TestWorld(std::int64_t startMillis = 1'700'000'000'000)
         : TestEngine(startMillis), world(*engine) {}
+    // Scenes hold controllers bound into the world, so they go first.
+    ~TestWorld() { engine->Scenes().Unload(); }
 
     vf::World world;
 };

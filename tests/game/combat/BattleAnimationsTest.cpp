@@ -37,7 +37,7 @@ TEST_F(BattleAnimationsTest, AMoveToAPointAlreadyCloseSnapsAtOnce) {
 
 TEST_F(BattleAnimationsTest, AShakeJittersWithinATenthAndComesBack) {
     sprite.position = {-1.7f, 0.4f};
-    Run(vf::anim::Shake(sprite, e.GlobalRandom()));
+    Run(vf::anim::Shake(sprite, sprite.position, e.GlobalRandom()));
     for (int step = 0; step < 4; ++step) {
         EXPECT_LE((sprite.position - Vec2{-1.7f, 0.4f}).Length(), 0.1f + 1e-6f);
         e.Advance(0.05);

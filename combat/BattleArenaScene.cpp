@@ -1,0 +1,19 @@
+#include "combat/BattleArenaScene.h"
+
+namespace vf {
+
+BattleArenaScene::BattleArenaScene(engine::Engine& engine)
+    : Scene(engine, SceneName), battle_(std::make_unique<CardManager>(*this)) {
+    battle_->onBattleWon = [this] {
+        outcome_ = "won";
+        battle_->HideBattle();
+    };
+    battle_->onPlayerDeath = [this] { outcome_ = "lost"; };
+}
+
+void BattleArenaScene::Fight(std::vector<BattleFoe> foes) {
+    outcome_ = "fighting";
+    battle_->StartBattle(std::move(foes));
+}
+
+}  // namespace vf

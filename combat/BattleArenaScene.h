@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/CardManager.h"
+#include "engine/scene/Scene.h"
+
+namespace vf {
+
+// A room with nothing but a battle: the driver and tests fight any group here, through the same
+// battle controller and gestures the floor uses. Winning or dying ends the bout with an outcome.
+class BattleArenaScene final : public engine::Scene {
+  public:
+    static constexpr const char* SceneName = "BattleArena";
+
+    explicit BattleArenaScene(engine::Engine& engine);
+
+    // Fights these foes with the current player.
+    void Fight(std::vector<BattleFoe> foes);
+    CardManager& Battle() { return *battle_; }
+    // "fighting", "won" or "lost".
+    const std::string& Outcome() const { return outcome_; }
+
+  private:
+    std::unique_ptr<CardManager> battle_;
+    std::string outcome_ = "fighting";
+};
+
+}  // namespace vf

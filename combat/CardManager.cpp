@@ -1,0 +1,540 @@
+#include "combat/CardManager.h"
+
+#include <algorithm>
+#include <map>
+
+#include "combat/BattleAnimations.h"
+#include "combat/CardTracker.h"
+#include "content/CreatureAction.h"
+#include "content/Creatures.h"
+#include "core/Analytics.h"
+#include "core/GameManager.h"
+#include "core/Player.h"
+#include "core/SaveGame.h"
+#include "core/Tracker.h"
+#include "core/World.h"
+#include "online/EncounterStats.h"
+#include "progress/Achievements.h"
+
+namespace vf {
+
+namespace {
+
+constexpr int MaxCreatures = 6;
+
+int CurrentFloorIndex() {
+    auto* manager = World::Current().Find<GameManager>();
+    return manager && manager->CurrentGameState ? manager->CurrentGameState->CurrentFloor : 0;
+}
+
+}  // namespace
+
+CardManager::CardManager(engine::Scene& scene)
+    : scene_(scene), root_(scene.WorldRoot().AddChild("Battle")), screen(root_) {
+    root_.position = BattleOrigin;
+    root_.visible = false;
+    World::Current().Bind<CardManager>(this);
+    World::Current().Bind<BattleOperations>(this);
+    StartHere(FrameLoop());
+}
+
+CardManager::~CardManager() {
+    routines_.Kill();
+    RemoveInput();
+    World::Current().Unbind<BattleOperations>(this);
+    World::Current().Unbind<CardManager>(this);
+}
+
+CardManager* CardManager::Instance() {
+    return World::Current().Find<CardManager>();
+}
+
+void CardManager::StartOn(engine::Entity& host, engine::Routine routine) {
+    scene_.GetEngine().Routines().Start(host.Routines(), std::move(routine));
+}
+
+void CardManager::StartHere(engine::Routine routine) {
+    scene_.GetEngine().Routines().Start(routines_, std::move(routine));
+}
+
+std::vector<std::string> CardManager::FoeNames() const {
+    std::vector<std::string> names;
+    for (const auto& foe : foes_) {
+        names.push_back(foe.name);
+    }
+    return names;
+}
+
+void CardManager::StartBattle(std::vector<BattleFoe> foes) {
+    foes_ = std::move(foes);
+    battleMode = true;
+    encounterIsDone = false;
+    playerDeathDone_ = false;
+    deathRoutineStarted_ = false;
+    player = Player::Shared();
+    screen.floorIndex = CurrentFloorIndex();
+    player->defense = player->StartingBlockPerBattle;
+    TurnsThisEncounter = 1;
+    EncounterStats::Instance().BeginEncounter();
+
+    floorCamera_ = scene_.MainCamera();
+    auto& camera = scene_.MainCamera();
+    camera.position = BattleOrigin;
+    camera.halfHeight = BattleScreen::HalfHeightFor(scene_.GetEngine().GetScreen().Aspect());
+    root_.visible = true;
+    screen.treasureCanvas.visible = false;
+    screen.clock.visible = true;
+    screen.clock.picture = "Clock";
+    InstallInput();
+
+    for (auto& creature : creatureCards) {
+        RemoveCreature(*creature);
+    }
+    creatureCards.clear();
+    creatureSlots_.clear();
+    for (const auto& foe : foes_) {
+        if (static_cast<int>(creatureCards.size()) == MaxCreatures) {
+            break;
+        }
+        PlaceCreature(foe.name, static_cast<int>(creatureSlots_.size()), std::max(foe.level, 1));
+    }
+    std::map<std::string, int> counts;
+    for (const auto& name : FoeNames()) {
+        ++counts[name];
+    }
+    Analytics::Instance().CustomEvent("EncounterStarted", counts);
+
+    CloseInfoPanel();
+    HidePlayerCardCanvas();
+    destroyList.clear();
+    isPlayersTurn = true;
+    enemyHasPlayed = false;
+    CardTracker::Instance().StartCombat();
+    updateEnergy(player->maxEnergy - player->energyLostFirstTurnEachEncounter);
+    ShowPlayerStats();
+    UpdateTopPanel(PlayerPicture(), "It is time to fight!");
+    focusStrengthModifier = 1;
+    resetFocus = false;
+    enemiesToSkip.clear();
+    turnEndPlayerEffects = player->TurnEndEffects;
+    turnStartPlayerEffects = player->TurnStartEffects;
+
+    for (int slot = 0; slot < 4; ++slot) {
+        ClearSlot(slot);
+    }
+    player->deck.Shuffle(nullptr, true);
+    for (int i = 0; i < 4; ++i) {
+        DrawCard(false);
+    }
+}
+
+void CardManager::PlaceCreature(const std::string& name, int slot, int level) {
+    auto creature = vf::Creatures::Instance().InstantiateByName(
+        name, screen.creatures, BattleScreen::CreatureSlots[static_cast<size_t>(slot)], level);
+    if (!creature) {
+        return;
+    }
+    creature->obj->Rename("Creature" + std::to_string(slot));
+    creature->obj->size = BattleScreen::CreatureSize;
+    creature->obj->drawOrder = 13;
+    creature->obj->scale = {creatureCardOriginalScale, creatureCardOriginalScale};
+    creatureCards.push_back(std::move(creature));
+    creatureSlots_.push_back(slot);
+}
+
+int CardManager::SlotOf(const CreatureCard& creature) const {
+    for (size_t i = 0; i < creatureCards.size(); ++i) {
+        if (creatureCards[i].get() == &creature) {
+            return creatureSlots_[i];
+        }
+    }
+    return -1;
+}
+
+void CardManager::HideBattle() {
+    battleMode = false;
+    RemoveInput();
+    root_.visible = false;
+    scene_.MainCamera() = floorCamera_;
+}
+
+void CardManager::InstallInput() {
+    RemoveInput();
+    auto& input = scene_.Input();
+    inputIds_.push_back(input.OnLongPress(0.01, [this](const engine::Gesture& g) { OnPress(g); }));
+    inputIds_.push_back(input.OnTap([this](const engine::Gesture& g) { OnTap(g); }));
+}
+
+void CardManager::RemoveInput() {
+    for (const auto id : inputIds_) {
+        scene_.Input().Remove(id);
+    }
+    inputIds_.clear();
+}
+
+bool CardManager::EndTurnIfClockTouched(engine::Vec2 point) {
+    if (!screen.OnClock(point)) {
+        return false;
+    }
+    CardTracker::Instance().EndTurn();
+    CloseInfoPanel();
+    HidePlayerCardCanvas();
+    isPlayersTurn = false;
+    enemyHasPlayed = false;
+    screen.clock.picture = "Clock";
+    scene_.GetEngine().GetAudio().PlaySound("End Turn");
+    StartOn(screen.clock, anim::Spin(screen.clock));
+    StartOn(screen.clock, anim::HideAfter(screen.clock, 0.2));
+    ++TurnsThisEncounter;
+    return true;
+}
+
+engine::Routine CardManager::FrameLoop() {
+    for (;;) {
+        co_await engine::NextFrame{};
+        if (battleMode && !isPlayersTurn && !enemyHasPlayed && !encounterIsDone) {
+            const auto hooks = turnEndPlayerEffects;
+            for (const auto& hook : hooks) {
+                hook->Execute();
+            }
+            enemyHasPlayed = true;
+            StartHere(EnemyTurn());
+        }
+    }
+}
+
+engine::Routine CardManager::EnemyTurn() {
+    ClearTopPanel();
+    co_await engine::Wait{0.5};
+
+    std::vector<std::string> names;
+    for (const auto& creature : creatureCards) {
+        for (const auto& effect : creature->currentEffects) {
+            if (effect->Type == EffectType::StartOfTurn &&
+                std::find(names.begin(), names.end(), effect->name) == names.end()) {
+                names.push_back(effect->name);
+            }
+        }
+    }
+    for (const auto& name : names) {
+        co_await playStartTurnEffectsWithName(name);
+    }
+    decrementEffectsRemainingDuration();
+
+    hasteSecondActionDue_ = false;
+    for (int i = 0; i < static_cast<int>(creatureCards.size()); ++i) {
+        CreatureCard& creature = *creatureCards[static_cast<size_t>(i)];
+        if (const auto skip = std::find(enemiesToSkip.begin(), enemiesToSkip.end(), &creature);
+            skip != enemiesToSkip.end()) {
+            enemiesToSkip.erase(skip);
+            hasteSecondActionDue_ = false;
+            continue;
+        }
+        const auto action = creature.actions->getNextAction();
+        if (!action) {
+            continue;
+        }
+        action->setModifiers(creature.getEffectsOfType(EffectType::AttackModifier));
+        UpdateTopPanel(creature.artName, creature.name + " uses...\n" + action->name + "!!");
+        co_await ActCreature(creature, *action);
+        if (creature.currentHealth <= 0) {
+            ScheduleDestroy(creature);
+            DoDestroyList();
+            hasteSecondActionDue_ = false;
+            --i;
+        } else if (creature.HasEffect("Haste")) {
+            if (!hasteSecondActionDue_) {
+                hasteSecondActionDue_ = true;
+                --i;
+            } else {
+                hasteSecondActionDue_ = false;
+            }
+        }
+    }
+
+    EnsureCreatureInnateEffects();
+    UpdateTopPanel(PlayerPicture(), "It is your turn.");
+    isPlayersTurn = true;
+    CardTracker::Instance().StartTurn();
+    updateEnergy(player->doesEnergyCarryOver ? energyLeft + player->maxEnergy : player->maxEnergy);
+    screen.clock.visible = true;
+    const auto hooks = turnStartPlayerEffects;
+    for (const auto& hook : hooks) {
+        hook->Execute();
+    }
+}
+
+engine::Routine CardManager::ActCreature(CreatureCard& creature, CreatureAction& action) {
+    engine::Entity& figure = *creature.obj;
+    const int restingOrder = figure.drawOrder;
+    const engine::Vec2 home = figure.position;
+    figure.drawOrder = 20;
+    auto& audio = scene_.GetEngine().GetAudio();
+    std::string result;
+    switch (action.GetAnimationType()) {
+        case CreatureAnimationType::Bump:
+            co_await anim::MoveTo(figure, BattleScreen::BumpTarget, 0.05);
+            result = action.Execute(creature);
+            audio.PlaySound(action.audioClip);
+            co_await anim::MoveTo(figure, home, 0.05);
+            break;
+        case CreatureAnimationType::Swirl:
+            audio.PlaySound(action.audioClip);
+            co_await anim::Swirl(figure);
+            co_await engine::Wait{0.5};
+            result = action.Execute(creature);
+            break;
+        case CreatureAnimationType::Shake:
+            co_await anim::Shake(figure, home, scene_.GetEngine().GlobalRandom());
+            co_await engine::Wait{0.5};
+            result = action.Execute(creature);
+            break;
+        case CreatureAnimationType::None:
+            result = action.Execute(creature);
+            break;
+    }
+    UpdateTopPanel(creature.artName, result);
+    co_await engine::Wait{0.8};
+    figure.drawOrder = restingOrder;
+}
+
+engine::Routine CardManager::playStartTurnEffectsWithName(std::string effectName) {
+    double seconds = 0;
+    for (const auto& creature : Creatures()) {
+        if (Effect* effect = creature->getEffectyByName(effectName)) {
+            const double delay = effect->delay;
+            const auto keep = effect->shared_from_this();
+            keep->Apply();
+            keep->PlayVisual(*creature);
+            seconds = std::max(seconds, delay);
+        }
+    }
+    co_await engine::Wait{seconds};
+    if (DoDestroyList()) {
+        co_await engine::Wait{0.75};
+    }
+}
+
+void CardManager::decrementEffectsRemainingDuration() {
+    for (const auto& creature : creatureCards) {
+        // An expiring effect removes itself; walk a copy so the next one is not skipped.
+        const auto effects = creature->currentEffects;
+        for (const auto& effect : effects) {
+            effect->decrementDurationCounter();
+        }
+    }
+}
+
+void CardManager::EnsureCreatureInnateEffects() {
+    for (const auto& creature : creatureCards) {
+        const CreatureBlueprint* kind = vf::Creatures::Instance().GetByName(creature->name);
+        if (!kind) {
+            continue;
+        }
+        for (const auto& innate : kind->startingEffects) {
+            if (!creature->HasEffect(innate->name)) {
+                creature->AddEffect(innate->copy());
+            }
+        }
+    }
+}
+
+void CardManager::SkipCreatureTurn(CreatureCard& creature) {
+    enemiesToSkip.push_back(&creature);
+}
+
+std::vector<int> CardManager::GetAvailableCreatureSpots() const {
+    std::vector<int> free;
+    for (int slot = 0; slot < MaxCreatures; ++slot) {
+        if (!GetCreatureAtPosition(slot)) {
+            free.push_back(slot);
+        }
+    }
+    return free;
+}
+
+CreatureCard* CardManager::GetCreatureAtPosition(int slot) const {
+    for (size_t i = 0; i < creatureCards.size(); ++i) {
+        if (creatureSlots_[i] == slot) {
+            return creatureCards[i].get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<CreatureCard*> CardManager::GetCreaturesInRow(int row) const {
+    std::vector<CreatureCard*> found;
+    if (row != 0 && row != 1) {
+        return found;
+    }
+    for (int slot = row * 3; slot < row * 3 + 3; ++slot) {
+        if (CreatureCard* creature = GetCreatureAtPosition(slot)) {
+            found.push_back(creature);
+        }
+    }
+    return found;
+}
+
+std::vector<CreatureCard*> CardManager::Creatures() const {
+    std::vector<CreatureCard*> all;
+    for (const auto& creature : creatureCards) {
+        all.push_back(creature.get());
+    }
+    return all;
+}
+
+bool CardManager::SummonCreature(const std::string& creatureName, int levelModifier) {
+    const auto free = GetAvailableCreatureSpots();
+    if (free.empty()) {
+        scene_.GetEngine().GetLog().Error("Can't summon creature -- no available spaces!");
+        return false;
+    }
+    const int slot = free[static_cast<size_t>(
+        scene_.GetEngine().GlobalRandom().Range(0, static_cast<int>(free.size())))];
+    const int level = std::max(levelModifier + CurrentFloorIndex() + 1, 1);
+    const size_t before = creatureCards.size();
+    PlaceCreature(creatureName, slot, level);
+    if (creatureCards.size() == before) {
+        return false;
+    }
+    SkipCreatureTurn(*creatureCards.back());
+    return true;
+}
+
+void CardManager::AddTurnEndPlayerEffect(std::shared_ptr<PlayerEffect> effect) {
+    turnEndPlayerEffects.push_back(std::move(effect));
+}
+
+void CardManager::AddTurnStartPlayerEffect(std::shared_ptr<PlayerEffect> effect) {
+    turnStartPlayerEffects.push_back(std::move(effect));
+}
+
+void CardManager::ScheduleDestroy(CreatureCard& creature) {
+    destroyList.push_back(&creature);
+}
+
+void CardManager::RemoveCreature(CreatureCard& creature) {
+    std::erase(enemiesToSkip, &creature);
+    for (const auto& effect : creature.currentEffects) {
+        effect->obj = nullptr;
+        effect->magnitudeObj = nullptr;
+    }
+    if (creature.obj) {
+        creature.obj->Destroy();
+        creature.obj = nullptr;
+    }
+}
+
+bool CardManager::DoDestroyList() {
+    const bool any = !destroyList.empty();
+    const auto doomed = destroyList;
+    destroyList.clear();
+    for (CreatureCard* creature : doomed) {
+        const auto it = std::find_if(creatureCards.begin(), creatureCards.end(),
+                                     [&](const auto& c) { return c.get() == creature; });
+        if (it == creatureCards.end()) {
+            continue;
+        }
+        auto& boom = screen.effects.AddChild("Explosion");
+        boom.picture = "Explosion";
+        boom.position = creature->obj ? creature->obj->position : engine::Vec2{};
+        boom.size = BattleScreen::CreatureSize;
+        boom.drawOrder = 30;
+        StartOn(boom, anim::DestroyAfter(boom, 0.25));
+        RemoveCreature(*creature);
+        const auto index = static_cast<size_t>(it - creatureCards.begin());
+        graveyard_.push_back(std::move(*it));
+        creatureCards.erase(it);
+        creatureSlots_.erase(creatureSlots_.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    if (any && creatureCards.empty()) {
+        StartHere(EndEncounter());
+    }
+    return any;
+}
+
+engine::Routine CardManager::EndEncounter() {
+    ClearTopPanel();
+    CardTracker::Instance().EndTurn();
+    std::map<std::string, int> counts;
+    for (const auto& name : FoeNames()) {
+        ++counts[name];
+    }
+    Analytics::Instance().CustomEvent("EncounterWon", counts);
+    auto& manager = World::Current().Instance<GameManager>();
+    const int gold = manager.CalculateGold();
+    screen.treasureGoldText.text = std::to_string(gold) + " gold";
+    screen.treasureXpText.text = std::to_string(manager.CalculateExperience()) + " xp";
+    screen.treasureCanvas.visible = true;
+    player->gold += gold;
+    scene_.GetEngine().GetAudio().PlaySound("Coins");
+    if (counts.contains("Undead Lord")) {
+        Achievements::Instance().DoUnlock(CharacterClass::Soothsayer);
+    }
+    co_await engine::Wait{1.0};
+    encounterIsDone = true;
+    screen.clock.visible = false;
+}
+
+bool CardManager::CheckEncounterDone() {
+    if (!encounterIsDone) {
+        return false;
+    }
+    if (player->health <= 0) {
+        DoPlayerDeath();
+        return true;
+    }
+    LeaveBattle();
+    return true;
+}
+
+void CardManager::LeaveBattle() {
+    for (const auto& card : player->deck.originalCards) {
+        if (card->action) {
+            card->action->OnCombatEnd();
+        }
+    }
+    Tracker::GetInstance().IncrementEncountersDefeated();
+    RemoveInput();
+    for (int slot = 0; slot < 4; ++slot) {
+        ClearSlot(slot);
+    }
+    Player::SetInstance(player);
+    EncounterStats::Instance().LogEncounterStats(FoeNames(), TurnsThisEncounter);
+    encounterIsDone = false;
+    if (onBattleWon) {
+        onBattleWon();
+    } else {
+        HideBattle();
+    }
+}
+
+engine::Routine CardManager::DeathRoutine() {
+    screen.currentHealthText.text = "0";
+    co_await engine::Wait{1.0};
+    DoPlayerDeath();
+}
+
+void CardManager::DoPlayerDeath() {
+    if (playerDeathDone_) {
+        return;
+    }
+    playerDeathDone_ = true;
+    std::map<std::string, int> counts;
+    for (const auto& name : FoeNames()) {
+        ++counts[name];
+    }
+    Analytics::Instance().CustomEvent("EncounterFailed", counts);
+    Analytics::Instance().GameOver();
+    Analytics::Instance().LevelFailed(CurrentFloorIndex() + 1);
+    player->health = 0;
+    screen.currentHealthText.text = "0";
+    EncounterStats::Instance().LogEncounterStats(FoeNames(), TurnsThisEncounter);
+    if (onPlayerDeath) {
+        onPlayerDeath();
+    } else {
+        scene_.GetEngine().Scenes().Load("YouDied");
+    }
+}
+
+}  // namespace vf

@@ -1,0 +1,210 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/BattleScreen.h"
+#include "content/BattleOperations.h"
+#include "content/CreatureCard.h"
+#include "content/PlayerCard.h"
+#include "content/PlayerEffect.h"
+#include "engine/input/Gestures.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/RoutineHost.h"
+
+namespace vf {
+
+class Player;
+
+// One member of the monster group a battle is fought against.
+struct BattleFoe {
+    std::string name;
+    int level = 1;
+};
+
+// The battle controller: one card battle between the player and a monster group, from the battle
+// screen being shown to the victory tap or the player's death. It lives in the floor scene and is
+// dormant while the player explores; rule objects reach it through BattleOperations.
+class CardManager final : public BattleOperations {
+  public:
+    static constexpr double tapDelay = 0.25;
+    static constexpr double PlayerHurtSoundDelay = 0.25;
+    static constexpr float minorScreenRedFlash = 0.02f;
+    static constexpr float majorScreenRedFlash = 0.05f;
+    static constexpr float playerCardScaleFactor = 1.25f;
+    static constexpr float creatureCardScaleFactor = 1.2f;
+    static constexpr float creatureCardOriginalScale = 1.0f;
+    static constexpr const char* notEnoughEnergyMsg =
+        "Not enough energy!\nTap the clock to end turn.";
+    // Where the battle screen sits in the world, well away from any floor.
+    static constexpr engine::Vec2 BattleOrigin{0, -1000};
+
+    explicit CardManager(engine::Scene& scene);
+    ~CardManager() override;
+    CardManager(const CardManager&) = delete;
+    CardManager& operator=(const CardManager&) = delete;
+
+    // The controller of the current floor scene, or null.
+    static CardManager* Instance();
+
+    // Shows the battle screen and starts the battle against these foes (at most six fight).
+    void StartBattle(std::vector<BattleFoe> foes);
+    // Hides the battle screen again; the battle is over.
+    void HideBattle();
+    // What leaving a won battle hands back to (the exploration controller).
+    std::function<void()> onBattleWon;
+    // What the player's death leads to after the run was recorded (the results scene).
+    std::function<void()> onPlayerDeath;
+
+    // Ends the turn when the point (battle units) is on the clock.
+    bool EndTurnIfClockTouched(engine::Vec2 point);
+    // Leaves the battle once the victory screen is done; runs on every tap and press end.
+    bool CheckEncounterDone();
+    // The creature loses its next turn (stun, freshly summoned).
+    void SkipCreatureTurn(CreatureCard& creature) override;
+    bool SummonCreature(const std::string& creatureName, int levelModifier) override;
+    std::vector<int> GetAvailableCreatureSpots() const override;
+    CreatureCard* GetCreatureAtPosition(int slot) const override;
+    std::vector<CreatureCard*> GetCreaturesInRow(int row) const override;
+    void AddTurnEndPlayerEffect(std::shared_ptr<PlayerEffect> effect) override;
+    void AddTurnStartPlayerEffect(std::shared_ptr<PlayerEffect> effect) override;
+    // Marks a creature at 0 health or below for removal.
+    void ScheduleDestroy(CreatureCard& creature);
+    // Removes the marked creatures; true when it removed any.
+    bool DoDestroyList();
+
+    // Player-side operations.
+    bool IsInBattle() const override { return battleMode; }
+    int EnergyLeft() const override { return energyLeft; }
+    int CardsPlayedThisTurn() const override;
+    std::vector<CreatureCard*> Creatures() const override;
+    int DealDamageToCreature(CreatureCard& creature, int damage, bool useFocusStrength) override;
+    int DealDamageToCreature(CreatureCard& creature, int damage) {
+        return DealDamageToCreature(creature, damage, true);
+    }
+    void DamagePlayer(int damage, bool useBlock) override;
+    void HealPlayer(int amount) override;
+    void IncreaseDefense(int defense) override;
+    void UpdateDefenseText() override;
+    void GainEnergy(int amount) override;
+    void SetNextCardCost(int cost) override;
+    void FocusStrength(int multiplier) override { focusStrengthModifier = multiplier; }
+    int GetFocusStrengthModifier() const override { return focusStrengthModifier; }
+    void HealAllCreatures(int amount) override;
+    void EffectAllCreatures(const Effect& effect) override;
+    int GetNumBurningMonsters() const override;
+    int TaxMonsters(int amount) override;
+    void PlayerLoseGold(int amount) override;
+    void DiscardRandomCard() override;
+    void ReshuffleDeck() override;
+    std::string ReplaceRandomPlayerCard(const PlayerCard& newCard) override;
+    std::string ReplacePlayerCardAt(int slot, const PlayerCard& newCard) override;
+    void CreatureDisarmPlayer() override;
+    void CreatureUnshieldPlayer() override;
+    void PlayAnimation(const std::string& animation, CreatureCard& target) override;
+    void ShakeCreature(CreatureCard& target);
+
+    // Presentation.
+    void ShowInfoPanels(engine::Vec2 point);
+    void LoadInfoPanel(const CreatureCard& creature);
+    void ShowPlayerCardCanvas(int slot);
+    void HidePlayerCardCanvas();
+    void CloseInfoPanel();
+
+    // Screen point to battle-screen units.
+    engine::Vec2 ToBattle(engine::Vec2 screenPoint) const;
+    // Battle-screen units to a screen point.
+    engine::Vec2 ToScreen(engine::Vec2 battlePoint) const;
+    const BattleScreen& Screen() const { return screen; }
+    // The slot a living creature stands in, or -1.
+    int SlotOf(const CreatureCard& creature) const;
+
+    bool battleMode = false;
+    std::shared_ptr<Player> player;
+    std::vector<std::unique_ptr<CreatureCard>> creatureCards;
+    std::vector<CreatureCard*> destroyList;
+    std::vector<CreatureCard*> enemiesToSkip;
+    std::vector<std::shared_ptr<PlayerEffect>> turnEndPlayerEffects;
+    std::vector<std::shared_ptr<PlayerEffect>> turnStartPlayerEffects;
+    bool isPlayersTurn = false;
+    bool enemyHasPlayed = false;
+    bool encounterIsDone = false;
+    int TurnsThisEncounter = 0;
+    std::array<std::shared_ptr<PlayerCard>, 4> playerHand;
+    int energyLeft = 0;
+    int movingCardIndex = -1;
+    engine::Vec2 panStart;
+    int focusStrengthModifier = 1;
+    bool resetFocus = false;
+    bool isInfoPanelShowing = false;
+    bool canInfoPanelsPopUp = false;
+
+  private:
+    // Battle frame.
+    void PlaceCreature(const std::string& name, int slot, int level);
+    void InstallInput();
+    void RemoveInput();
+    engine::Routine FrameLoop();
+    engine::Routine EnemyTurn();
+    engine::Routine playStartTurnEffectsWithName(std::string effectName);
+    engine::Routine ActCreature(CreatureCard& creature, CreatureAction& action);
+    void decrementEffectsRemainingDuration();
+    void EnsureCreatureInnateEffects();
+    engine::Routine EndEncounter();
+    engine::Routine DeathRoutine();
+    void DoPlayerDeath();
+    void LeaveBattle();
+    void RemoveCreature(CreatureCard& creature);
+    std::vector<std::string> FoeNames() const;
+
+    // Hand and card play.
+    int DrawCard(bool checkEnergy = true);
+    int PutCopyOfCardInHand(const PlayerCard& card);
+    void ClearSlot(int slot);
+    bool canPlayAnyCards() const;
+    void UpdateHandCosts();
+    void updateEnergy(int energy);
+    void GrabPlayerCard(engine::Vec2 point);
+    void MovePlayerCard(engine::Vec2 offset);
+    void EnlargeCreatureIfHovering();
+    bool isPlayerCardOnCreature(const PlayerCard& card, const CreatureCard& creature) const;
+    void PlayerCardReleased(engine::Vec2 point);
+    void ExecutePlayerCardAction(PlayerCard& card, CreatureCard* target);
+    void PayHealthCost(int slot, const PlayerCard& card);
+    void playerCardPlayed(int slot, const std::shared_ptr<PlayerCard>& card);
+    void ReturnCardToSlot(int slot);
+    void showNotEnoughEnergyMsg();
+    int HandSlotAt(engine::Vec2 point) const;
+    engine::Routine ReplaceAttacksLater(bool attacks);
+
+    // Presentation.
+    void UpdateTopPanel(const std::string& picture, const std::string& text);
+    void ClearTopPanel();
+    void ShowPlayerStats();
+    void ShowEnergy();
+    std::string PlayerPicture() const;
+    engine::Routine InfoPanelTimer(engine::Vec2 pressPoint);
+    void StartOn(engine::Entity& host, engine::Routine routine);
+    void Shake(engine::Entity& target, engine::Vec2 home);
+    void ShakeScreen();
+    void StartHere(engine::Routine routine);
+    void OnPress(const engine::Gesture& gesture);
+    void OnTap(const engine::Gesture& gesture);
+
+    engine::Scene& scene_;
+    engine::Entity& root_;
+    BattleScreen screen;
+    engine::RoutineHost routines_;
+    engine::Camera floorCamera_;
+    std::vector<engine::Gestures::Id> inputIds_;
+    std::vector<int> creatureSlots_;
+    std::vector<std::unique_ptr<CreatureCard>> graveyard_;
+    std::vector<BattleFoe> foes_;
+    bool hasteSecondActionDue_ = false;
+    bool playerDeathDone_ = false;
+    bool deathRoutineStarted_ = false;
+};
+
+}  // namespace vf

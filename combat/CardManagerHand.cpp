@@ -1,0 +1,394 @@
+// The player's side of the battle: the hand, drawing, picking a card up and playing it.
+#include <algorithm>
+
+#include "combat/BattleAnimations.h"
+#include "combat/CardManager.h"
+#include "combat/CardTracker.h"
+#include "combat/HandCardVisual.h"
+#include "content/Fatigue.h"
+#include "core/Player.h"
+#include "engine/Engine.h"
+#include "online/EncounterStats.h"
+
+namespace vf {
+
+namespace {
+
+void SetCardOrder(engine::Entity& visual, int order) {
+    visual.drawOrder = order;
+    for (const auto& child : visual.Children()) {
+        child->drawOrder = order + 1;
+    }
+}
+
+std::string CardIcon(const PlayerCard& card) {
+    return "Cards/" + card.artName;
+}
+
+}  // namespace
+
+engine::Vec2 CardManager::ToBattle(engine::Vec2 screenPoint) const {
+    return scene_.ScreenToWorld(screenPoint) - root_.WorldPosition();
+}
+
+engine::Vec2 CardManager::ToScreen(engine::Vec2 battlePoint) const {
+    return scene_.WorldToScreen(root_.WorldPosition() + battlePoint);
+}
+
+int CardManager::CardsPlayedThisTurn() const {
+    return CardTracker::Instance().cardsPlayedThisTurn;
+}
+
+void CardManager::ClearSlot(int slot) {
+    auto& card = playerHand[static_cast<size_t>(slot)];
+    if (card && card->obj) {
+        card->obj->Destroy();
+        card->obj = nullptr;
+    }
+    card.reset();
+}
+
+int CardManager::PutCopyOfCardInHand(const PlayerCard& card) {
+    for (size_t slot = 0; slot < playerHand.size(); ++slot) {
+        if (playerHand[slot]) {
+            continue;
+        }
+        std::shared_ptr<PlayerCard> copy = card.Copy();
+        if (copy->obj) {
+            copy->obj->Destroy();
+        }
+        copy->obj = &BuildHandCardVisual(screen.hand, *copy, BattleScreen::HandSlots[slot],
+                                         screen.FloorIndex());
+        copy->obj->Rename("HandCard" + std::to_string(slot));
+        playerHand[slot] = std::move(copy);
+        UpdateHandCosts();
+        return static_cast<int>(slot);
+    }
+    return 0;
+}
+
+int CardManager::DrawCard(bool checkEnergy) {
+    auto& deck = player->deck;
+    if (deck.cards.empty()) {
+        PlayerCards::CardList inHand;
+        for (const auto& card : playerHand) {
+            if (card) {
+                inHand.push_back(card);
+            }
+        }
+        deck.Shuffle(&inHand, false);
+    }
+    if (deck.cards.empty()) {
+        // Every card left is in the hand or exhausted: the slot stays empty until a later draw.
+        scene_.GetEngine().GetLog().Info("No card left to draw.");
+        return -1;
+    }
+    const auto top = deck.cards.front();
+    deck.cards.erase(deck.cards.begin());
+    const int slot = PutCopyOfCardInHand(*top);
+    if (checkEnergy && !canPlayAnyCards()) {
+        screen.clock.picture = "HighlightedClock";
+    }
+    return slot;
+}
+
+bool CardManager::canPlayAnyCards() const {
+    return std::any_of(playerHand.begin(), playerHand.end(), [this](const auto& card) {
+        return card && card->energyCost() <= energyLeft;
+    });
+}
+
+void CardManager::UpdateHandCosts() {
+    for (const auto& card : playerHand) {
+        if (card) {
+            ShowHandCardCosts(
+                *card, card->healthCost > 0 ? player->ModifyHealthCost(card->healthCost) : 0);
+        }
+    }
+}
+
+void CardManager::updateEnergy(int energy) {
+    energyLeft = energy;
+    ShowEnergy();
+    UpdateHandCosts();
+}
+
+int CardManager::HandSlotAt(engine::Vec2 point) const {
+    const engine::Vec2 world = root_.WorldPosition() + point;
+    for (size_t slot = 0; slot < playerHand.size(); ++slot) {
+        const auto& card = playerHand[slot];
+        if (card && card->obj && card->obj->Contains(world)) {
+            return static_cast<int>(slot);
+        }
+    }
+    return -1;
+}
+
+void CardManager::GrabPlayerCard(engine::Vec2 point) {
+    CloseInfoPanel();
+    HidePlayerCardCanvas();
+    movingCardIndex = -1;
+    const int slot = HandSlotAt(point);
+    if (slot < 0) {
+        return;
+    }
+    const auto& card = playerHand[static_cast<size_t>(slot)];
+    if (energyLeft < card->energyCost()) {
+        showNotEnoughEnergyMsg();
+        return;
+    }
+    engine::Entity& visual = *card->obj;
+    visual.scale = {playerCardScaleFactor, playerCardScaleFactor};
+    visual.position = point;
+    SetCardOrder(visual, 25);
+    panStart = point;
+    movingCardIndex = slot;
+    scene_.GetEngine().GetAudio().PlaySound("Button");
+    const PlayerCard* held = card.get();
+    StartOn(visual, engine::After(0.35, [this, slot, held] {
+                if (movingCardIndex == slot &&
+                    playerHand[static_cast<size_t>(slot)].get() == held && !isInfoPanelShowing) {
+                    UpdateTopPanel(CardIcon(*held), held->GetDescription());
+                }
+            }));
+}
+
+void CardManager::MovePlayerCard(engine::Vec2 offset) {
+    if (movingCardIndex < 0) {
+        return;
+    }
+    playerHand[static_cast<size_t>(movingCardIndex)]->obj->position = panStart + offset;
+}
+
+bool CardManager::isPlayerCardOnCreature(const PlayerCard& card,
+                                         const CreatureCard& creature) const {
+    if (!card.obj || !creature.obj) {
+        return false;
+    }
+    const engine::Vec2 centre = card.obj->WorldPosition();
+    return creature.obj->Contains(centre + engine::Vec2{0, 1.0f / 3}) ||
+           creature.obj->Contains(centre - engine::Vec2{0, 1.0f / 3});
+}
+
+void CardManager::EnlargeCreatureIfHovering() {
+    if (movingCardIndex < 0) {
+        return;
+    }
+    const auto& card = playerHand[static_cast<size_t>(movingCardIndex)];
+    bool enlarged = false;
+    for (const auto& creature : creatureCards) {
+        const bool over =
+            !card->untargeted && !enlarged && isPlayerCardOnCreature(*card, *creature);
+        const float size = over ? creatureCardScaleFactor : creatureCardOriginalScale;
+        creature->obj->scale = {size, size};
+        enlarged = enlarged || over;
+    }
+}
+
+void CardManager::ReturnCardToSlot(int slot) {
+    const auto& card = playerHand[static_cast<size_t>(slot)];
+    if (!card || !card->obj) {
+        return;
+    }
+    card->obj->scale = {1, 1};
+    SetCardOrder(*card->obj, 14);
+    StartOn(*card->obj,
+            anim::MoveTo(*card->obj, BattleScreen::HandSlots[static_cast<size_t>(slot)], 0.01));
+}
+
+void CardManager::PlayerCardReleased(engine::Vec2 point) {
+    const int slot = movingCardIndex;
+    const auto card = playerHand[static_cast<size_t>(slot)];
+    const bool inPlayArea = screen.cardPlayableArea.Contains(point);
+    if (inPlayArea) {
+        canInfoPanelsPopUp = false;
+    }
+    if (energyLeft < card->energyCost()) {
+        ReturnCardToSlot(slot);
+        movingCardIndex = -1;
+        scene_.GetEngine().GetAudio().PlaySound("No Energy");
+        showNotEnoughEnergyMsg();
+        return;
+    }
+    bool played = false;
+    if (card->untargeted) {
+        for (const auto& creature : creatureCards) {
+            creature->obj->scale = {creatureCardOriginalScale, creatureCardOriginalScale};
+        }
+        if (inPlayArea) {
+            ExecutePlayerCardAction(*card, nullptr);
+            played = true;
+        }
+    } else {
+        CreatureCard* target = nullptr;
+        for (const auto& creature : creatureCards) {
+            if (isPlayerCardOnCreature(*card, *creature)) {
+                target = creature.get();
+                break;
+            }
+        }
+        if (target) {
+            target->obj->scale = {creatureCardOriginalScale, creatureCardOriginalScale};
+            ExecutePlayerCardAction(*card, target);
+            played = true;
+        } else {
+            UpdateTopPanel(CardIcon(*card), "That card can only be played on an enemy.");
+        }
+    }
+    if (played) {
+        updateEnergy(energyLeft - card->energyCost());
+        PayHealthCost(slot, *card);
+        for (const auto& inHand : playerHand) {
+            if (inHand) {
+                inHand->tempEnergyCost = -1;
+            }
+        }
+        UpdateHandCosts();
+        playerCardPlayed(slot, card);
+    } else {
+        ReturnCardToSlot(slot);
+    }
+    DoDestroyList();
+    movingCardIndex = -1;
+}
+
+void CardManager::ExecutePlayerCardAction(PlayerCard& card, CreatureCard* target) {
+    CardTracker::Instance().PlayCard(card);
+    EncounterStats::Instance().CardPlayed(card.name);
+    if (card.exhaust) {
+        player->deck.exhaustCardsUsedThisFight.push_back(card.Copy());
+    }
+    std::string text;
+    if (card.healthCost > 0) {
+        text =
+            "You took " + std::to_string(player->ModifyHealthCost(card.healthCost)) + " damage! ";
+    }
+    if (card.action) {
+        text += card.action->Execute(target);
+    }
+    auto& audio = scene_.GetEngine().GetAudio();
+    if (!card.untargeted) {
+        audio.PlaySound("Reactions/Monster" +
+                        std::to_string(scene_.GetEngine().GlobalRandom().Range(0, 5)));
+    }
+    if (!card.audioClip.empty()) {
+        audio.PlaySound(card.audioClip);
+    }
+    UpdateTopPanel(CardIcon(card), "You used " + card.name + "\n" + text);
+    if (resetFocus) {
+        focusStrengthModifier = 1;
+        resetFocus = false;
+    }
+}
+
+void CardManager::PayHealthCost(int slot, const PlayerCard& card) {
+    int total = card.healthCost;
+    for (size_t other = 0; other < playerHand.size(); ++other) {
+        const auto& inHand = playerHand[other];
+        if (static_cast<int>(other) == slot || !inHand) {
+            continue;
+        }
+        if (const auto* fatigue = dynamic_cast<const Fatigue*>(inHand->action.get())) {
+            total += fatigue->damage;
+            if (inHand->obj) {
+                Shake(*inHand->obj, BattleScreen::HandSlots[other]);
+            }
+        }
+    }
+    if (total <= 0) {
+        return;
+    }
+    const int amount = player->ModifyHealthCost(total);
+    DamagePlayer(amount, false);
+    if (player->healthCostIsAOEDamage) {
+        for (CreatureCard* creature : Creatures()) {
+            DealDamageToCreature(*creature, amount, true);
+        }
+    }
+}
+
+void CardManager::playerCardPlayed(int slot, const std::shared_ptr<PlayerCard>& card) {
+    auto& inSlot = playerHand[static_cast<size_t>(slot)];
+    if (inSlot != card) {
+        // The card's own action already replaced it; what took its place stays.
+        return;
+    }
+    if (card->consumable) {
+        RemoveFirstByName(player->deck.originalCards, card->name);
+        if (card->obj) {
+            engine::Entity& fading = *card->obj;
+            card->obj = nullptr;
+            StartOn(fading, anim::Crumble(fading));
+        }
+        inSlot.reset();
+        DrawCard(true);
+    } else if (card->leavesBehindCard) {
+        ClearSlot(slot);
+        PutCopyOfCardInHand(*card->leavesBehindCard);
+    } else if (card->leavesBehindFourCards) {
+        for (int i = 0; i < 4; ++i) {
+            ClearSlot(i);
+        }
+        for (int i = 0; i < 4; ++i) {
+            PutCopyOfCardInHand(*card->leavesBehindFourCards);
+        }
+    } else {
+        ClearSlot(slot);
+        DrawCard(true);
+    }
+}
+
+void CardManager::showNotEnoughEnergyMsg() {
+    UpdateTopPanel("Energy", notEnoughEnergyMsg);
+    if (!canPlayAnyCards()) {
+        StartOn(screen.clock, anim::BlinkClock(screen.clock, "Clock", "HighlightedClock"));
+    }
+}
+
+void CardManager::OnPress(const engine::Gesture& gesture) {
+    const engine::Vec2 point = ToBattle(gesture.point);
+    switch (gesture.state) {
+        case engine::GestureState::Began:
+            if (isPlayersTurn && battleMode) {
+                GrabPlayerCard(point);
+            }
+            StartHere(InfoPanelTimer(gesture.start));
+            break;
+        case engine::GestureState::Executing:
+            if (isPlayersTurn) {
+                MovePlayerCard(point - ToBattle(gesture.start));
+                EnlargeCreatureIfHovering();
+                if (gesture.delta != engine::Vec2{}) {
+                    HidePlayerCardCanvas();
+                }
+            }
+            break;
+        case engine::GestureState::Ended:
+            if (!CheckEncounterDone() && isPlayersTurn) {
+                if (movingCardIndex < 0) {
+                    EndTurnIfClockTouched(point);
+                } else {
+                    PlayerCardReleased(point);
+                }
+            }
+            HidePlayerCardCanvas();
+            break;
+    }
+}
+
+void CardManager::OnTap(const engine::Gesture& gesture) {
+    const engine::Vec2 world = root_.WorldPosition() + ToBattle(gesture.point);
+    if (screen.infoPanelCloseButton.Shown() && screen.infoPanelCloseButton.Contains(world)) {
+        CloseInfoPanel();
+        return;
+    }
+    StartHere(InfoPanelTimer(gesture.start));
+    if (CheckEncounterDone()) {
+        return;
+    }
+    if (isPlayersTurn) {
+        EndTurnIfClockTouched(ToBattle(gesture.point));
+    }
+}
+
+}  // namespace vf

@@ -1,0 +1,54 @@
+#include "combat/CardTracker.h"
+
+#include "content/BattleOperations.h"
+#include "content/PlayerCard.h"
+#include "core/GameManager.h"
+#include "core/Player.h"
+#include "core/World.h"
+#include "progress/Achievements.h"
+
+namespace vf {
+
+CardTracker& CardTracker::Instance() {
+    return World::Current().Instance<CardTracker>();
+}
+
+void CardTracker::ResetInstance() {
+    World::Current().Reset<CardTracker>();
+}
+
+void CardTracker::PlayCard(const PlayerCard& card) {
+    ++totalCardsPlayed;
+    if (++cardsPlayedThisTurn == 10) {
+        Achievements::Instance().DoUnlock(CharacterClass::Hoodlum);
+    }
+    if (card.action && card.action->damageType == DamageType::magic &&
+        ++magicCardsPlayedThisTurn == 4) {
+        Achievements::Instance().DoUnlock(CharacterClass::Sorcerer);
+    }
+    if (card.name == "Health Potion" && ++healthPotionsPlayedThisCombat == 3) {
+        Achievements::Instance().DoUnlock(CharacterClass::Bishop);
+    }
+    if (Player::GetInstance().characterClass == CharacterClass::Hoodlum &&
+        totalCardsPlayed % GameManager::HoodlumCardsPlayedPerHeal == 0) {
+        BattleOperations::Current().HealPlayer(GameManager::HoodlumCardsPlayedHealAmount);
+    }
+}
+
+void CardTracker::EndTurn() {
+    if (BattleOperations::Current().EnergyLeft() > 9) {
+        Achievements::Instance().DoUnlock(CharacterClass::Nomad);
+    }
+}
+
+void CardTracker::StartTurn() {
+    cardsPlayedThisTurn = 0;
+    magicCardsPlayedThisTurn = 0;
+}
+
+void CardTracker::StartCombat() {
+    StartTurn();
+    healthPotionsPlayedThisCombat = 0;
+}
+
+}  // namespace vf

@@ -1,0 +1,140 @@
+#include "platform/headless/BattleCommands.h"
+
+#include "combat/BattleArenaScene.h"
+#include "content/Creatures.h"
+#include "core/GameManager.h"
+#include "core/Player.h"
+#include "core/SaveGame.h"
+
+namespace vf {
+
+namespace {
+
+using Json = Driver::Json;
+
+constexpr const char* GloryNames[] = {"Normal", "One", "Two", "Final"};
+
+CharacterClass ClassArg(const Json& args) {
+    if (!args.contains("class")) {
+        return CharacterClass::Crusader;
+    }
+    const auto& value = args["class"];
+    for (int c = 0; c < CharacterClassCount; ++c) {
+        const auto cls = static_cast<CharacterClass>(c);
+        if ((value.is_string() && value.get<std::string>() == ClassName(cls)) ||
+            (value.is_number_integer() && value.get<int>() == c)) {
+            return cls;
+        }
+    }
+    throw DriverError("unknown class; use a name such as \"Viking\" or 0-7");
+}
+
+GloryLevel GloryArg(const Json& args) {
+    if (!args.contains("glory")) {
+        return GloryLevel::Normal;
+    }
+    const auto& value = args["glory"];
+    for (int g = 0; g < 4; ++g) {
+        if ((value.is_string() && value.get<std::string>() == GloryNames[g]) ||
+            (value.is_number_integer() && value.get<int>() == g)) {
+            return static_cast<GloryLevel>(g);
+        }
+    }
+    throw DriverError("unknown glory level; use Normal, One, Two, Final or 0-3");
+}
+
+std::vector<BattleFoe> FoesArg(const Json& args) {
+    if (!args.contains("foes") || !args["foes"].is_array() || args["foes"].empty()) {
+        throw DriverError("\"foes\" must be a list of {name, level}");
+    }
+    std::vector<BattleFoe> foes;
+    for (const auto& foe : args["foes"]) {
+        if (!foe.is_object() || !foe.contains("name") || !foe["name"].is_string()) {
+            throw DriverError("each foe needs a \"name\"");
+        }
+        const auto name = foe["name"].get<std::string>();
+        if (!Creatures::Instance().GetByName(name)) {
+            throw DriverError("no creature named \"" + name + "\"");
+        }
+        foes.push_back({name, foe.value("level", 1)});
+    }
+    return foes;
+}
+
+Json BattleState(engine::Engine& engine) {
+    auto* arena = dynamic_cast<BattleArenaScene*>(engine.CurrentScene());
+    CardManager* battle = CardManager::Instance();
+    if (!battle || !battle->player) {
+        return nullptr;
+    }
+    Json state;
+    if (arena) {
+        state["outcome"] = arena->Outcome();
+    }
+    state["battleMode"] = battle->battleMode;
+    state["playersTurn"] = battle->isPlayersTurn;
+    state["encounterIsDone"] = battle->encounterIsDone;
+    state["turn"] = battle->TurnsThisEncounter;
+    state["energy"] = battle->energyLeft;
+    state["health"] = battle->player->health;
+    state["maxHealth"] = battle->player->maxHealth;
+    state["block"] = battle->player->defense;
+    state["gold"] = battle->player->gold;
+    state["message"] = battle->Screen().topPanelText.text;
+    Json hand = Json::array();
+    for (const auto& card : battle->playerHand) {
+        hand.push_back(card ? Json{{"name", card->name}, {"cost", card->EnergyCostStr()}}
+                            : Json(nullptr));
+    }
+    state["hand"] = std::move(hand);
+    Json creatures = Json::array();
+    for (CreatureCard* creature : battle->Creatures()) {
+        Json effects = Json::object();
+        for (const auto& effect : creature->currentEffects) {
+            effects[effect->name] = effect->magnitude();
+        }
+        creatures.push_back({{"name", creature->name},
+                             {"slot", battle->SlotOf(*creature)},
+                             {"health", creature->currentHealth},
+                             {"maxHealth", creature->maxHealth},
+                             {"effects", std::move(effects)}});
+    }
+    state["creatures"] = std::move(creatures);
+    return state;
+}
+
+}  // namespace
+
+void AddBattleCommands(Driver& driver) {
+    engine::Engine& engine = driver.Session().GetEngine();
+    driver.AddCommand(
+        {"battle", "{class?, avatar?, glory?, floor?, foes: [{name, level}], deck?: [card names]}",
+         "start a new run's player and fight the group in the battle arena",
+         [&engine](const Json& args) {
+             auto foes = FoesArg(args);
+             auto& run = GameManager::Run();
+             run.characterClass = ClassArg(args);
+             run.characterAvatar = args.value("avatar", 0);
+             run.currentGloryLevel = GloryArg(args);
+             run.isTutorial = false;
+             auto& manager = World::Current().Instance<GameManager>();
+             manager.CurrentGameState = std::make_shared<SaveGame>();
+             manager.CurrentGameState->CurrentFloor = args.value("floor", 0);
+             Player::ResetInstance();
+             if (args.contains("deck")) {
+                 if (!args["deck"].is_array()) {
+                     throw DriverError("\"deck\" must be a list of card names");
+                 }
+                 Player::GetInstance().deck.ResetHand(args["deck"].get<std::vector<std::string>>());
+             }
+             if (!engine.Scenes().Load(BattleArenaScene::SceneName)) {
+                 throw DriverError("the battle arena is missing");
+             }
+             auto& arena = static_cast<BattleArenaScene&>(*engine.CurrentScene());
+             arena.Fight(std::move(foes));
+             return Json{{"ok", true}, {"battle", BattleState(engine)}};
+         }});
+    driver.AddStateSection("battle", [&engine] { return BattleState(engine); });
+}
+
+}  // namespace vf

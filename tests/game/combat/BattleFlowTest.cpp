@@ -1,0 +1,207 @@
+#include "BattleFixture.h"
+#include "core/Tracker.h"
+#include "progress/Achievements.h"
+
+namespace {
+
+using testing_support::BattleTest;
+using vf::BattleScreen;
+
+TEST_F(BattleTest, TheFirstTurnLosesEnergyAndCarriedEnergyAddsUp) {
+    vf::Player::GetInstance().maxEnergy = 3;
+    vf::Player::GetInstance().energyLostFirstTurnEachEncounter = 1;
+    vf::Player::GetInstance().doesEnergyCarryOver = true;
+    Fight({{"Dummy", 50}});
+    EXPECT_EQ(battle->energyLeft, 2);
+    EXPECT_EQ(battle->Screen().energyText.text, "2");
+    EXPECT_EQ(Message(), "It is time to fight!");
+    EndTurnAndWait();
+    EXPECT_EQ(battle->energyLeft, 5) << "2 unspent plus 3";
+    EXPECT_EQ(Message(), "It is your turn.");
+}
+
+TEST_F(BattleTest, BlockIsSetAtBattleStartAndCarriesOverTurns) {
+    vf::Player::GetInstance().StartingBlockPerBattle = 5;
+    vf::Player::GetInstance().defense = 40;
+    Fight({{"Bumper", 50}});
+    EXPECT_EQ(player().defense, 5);
+    EndTurnAndWait();
+    EXPECT_EQ(player().defense, 3) << "a 2-point hit used 2 block; the rest stays";
+    EndTurnAndWait();
+    EXPECT_EQ(player().defense, 1);
+}
+
+struct BlockCase {
+    int block;
+    int hit;
+    int healthLost;
+    int blockLeft;
+    bool flashes;
+};
+
+TEST_F(BattleTest, DamageGoesThroughBlockAndFlashesUnlessFullyBlocked) {
+    const std::vector<BlockCase> cases{
+        {5, 8, 3, 0, true}, {8, 8, 0, 0, false}, {3, 0, 0, 3, false}, {0, 4, 4, 0, true}};
+    Fight({{"Dummy", 50}});
+    for (const auto& c : cases) {
+        player().defense = c.block;
+        const int before = player().health;
+        battle->DamagePlayer(c.hit, true);
+        EXPECT_EQ(before - player().health, c.healthLost) << c.block << " vs " << c.hit;
+        EXPECT_EQ(player().defense, c.blockLeft);
+        EXPECT_EQ(battle->Screen().damageOverlay.visible, c.flashes) << c.block << " vs " << c.hit;
+        e.Advance(0.4);  // twenty steps, one per frame at 60 Hz
+        EXPECT_FALSE(battle->Screen().damageOverlay.visible);
+    }
+    player().defense = 990;
+    battle->IncreaseDefense(20);
+    EXPECT_EQ(player().defense, 999);
+    EXPECT_EQ(battle->Screen().armorText.text, "999");
+}
+
+TEST_F(BattleTest, AHasteCreatureActsTwiceWithTwoWaits) {
+    AddKind(
+        "Quick",
+        {std::make_shared<testing_support::FixtureHit>("Jab", 1, vf::CreatureAnimationType::None)},
+        {vf::EffectsLib::EffectByName("Haste", 1)});
+    Fight({{"Quick", 50}});
+    const int health = player().health;
+    const double t0 = e.Now();
+    TapClock();
+    AdvanceTo(t0 + 0.49);
+    EXPECT_EQ(player().health, health) << "the enemy turn opens with a 0.5 s wait";
+    AdvanceTo(t0 + 0.51);
+    EXPECT_EQ(player().health, health - 1);
+    EXPECT_EQ(Message(), "It hit you for 1!");
+    AdvanceTo(t0 + 1.29);
+    EXPECT_EQ(player().health, health - 1) << "0.8 s after the first action";
+    AdvanceTo(t0 + 1.31);
+    EXPECT_EQ(player().health, health - 2);
+    AdvanceTo(t0 + 2.09);
+    EXPECT_FALSE(battle->isPlayersTurn) << "and 0.8 s after the second";
+    AdvanceTo(t0 + 2.11);
+    EXPECT_TRUE(battle->isPlayersTurn);
+}
+
+TEST_F(BattleTest, EachSkipEntryCostsOneWholeTurnEvenWithHaste) {
+    AddKind(
+        "Quick",
+        {std::make_shared<testing_support::FixtureHit>("Jab", 1, vf::CreatureAnimationType::None)},
+        {vf::EffectsLib::EffectByName("Haste", 1)});
+    Fight({{"Quick", 50}});
+    battle->SkipCreatureTurn(*battle->creatureCards[0]);
+    battle->SkipCreatureTurn(*battle->creatureCards[0]);
+    const int health = player().health;
+    EndTurnAndWait();
+    EndTurnAndWait();
+    EXPECT_EQ(player().health, health);
+    EndTurnAndWait();
+    EXPECT_EQ(player().health, health - 2);
+}
+
+TEST_F(BattleTest, ASummonedCreatureSkipsTheTurnItWasSummonedIn) {
+    AddKind("Biter", {std::make_shared<testing_support::FixtureHit>(
+                         "Bite", 1, vf::CreatureAnimationType::None)});
+    AddKind("Mother", {std::make_shared<testing_support::FixtureSummon>("Biter")});
+    Fight({{"Mother", 50}});
+    const int health = player().health;
+    EndTurnAndWait();
+    ASSERT_EQ(battle->creatureCards.size(), 2u);
+    EXPECT_EQ(battle->creatureCards[1]->name, "Biter");
+    EXPECT_EQ(player().health, health) << "the newcomer waits";
+    EndTurnAndWait();
+    EXPECT_EQ(player().health, health - 1);
+}
+
+TEST_F(BattleTest, SummoningIntoAFullFieldFailsAndIsLogged) {
+    Fight({{"Caller", 50}, {"Dummy", 9}, {"Dummy", 9}, {"Dummy", 9}, {"Dummy", 9}});
+    EndTurnAndWait();
+    EXPECT_EQ(battle->creatureCards.size(), 6u);
+    EXPECT_TRUE(battle->GetAvailableCreatureSpots().empty());
+    EndTurnAndWait();
+    EXPECT_EQ(battle->creatureCards.size(), 6u);
+    EXPECT_TRUE(t.Logged(engine::LogLevel::Error, "Can't summon creature -- no available spaces!"));
+}
+
+TEST_F(BattleTest, AtMostSixFightAndLevelZeroMeansOne) {
+    ASSERT_TRUE(e.Scenes().Load(vf::BattleArenaScene::SceneName));
+    arena = static_cast<vf::BattleArenaScene*>(e.CurrentScene());
+    battle = &arena->Battle();
+    arena->Fight(std::vector<vf::BattleFoe>(8, {"Dummy", 0}));
+    ASSERT_EQ(battle->creatureCards.size(), 6u);
+    EXPECT_EQ(battle->creatureCards[0]->level, 1);
+    EXPECT_EQ(battle->GetCreaturesInRow(1).size(), 3u);
+    EXPECT_TRUE(battle->GetCreaturesInRow(2).empty());
+}
+
+TEST_F(BattleTest, PoisonKillingEveryoneStillEndsTheEnemyTurnThenATapLeaves) {
+    Fight({{"Dummy", 2}, {"Dummy", 3}});
+    for (auto& creature : battle->creatureCards) {
+        creature->AddEffect(vf::EffectsLib::EffectByName("Poison", 5));
+    }
+    TapClock();
+    e.Step(engine::FixedStep);
+    for (int i = 0; i < 400 && battle->creatureCards.size() > 0; ++i) {
+        e.Step(engine::FixedStep);
+    }
+    ASSERT_TRUE(battle->creatureCards.empty());
+    const double victoryBegan = e.Now();
+    EXPECT_TRUE(battle->Screen().treasureCanvas.visible);
+    e.Advance(0.5);
+    Tap({0, 0});
+    EXPECT_EQ(arena->Outcome(), "fighting") << "taps before the victory screen is done do nothing";
+    e.Advance(1.0);
+    EXPECT_TRUE(battle->isPlayersTurn);
+    EXPECT_EQ(Message(), "It is your turn.");
+    EXPECT_TRUE(battle->encounterIsDone);
+    EXPECT_FALSE(battle->Screen().clock.visible);
+    EXPECT_GE(e.Now() - victoryBegan, 1.0);
+    Tap({0, 0});
+    EXPECT_EQ(arena->Outcome(), "won");
+    EXPECT_FALSE(battle->battleMode);
+}
+
+TEST_F(BattleTest, ABumpRunsBelowTheHandAndBack) {
+    Fight({{"Bumper", 50}});
+    const double t0 = e.Now();
+    TapClock();
+    AdvanceTo(t0 + 0.51);
+    auto& figure = *battle->creatureCards[0]->obj;
+    EXPECT_EQ(figure.drawOrder, 20) << "the acting creature is drawn in front";
+    AdvanceTo(t0 + 0.82);
+    EXPECT_EQ(figure.position, BattleScreen::BumpTarget) << "seven steps of 0.05 s";
+    EndTurnAndWait();
+    EXPECT_EQ(figure.position, BattleScreen::CreatureSlots[0]);
+    EXPECT_EQ(figure.drawOrder, 13);
+}
+
+TEST_F(BattleTest, TheRewardPanelPaysGoldAndAWonBattleCountsForTheRun) {
+    Fight({{"Dummy", 3}});
+    const int gold = player().gold;
+    PlayOn(0, 0);
+    ASSERT_TRUE(battle->creatureCards.empty());
+    EXPECT_GE(player().gold - gold, 3);
+    EXPECT_LE(player().gold - gold, 5);
+    EXPECT_EQ(battle->Screen().treasureXpText.text, "3 xp");
+    e.Advance(1.0);
+    Tap({0, 0});
+    EXPECT_EQ(arena->Outcome(), "won");
+    EXPECT_EQ(vf::Tracker::GetInstance().Encounters, 1);
+}
+
+TEST_F(BattleTest, DyingFromAHealthCostOnTheWinningCardLosesTheRun) {
+    auto lethal =
+        AddCard("Blood Pact", std::make_shared<testing_support::FixtureStrike>(10, false), 0);
+    lethal->healthCost = 99;
+    UseDeck({"Blood Pact", "Blood Pact", "Blood Pact", "Blood Pact"});
+    Fight({{"Dummy", 3}});
+    PlayOn(0, 0);
+    EXPECT_TRUE(battle->creatureCards.empty());
+    EXPECT_LE(player().health, 0);
+    e.Advance(1.1);
+    EXPECT_EQ(arena->Outcome(), "lost");
+    Tap({0, 0});
+    EXPECT_EQ(arena->Outcome(), "lost") << "death wins over victory";
+}
+
+}  // namespace
