@@ -73,7 +73,8 @@ void FloorGeneration::Log(const std::string& message, bool error) const {
 void FloorGeneration::Begin(LevelStateManager& level, const FloorRequest& request) {
     level_ = &level;
     request_ = request;
-    functional_.emplace(*level.Layers().functional);
+    // One cell beyond the floor so the neighbour tests of its edge stay in the kept types.
+    functional_.emplace(*level.Layers().functional, MaxBound + 1);
     auto& engine = World::Current().GetEngine();
     rng_ = &engine.GlobalRandom();
     const auto seed =
@@ -105,6 +106,7 @@ void FloorGeneration::GenerateNewFloor(LevelStateManager& level, const FloorRequ
     remainingRooms_ = floorLayout_->GenericRooms();
     FloorLayers layers = level.Layers();
     DoorsAndFloors::Run(layers, level.Doors(), *tileSet_, request.floorIndex, MaxBound, *rng_);
+    functional_->Reload();
     makeSpecialRooms();
     if (request.tutorial) {
         addTutorialContent();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "dungeon/Corridors.h"
 #include "dungeon/FloorTables.h"
@@ -64,6 +65,10 @@ bool FloorLayout::attemptGenerateRoom(GridPos loc, GridPos size) {
     return true;
 }
 
+void FloorLayout::ClearVisited() {
+    visited_.assign(static_cast<std::size_t>((2 * kVisitBound + 1) * (2 * kVisitBound + 1)), false);
+}
+
 void FloorLayout::ChooseStandardExits() {
     genericRooms_ = rooms_;
     entranceRoom_.reset();
@@ -112,16 +117,31 @@ void FloorLayout::CarveChain() {
     }
 }
 
+int FloorLayout::VisitedSlot(GridPos cell) {
+    constexpr int reach = kVisitBound;
+    if (std::abs(cell.x) > reach || std::abs(cell.y) > reach) {
+        return -1;
+    }
+    return (cell.x + reach) * (2 * reach + 1) + (cell.y + reach);
+}
+
+bool FloorLayout::Visited(GridPos cell) const {
+    const int slot = VisitedSlot(cell);
+    return slot >= 0 && visited_[static_cast<std::size_t>(slot)];
+}
+
 void FloorLayout::visitFromPoint(GridPos start) {
     std::vector<GridPos> pending{start};
     while (!pending.empty()) {
         const GridPos cell = pending.back();
         pending.pop_back();
-        if (visited_.contains(cell) || !Passable(ctx_.layer.Get(cell))) {
+        // The fill never leaves the floor, whatever lies beyond it.
+        const int slot = VisitedSlot(cell);
+        if (slot < 0 || visited_[static_cast<std::size_t>(slot)] ||
+            !Passable(ctx_.layer.Get(cell))) {
             continue;
         }
-        visited_.insert(cell);
-        // Pushed in reverse so cells are entered up, down, right, left.
+        visited_[static_cast<std::size_t>(slot)] = true;
         for (GridPos step : {GridPos{-1, 0}, GridPos{1, 0}, GridPos{0, -1}, GridPos{0, 1}}) {
             pending.push_back(cell + step);
         }
@@ -131,7 +151,7 @@ void FloorLayout::visitFromPoint(GridPos start) {
 std::vector<const Room*> FloorLayout::getVisitedRooms(bool visited) const {
     std::vector<const Room*> out;
     for (const Room& room : rooms_) {
-        if (visited_.contains(room.getCenterCoords()) == visited) {
+        if (Visited(room.getCenterCoords()) == visited) {
             out.push_back(&room);
         }
     }
@@ -142,7 +162,7 @@ void FloorLayout::CarveCorridorsRandomly() {
     if (rooms_.empty()) {
         return;
     }
-    visited_.clear();
+    ClearVisited();
     const Room* r = &rooms_[ctx_.rng.Range(0, static_cast<int>(rooms_.size()))];
     for (int round = 0;; ++round) {
         visitFromPoint(r->getCenterCoords());
@@ -160,7 +180,7 @@ void FloorLayout::CarveCorridorsRandomly() {
             Corridors::RightAngle(ctx_.layer, closest->getCenterCoords(), r->getCenterCoords(),
                                   vertical);
         }
-        visited_.clear();
+        ClearVisited();
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <optional>
-#include <unordered_set>
 #include <vector>
 
 #include "core/GridPos.h"
@@ -63,7 +62,13 @@ class FloorLayout {
     std::vector<Room> genericRooms_;
     std::optional<Room> entranceRoom_;
     std::optional<Room> exitRoom_;
-    std::unordered_set<GridPos, GridPosHash> visited_;
+    // The floor's extent, which the connectivity fill never leaves.
+    static constexpr int kVisitBound = 21;
+    static int VisitedSlot(GridPos cell);
+    bool Visited(GridPos cell) const;
+    void ClearVisited();
+
+    std::vector<bool> visited_;
 };
 
 }  // namespace vf

@@ -1,5 +1,7 @@
 #include "dungeon/FloorText.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <map>
 #include <sstream>
@@ -29,7 +31,7 @@ std::string OneLine(const std::string& text) {
 }
 
 std::string Cell(GridPos p) {
-    return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+    return fmt::format("({},{})", p.x, p.y);
 }
 
 // A letter per group, in the order the groups' first members are walked.

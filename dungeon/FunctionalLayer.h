@@ -1,34 +1,37 @@
 #pragma once
+#include <vector>
+
 #include "core/GridPos.h"
 #include "dungeon/FunctionalType.h"
 #include "engine/scene/TileLayer.h"
 
 namespace vf {
 
-// The functional tile layer read and written by type instead of by tile name.
+// The functional tile layer read and written by type instead of by tile name. Given a bound, it
+// keeps the types of the cells within it at hand, for the generator's many lookups; whoever
+// writes the layer behind its back calls Reload().
 class FunctionalLayer {
   public:
-    explicit FunctionalLayer(engine::TileLayer& layer) : layer_(layer) {}
+    explicit FunctionalLayer(engine::TileLayer& layer, int cacheBound = -1);
 
-    FunctionalType Get(GridPos cell) const {
-        return FunctionalTileTypes::FunctionalTypeFromTile(layer_.Get(cell.ToCell()));
-    }
-    bool Has(GridPos cell) const { return layer_.Has(cell.ToCell()); }
+    FunctionalType Get(GridPos cell) const;
+    bool Has(GridPos cell) const { return Get(cell) != FunctionalType::None; }
     bool Is(GridPos cell, FunctionalType type) const { return Get(cell) == type; }
     // Puts the type's tile; None clears the cell.
-    void Set(GridPos cell, FunctionalType type) {
-        if (type == FunctionalType::None) {
-            layer_.Clear(cell.ToCell());
-        } else {
-            layer_.Set(cell.ToCell(), FunctionalTileTypes::Tile(type));
-        }
-    }
+    void Set(GridPos cell, FunctionalType type);
     // Makes the cell open floor.
-    void Carve(GridPos cell) { layer_.Clear(cell.ToCell()); }
+    void Carve(GridPos cell) { Set(cell, FunctionalType::None); }
+    // Reads the kept types again from the layer.
+    void Reload();
     engine::TileLayer& Layer() { return layer_; }
 
   private:
+    // Index of a kept cell, or -1.
+    int Slot(GridPos cell) const;
+
     engine::TileLayer& layer_;
+    int bound_;
+    std::vector<FunctionalType> types_;
 };
 
 }  // namespace vf

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cassert>
+#include <string_view>
 
 #include "dungeon/TileCatalogue.h"
 
@@ -21,8 +22,16 @@ FunctionalType FunctionalTileTypes::FunctionalTypeFromTile(const std::string* ti
     if (tile == nullptr) {
         return FunctionalType::None;
     }
+    // Every functional tile is "Tiles/Functional/" + a name whose first letter and length tell
+    // the candidates apart, so one full comparison settles it.
+    static const std::size_t prefix = std::string_view("Tiles/Functional/").size();
+    if (tile->size() <= prefix) {
+        return FunctionalType::None;
+    }
     for (int value = 1; value <= kTypeCount; ++value) {
-        if (*tile == TileAt(value)) {
+        const std::string& candidate = TileAt(value);
+        if (candidate.size() == tile->size() && candidate[prefix] == (*tile)[prefix] &&
+            candidate == *tile) {
             return static_cast<FunctionalType>(value);
         }
     }

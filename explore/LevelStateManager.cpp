@@ -1,5 +1,6 @@
 #include "explore/LevelStateManager.h"
 
+#include "content/Creatures.h"
 #include "core/World.h"
 #include "dungeon/FurnitureTileTypes.h"
 #include "dungeon/TileCodeLookup.h"
@@ -12,6 +13,12 @@ namespace {
 // Creatures stand in front of every tile layer.
 constexpr int kFigureDrawOrder = 20;
 
+// The creature's art from the bestiary; an unknown name (logged there) shows as itself.
+std::string BestiaryArt(const std::string& enemyName) {
+    const CreatureBlueprint* blueprint = Creatures::Instance().GetByName(enemyName);
+    return blueprint != nullptr ? blueprint->artName : enemyName;
+}
+
 void DestroyFigure(engine::Entity*& figure) {
     if (figure != nullptr) {
         figure->Destroy();
@@ -22,7 +29,7 @@ void DestroyFigure(engine::Entity*& figure) {
 }  // namespace
 
 LevelStateManager::LevelStateManager(engine::Scene& scene)
-    : scene_(scene), artFor_([](const std::string& name) { return name; }) {
+    : scene_(scene), artFor_(BestiaryArt) {
     layers_ = FloorLayers::Find(scene.Tiles());
     if (!layers_.Complete()) {
         layers_ = FloorLayers::AddTo(scene.Tiles());

@@ -45,7 +45,7 @@ class LevelStateManager {
     // Makes this the floor's altar and draws it when it has art.
     void InstantiateAltar(std::shared_ptr<Altar> altar);
 
-    // The creature art for a bestiary name; until the bestiary is wired in, the name itself.
+    // Replaces the bestiary as the source of each creature's art.
     void SetCreatureArt(std::function<std::string(const std::string&)> artFor);
 
     const FloorLayers& Layers() const { return layers_; }

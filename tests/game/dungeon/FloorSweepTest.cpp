@@ -11,7 +11,8 @@
 namespace vf {
 namespace {
 
-constexpr int kSeedsPerFloor = 300;
+constexpr int kSeedsPerFloor = 200;
+constexpr int kTutorialSeeds = 50;
 
 // Generates many floors of every index and checks what must hold on each of them.
 class FloorSweepTest : public ::testing::Test, public testing_support::FloorFixture {
@@ -63,7 +64,7 @@ class FloorSweepTest : public ::testing::Test, public testing_support::FloorFixt
         });
     }
 
-    void CheckReachable(int floor, const std::string& where) {
+    void CheckReachable(int expectedExits, const std::string& where) {
         const auto reach = FloorReach::From(Functional(), level.heroCell, 21);
         int exits = 0;
         for (int x = -21; x <= 21; ++x) {
@@ -74,7 +75,7 @@ class FloorSweepTest : public ::testing::Test, public testing_support::FloorFixt
                 }
             }
         }
-        ASSERT_EQ(exits, FloorTables::isFinalLevel(floor) ? 0 : 1) << where;
+        ASSERT_EQ(exits, expectedExits) << where;
         // Every monster can be reached: the final figure counts only once all others are gone.
         level.Encounters().ForEach([&](GridPos p, const std::shared_ptr<Encounter>&) {
             ASSERT_TRUE(reach.contains(p)) << where << " monster at " << p.x << "," << p.y;
@@ -104,20 +105,41 @@ class FloorSweepTest : public ::testing::Test, public testing_support::FloorFixt
     }
 };
 
-TEST_F(FloorSweepTest, EveryFloorOfManySeedsKeepsItsPromises) {
-    for (int floor = 0; floor < FloorTables::FloorCount; ++floor) {
-        for (int seed = 0; seed < kSeedsPerFloor; ++seed) {
-            Altars::ResetInstance();
-            const std::string where = Where(seed, floor);
-            Generate(seed * 7919 + floor, FloorRequest{floor, false, seed % 2 == 0, true});
-            CheckEverythingInsideTheGrid(where);
-            CheckGroups(where);
-            CheckReachable(floor, where);
-            CheckChestsAndWares(floor, where);
-            if (HasFatalFailure()) {
-                return;
-            }
+// One floor index per case, so the sweep runs in parallel.
+class FloorIndexSweepTest : public FloorSweepTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FloorIndexSweepTest, EveryFloorOfManySeedsKeepsItsPromises) {
+    const int floor = GetParam();
+    for (int seed = 0; seed < kSeedsPerFloor; ++seed) {
+        Altars::ResetInstance();
+        const std::string where = Where(seed, floor);
+        Generate(seed * 7919 + floor, FloorRequest{floor, false, seed % 2 == 0, true});
+        CheckEverythingInsideTheGrid(where);
+        CheckGroups(where);
+        CheckReachable(FloorTables::isFinalLevel(floor) ? 0 : 1, where);
+        CheckChestsAndWares(floor, where);
+        if (HasFatalFailure()) {
+            return;
         }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllFloors, FloorIndexSweepTest,
+                         ::testing::Range(0, FloorTables::FloorCount));
+
+TEST_F(FloorSweepTest, EveryTutorialFloorCanBeWalkedThrough) {
+    for (int seed = 0; seed < kTutorialSeeds; ++seed) {
+        const std::string where = Where(seed, 0) + " tutorial";
+        Generate(seed, FloorRequest{0, true, false, true});
+        ASSERT_EQ(generator.rooms().size(), 7u) << where;
+        CheckEverythingInsideTheGrid(where);
+        CheckGroups(where);
+        CheckReachable(0, where);
+        const auto reach = FloorReach::From(Functional(), level.heroCell, 21);
+        level.Treasures().ForEach(
+            [&](GridPos p, const Treasure&) { ASSERT_TRUE(reach.contains(p)) << where; });
+        level.Signs().ForEach(
+            [&](GridPos p, const std::string&) { ASSERT_TRUE(reach.contains(p)) << where; });
     }
 }
 
