@@ -117,7 +117,7 @@ class BattleTest : public ::testing::Test {
         manager.CurrentGameState = std::make_shared<vf::SaveGame>();
         vf::Player::ResetInstance();
         AddCard("Strike", strikeAction, 1);
-        AddCard("Cleave", std::make_shared<FixtureStrike>(5, true), 2);
+        AddCard("Cleave", std::make_shared<FixtureStrike>(5, true), 2)->untargeted = true;
         AddCard("Spark", std::make_shared<FixtureStrike>(1, false, vf::DamageType::magic), 0);
         UseDeck({"Strike", "Strike", "Strike", "Strike", "Strike", "Strike"});
     }
