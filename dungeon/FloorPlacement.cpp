@@ -125,6 +125,7 @@ void FloorGeneration::PlaceMembers(std::vector<std::shared_ptr<Encounter>> membe
     }
 }
 
+// An empty name when there is no card to give.
 std::string FloorGeneration::RandomCard() {
     return cardSource_ ? cardSource_->GetRandomUnlockableCard() : std::string();
 }
@@ -149,7 +150,7 @@ void FloorGeneration::placeTreasureChestOnPoint(GridPos cell, const std::string&
     level_->Layers().furniture->Set(cell.ToCell(), FurnitureTileTypes::TreasureChestClosedTile());
     functional_->Set(cell, FunctionalType::Treasure);
     const int gold = rng_->Range(2, 8) + request_.floorIndex + (isBossLevel() ? 10 : 0);
-    for (int draw = 0; card2 == card1 && cardSource_ && draw < kMaxCardRedraws; ++draw) {
+    for (int draw = 0; card2 == card1 && !card2.empty() && draw < kMaxCardRedraws; ++draw) {
         card2 = RandomCard();
     }
     if (card2 == card1) {
