@@ -13,7 +13,8 @@ BattleArenaScene::BattleArenaScene(engine::Engine& engine)
 
 void BattleArenaScene::Fight(std::vector<BattleFoe> foes) {
     outcome_ = "fighting";
-    battle_->StartBattle(std::move(foes));
+    SetCurrentEncounters(foes);
+    battle_->StartBattle();
 }
 
 }  // namespace vf

@@ -65,8 +65,27 @@ std::vector<std::string> CardManager::FoeNames() const {
     return names;
 }
 
-void CardManager::StartBattle(std::vector<BattleFoe> foes) {
-    foes_ = std::move(foes);
+void SetCurrentEncounters(const std::vector<BattleFoe>& foes) {
+    auto& group = World::Current().Instance<GameManager>().CurrentEncounters;
+    group = EncounterMap();
+    auto shared = std::make_shared<EncounterSet>();
+    for (size_t i = 0; i < foes.size(); ++i) {
+        const GridPos cell{static_cast<std::int32_t>(i), 0};
+        auto member = std::make_shared<Encounter>(foes[i].name, cell);
+        member->level = foes[i].level;
+        member->encounterSet = shared;
+        shared->Set(cell, member);
+        group.Set(cell, std::move(member));
+    }
+}
+
+void CardManager::StartBattle() {
+    auto& manager = World::Current().Instance<GameManager>();
+    foes_.clear();
+    manager.CurrentEncounters.ForEach([this](GridPos, const std::shared_ptr<Encounter>& member) {
+        foes_.push_back({member->EnemyName, member->level});
+    });
+    foeCounts_ = manager.GetCurrentEncounterAnalytics();
     battleMode = true;
     encounterIsDone = false;
     playerDeathDone_ = false;
@@ -98,11 +117,7 @@ void CardManager::StartBattle(std::vector<BattleFoe> foes) {
         }
         PlaceCreature(foe.name, static_cast<int>(creatureSlots_.size()), std::max(foe.level, 1));
     }
-    std::map<std::string, int> counts;
-    for (const auto& name : FoeNames()) {
-        ++counts[name];
-    }
-    Analytics::Instance().CustomEvent("EncounterStarted", counts);
+    Analytics::Instance().CustomEvent("EncounterStarted", foeCounts_);
 
     CloseInfoPanel();
     HidePlayerCardCanvas();
@@ -456,11 +471,7 @@ bool CardManager::DoDestroyList() {
 engine::Routine CardManager::EndEncounter() {
     ClearTopPanel();
     CardTracker::Instance().EndTurn();
-    std::map<std::string, int> counts;
-    for (const auto& name : FoeNames()) {
-        ++counts[name];
-    }
-    Analytics::Instance().CustomEvent("EncounterWon", counts);
+    Analytics::Instance().CustomEvent("EncounterWon", foeCounts_);
     auto& manager = World::Current().Instance<GameManager>();
     const int gold = manager.CalculateGold();
     screen.treasureGoldText.text = std::to_string(gold) + " gold";
@@ -468,7 +479,7 @@ engine::Routine CardManager::EndEncounter() {
     screen.treasureCanvas.visible = true;
     player->gold += gold;
     scene_.GetEngine().GetAudio().PlaySound("Coins");
-    if (counts.contains("Undead Lord")) {
+    if (foeCounts_.contains("Undead Lord")) {
         Achievements::Instance().DoUnlock(CharacterClass::Soothsayer);
     }
     co_await engine::Wait{1.0};
@@ -520,11 +531,7 @@ void CardManager::DoPlayerDeath() {
         return;
     }
     playerDeathDone_ = true;
-    std::map<std::string, int> counts;
-    for (const auto& name : FoeNames()) {
-        ++counts[name];
-    }
-    Analytics::Instance().CustomEvent("EncounterFailed", counts);
+    Analytics::Instance().CustomEvent("EncounterFailed", foeCounts_);
     Analytics::Instance().GameOver();
     Analytics::Instance().LevelFailed(CurrentFloorIndex() + 1);
     player->health = 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ struct BattleFoe {
     std::string name;
     int level = 1;
 };
+
+// Makes the group to fight the current encounter, on made-up cells in the given order.
+void SetCurrentEncounters(const std::vector<BattleFoe>& foes);
 
 // The battle controller: one card battle between the player and a monster group, from the battle
 // screen being shown to the victory tap or the player's death. It lives in the floor scene and is
@@ -49,8 +53,9 @@ class CardManager final : public BattleOperations {
     // The controller of the current floor scene, or null.
     static CardManager* Instance();
 
-    // Shows the battle screen and starts the battle against these foes (at most six fight).
-    void StartBattle(std::vector<BattleFoe> foes);
+    // Shows the battle screen and starts the battle against the group of
+    // GameManager::CurrentEncounters, in the map's order (at most six fight).
+    void StartBattle();
     // Hides the battle screen again; the battle is over.
     void HideBattle();
     // What leaving a won battle hands back to (the exploration controller).
@@ -202,6 +207,7 @@ class CardManager final : public BattleOperations {
     std::vector<int> creatureSlots_;
     std::vector<std::unique_ptr<CreatureCard>> graveyard_;
     std::vector<BattleFoe> foes_;
+    std::map<std::string, int> foeCounts_;
     bool hasteSecondActionDue_ = false;
     bool playerDeathDone_ = false;
     bool deathRoutineStarted_ = false;

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "core/GridPos.h"
 #include "core/RunSettings.h"
 #include "core/SaveGame.h"
+#include "dungeon/Encounter.h"
 
 namespace vf {
 
@@ -54,6 +56,14 @@ class GameManager {
 
     // The record of the run; none until the floor scene has started a run.
     std::shared_ptr<SaveGame> CurrentGameState;
+    // The monster group being fought, by cell, in the order its members were placed.
+    EncounterMap CurrentEncounters;
+
+    // Each enemy name of the group being fought with how many members bear it.
+    std::map<std::string, int> GetCurrentEncounterAnalytics() const;
+    // Freezes the live floor into the run record at the current floor index and points the
+    // record at the run's player, tracker and glory level (in memory only).
+    void SaveCurrentGameState();
 
     // Experience for a battle won on the current floor.
     std::int32_t CalculateExperience() const;

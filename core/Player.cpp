@@ -8,6 +8,7 @@
 #include "core/Rounding.h"
 #include "core/Tracker.h"
 #include "core/World.h"
+#include "interact/Altars.h"
 
 namespace vf {
 
@@ -48,6 +49,7 @@ void Player::ResetInstance() {
     player->characterAvatar = run.characterAvatar;
     player->setClassSpecificStartingStats();
     SetInstance(player);
+    Altars::ResetInstance();
     Tracker::ResetInstance();
     player->deck.AddClassSpecificCards(player->characterClass);
 }

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/Tracker.h"
+#include "dungeon/Floor.h"
 
 namespace vf {
 

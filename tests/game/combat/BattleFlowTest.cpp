@@ -205,3 +205,22 @@ TEST_F(BattleTest, DyingFromAHealthCostOnTheWinningCardLosesTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleTest, BeatingAGroupWithTheUndeadLordUnlocksTheSoothsayer) {
+    AddKind("Undead Lord", {std::make_shared<testing_support::FixtureHit>(
+                               "Curse", 0, vf::CreatureAnimationType::None)});
+    Fight({{"Undead Lord", 3}, {"Dummy", 3}});
+    const auto counts =
+        vf::World::Current().Instance<vf::GameManager>().GetCurrentEncounterAnalytics();
+    EXPECT_EQ(counts.at("Undead Lord"), 1);
+    EXPECT_FALSE(vf::Achievements::Instance().IsUnlocked(vf::CharacterClass::Soothsayer));
+    PlayOn(0, 0);
+    battle->energyLeft = 10;
+    PlayOn(0, 1);
+    ASSERT_TRUE(battle->creatureCards.empty());
+    EXPECT_TRUE(vf::Achievements::Instance().IsUnlocked(vf::CharacterClass::Soothsayer));
+}
+
+}  // namespace
