@@ -1,5 +1,6 @@
 #include "dungeon/FloorGeneration.h"
 
+#include "core/Analytics.h"
 #include "core/World.h"
 #include "dungeon/BossLayout.h"
 #include "dungeon/DoorsAndFloors.h"
@@ -95,6 +96,7 @@ void FloorGeneration::LoadTilesetForCurrentFloor() {
 
 void FloorGeneration::GenerateNewFloor(LevelStateManager& level, const FloorRequest& request) {
     Begin(level, request);
+    Analytics::Instance().CustomEvent("LevelStart", {{"level", request.floorIndex}});
     LoadTilesetForCurrentFloor();
     for (int x = -MaxBound; x <= MaxBound; ++x) {
         for (int y = -MaxBound; y <= MaxBound; ++y) {
@@ -114,7 +116,6 @@ void FloorGeneration::GenerateNewFloor(LevelStateManager& level, const FloorRequ
         addEncounters();
         placeDecorations();
     }
-    level_ = nullptr;
 }
 
 void FloorGeneration::ChooseAndRunLayout() {

@@ -36,7 +36,8 @@ class FloorGeneration {
     void SetEncounterSource(std::unique_ptr<EncounterSource> source);
     void SetCardSource(std::unique_ptr<CardSource> source);
 
-    // Fills the level state (which must have been cleared) with a new floor.
+    // Fills the level state (which must have been cleared) with a new floor. The steps below
+    // work on the floor last generated.
     void GenerateNewFloor(LevelStateManager& level, const FloorRequest& request);
 
     // No functional tile, no monster and not beside a door.
@@ -59,6 +60,8 @@ class FloorGeneration {
     const std::optional<Room>& shopkeeperRoom() const { return shopkeeperRoom_; }
     const TileSet& currTileSet() const { return *tileSet_; }
     const std::string& DoorTile() const;
+    // The functional layer of the floor last generated, as the generator reads and writes it.
+    FunctionalLayer& Functional() { return *functional_; }
     bool alreadyPutHealthPotionInFloor() const { return alreadyPutHealthPotion_; }
 
     // Pipeline steps, public so each can be exercised on its own.

@@ -1,0 +1,61 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dungeon/MonsterSpawnInfo.h"
+
+namespace vf {
+
+// Balancing estimates of a spawn group: hit points, damage per turn and a challenge rating,
+// with its pets' shares. A designer's aid; nothing in a run depends on it except the damage
+// estimate of summons.
+class EncounterStats {
+  public:
+    // What one point of energy, one point of player healing and a reshuffled hand are worth in
+    // damage.
+    static constexpr float EnergyStatistic = 2.0f;
+    static constexpr float PlayerHealStatistic = 2.0f;
+    static constexpr float ReshuffleHandStatistic = 5.0f;
+
+    // The floor index the group is estimated for.
+    float floorIdx = 0;
+    // The pet's estimates, or null.
+    std::unique_ptr<EncounterStats> pet;
+    // The creature's name.
+    std::string name;
+    float minCount = 0;
+    float maxCount = 0;
+    float levelModifier = 0;
+    float hitDie = 0;
+    // Each action's estimated damage per use, in the manager's list order.
+    std::vector<float> attacksAverageDamage;
+    // The kind is Ethereal, so takes half damage.
+    bool ethereal = false;
+
+    // The estimates of one creature kind on its own.
+    static EncounterStats getCreatureEncounterStats(const std::string& creatureName);
+    // The estimates of a group on a floor, its pets chained with the same floor.
+    static EncounterStats getEncounterStats(const MonsterSpawnInfo& spawnInfo, int floor);
+
+    float averageCount() const;
+    float averageLevel() const;
+    float averageHPEach() const;
+    // Doubled for Ethereal kinds.
+    float totalHP() const;
+    float petHP() const;
+    float totalHPWithPet() const { return totalHP() + petHP(); }
+    float averageDamagePerTurn() const;
+    float petAverageDamagePerTurn() const;
+    float totalAverageDamagePerTurnWithPet() const {
+        return averageDamagePerTurn() + petAverageDamagePerTurn();
+    }
+    float ChallengeRating() const;
+    // Each action's estimate as text, and those joined with "/".
+    std::vector<std::string> attacksAverageDamageStrs() const;
+    std::string attacksAverageDamageSummary() const;
+    // One comma-separated row of the balancing report.
+    std::string ToString() const;
+};
+
+}  // namespace vf
