@@ -1,8 +1,12 @@
 // vellumfall: the game in a window.
 #include <CLI/CLI.hpp>
 #include <cstdint>
+#include <fstream>
+#include <iostream>
 #include <string>
 
+#include "platform/headless/BattleCommands.h"
+#include "platform/headless/Driver.h"
 #include "platform/sdl/SdlGame.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +25,11 @@ int main(int argc, char** argv) {
                                         "run this many fixed-step frames and stop (30 with "
                                         "--screenshot)")
                              ->check(CLI::PositiveNumber);
+    std::string commands;
+    auto* commandsOption =
+        app.add_option("--commands", commands,
+                       "driver commands (one JSON line each) to run before the first frame")
+            ->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
 
     vf::SdlGameOptions options;
@@ -38,6 +47,18 @@ int main(int argc, char** argv) {
     }
     if (*framesOption) {
         options.frames = frames;
+    }
+    if (*commandsOption) {
+        options.prepare = [commands](vf::GameSession& session) {
+            vf::Driver driver(session);
+            vf::AddBattleCommands(driver);
+            std::ifstream in(commands);
+            for (std::string line; std::getline(in, line);) {
+                if (!line.empty()) {
+                    std::cout << driver.Handle(line) << '\n';
+                }
+            }
+        };
     }
     return vf::SdlGame(std::move(options)).Run();
 }

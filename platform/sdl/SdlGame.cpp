@@ -133,6 +133,9 @@ int SdlGame::Run() {
         if (!audible) {
             engine.GetLog().Warning("No sound device; the game plays silently.");
         }
+        if (options_.prepare) {
+            options_.prepare(session);
+        }
         SdlWindow window(engine.GetScreen(), options_.screenshot.has_value());
         SdlPictures pictures(window.Renderer(), engine.Assets(), engine.GetLog());
         SdlText text(window.Renderer(), pictures, engine.GetLog());

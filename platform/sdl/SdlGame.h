@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "platform/session/GameSession.h"
@@ -13,6 +14,8 @@ struct SdlGameOptions {
     std::optional<std::filesystem::path> screenshot;
     // Run exactly this many frames at the fixed step, then stop.
     std::optional<int> frames;
+    // Runs once the session exists, before the first frame (a scripted start).
+    std::function<void(GameSession&)> prepare;
 };
 
 // The game in a window: the session, a frame loop on real time (or on the fixed step when a
