@@ -27,8 +27,9 @@ CreatureBlueprint::CreatureBlueprint(std::string kindName, std::string art, int 
       info(std::move(infoText)) {}
 
 std::unique_ptr<CreatureCard> CreatureBlueprint::Create(int level) const {
-    auto creature = std::make_unique<CreatureCard>(name, artName, genHealthAtLevel(level),
-                                                   actions->Copy(), sayings, level, info);
+    auto creature =
+        std::make_unique<CreatureCard>(name, artName, genHealthAtLevel(level),
+                                       actions ? actions->Copy() : nullptr, sayings, level, info);
     creature->isUndead = isUndead;
     return creature;
 }

@@ -2,13 +2,20 @@
 
 #include <algorithm>
 
+#include "content/Bestiary.h"
 #include "core/World.h"
 #include "engine/scene/Entity.h"
 
 namespace vf {
 
 Creatures& Creatures::Instance() {
-    return World::Current().Instance<Creatures>();
+    World& world = World::Current();
+    if (auto* built = world.Find<Creatures>()) {
+        return *built;
+    }
+    auto& creatures = world.Instance<Creatures>();
+    LoadBestiary(creatures);
+    return creatures;
 }
 
 void Creatures::Add(std::unique_ptr<CreatureBlueprint> blueprint) {

@@ -16,7 +16,7 @@ namespace vf {
 // The bestiary: every monster kind by name, in the order the kinds were added.
 class Creatures {
   public:
-    // The bestiary of the current world.
+    // The bestiary of the current world, filled with every kind on first use.
     static Creatures& Instance();
 
     // Adds a kind; a second kind of the same name replaces the first.

@@ -9,6 +9,7 @@ inline constexpr const char* Burning = "Burning";
 inline constexpr const char* Dodge = "Dodge";
 inline constexpr const char* Enrage = "Enrage";
 inline constexpr const char* Ethereal = "Ethereal";
+inline constexpr const char* Haste = "Haste";
 inline constexpr const char* Poison = "Poison";
 inline constexpr const char* Strength = "Strength";
 inline constexpr const char* Stun = "Stun";

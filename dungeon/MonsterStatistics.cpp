@@ -26,8 +26,8 @@ bool SummonsItself(const CreatureAction& action, const std::string& creatureName
 
 }  // namespace
 
-EncounterStats EncounterStats::getCreatureEncounterStats(const std::string& creatureName) {
-    EncounterStats stats;
+MonsterStatistics MonsterStatistics::getCreatureEncounterStats(const std::string& creatureName) {
+    MonsterStatistics stats;
     stats.name = creatureName;
     const CreatureBlueprint* kind = Creatures::Instance().GetByName(creatureName);
     if (!kind) {
@@ -46,40 +46,41 @@ EncounterStats EncounterStats::getCreatureEncounterStats(const std::string& crea
     return stats;
 }
 
-EncounterStats EncounterStats::getEncounterStats(const MonsterSpawnInfo& spawnInfo, int floor) {
-    EncounterStats stats = getCreatureEncounterStats(spawnInfo.Name);
+MonsterStatistics MonsterStatistics::getEncounterStats(const MonsterSpawnInfo& spawnInfo,
+                                                       int floor) {
+    MonsterStatistics stats = getCreatureEncounterStats(spawnInfo.Name);
     stats.floorIdx = static_cast<float>(floor);
     stats.minCount = static_cast<float>(spawnInfo.Min);
     stats.maxCount = static_cast<float>(spawnInfo.Max);
     stats.levelModifier = static_cast<float>(spawnInfo.LevelModifier);
     if (spawnInfo.Pet) {
-        stats.pet = std::make_unique<EncounterStats>(getEncounterStats(*spawnInfo.Pet, floor));
+        stats.pet = std::make_unique<MonsterStatistics>(getEncounterStats(*spawnInfo.Pet, floor));
     }
     return stats;
 }
 
-float EncounterStats::averageCount() const {
+float MonsterStatistics::averageCount() const {
     return std::max(1.0f, (minCount + maxCount) / 2);
 }
 
-float EncounterStats::averageLevel() const {
+float MonsterStatistics::averageLevel() const {
     return std::max(1.0f, floorIdx + levelModifier);
 }
 
-float EncounterStats::averageHPEach() const {
+float MonsterStatistics::averageHPEach() const {
     return hitDie + hitDie * ((averageLevel() - 1) * 0.5f);
 }
 
-float EncounterStats::totalHP() const {
+float MonsterStatistics::totalHP() const {
     const float hp = averageCount() * averageHPEach();
     return ethereal ? 2 * hp : hp;
 }
 
-float EncounterStats::petHP() const {
+float MonsterStatistics::petHP() const {
     return pet ? pet->totalHP() + pet->petHP() : 0;
 }
 
-float EncounterStats::averageDamagePerTurn() const {
+float MonsterStatistics::averageDamagePerTurn() const {
     // A kind with nothing to estimate (no actions) deals nothing, rather than 0 / 0.
     if (attacksAverageDamage.empty()) {
         return 0;
@@ -89,15 +90,15 @@ float EncounterStats::averageDamagePerTurn() const {
     return sum / static_cast<float>(attacksAverageDamage.size()) * averageCount();
 }
 
-float EncounterStats::petAverageDamagePerTurn() const {
+float MonsterStatistics::petAverageDamagePerTurn() const {
     return pet ? pet->averageDamagePerTurn() + pet->petAverageDamagePerTurn() : 0;
 }
 
-float EncounterStats::ChallengeRating() const {
+float MonsterStatistics::ChallengeRating() const {
     return totalHP() + petHP() + (averageDamagePerTurn() + petAverageDamagePerTurn()) * 1.5f;
 }
 
-std::vector<std::string> EncounterStats::attacksAverageDamageStrs() const {
+std::vector<std::string> MonsterStatistics::attacksAverageDamageStrs() const {
     std::vector<std::string> texts;
     for (const float average : attacksAverageDamage) {
         texts.push_back(NumberText(average));
@@ -105,7 +106,7 @@ std::vector<std::string> EncounterStats::attacksAverageDamageStrs() const {
     return texts;
 }
 
-std::string EncounterStats::attacksAverageDamageSummary() const {
+std::string MonsterStatistics::attacksAverageDamageSummary() const {
     std::string summary;
     for (const auto& text : attacksAverageDamageStrs()) {
         summary += (summary.empty() ? "" : "/") + text;
@@ -113,7 +114,7 @@ std::string EncounterStats::attacksAverageDamageSummary() const {
     return summary;
 }
 
-std::string EncounterStats::ToString() const {
+std::string MonsterStatistics::ToString() const {
     const std::vector<std::string> columns = {
         NumberText(floorIdx),
         name,

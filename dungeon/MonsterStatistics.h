@@ -10,7 +10,7 @@ namespace vf {
 // Balancing estimates of a spawn group: hit points, damage per turn and a challenge rating,
 // with its pets' shares. A designer's aid; nothing in a run depends on it except the damage
 // estimate of summons.
-class EncounterStats {
+class MonsterStatistics {
   public:
     // What one point of energy, one point of player healing and a reshuffled hand are worth in
     // damage.
@@ -21,7 +21,7 @@ class EncounterStats {
     // The floor index the group is estimated for.
     float floorIdx = 0;
     // The pet's estimates, or null.
-    std::unique_ptr<EncounterStats> pet;
+    std::unique_ptr<MonsterStatistics> pet;
     // The creature's name.
     std::string name;
     float minCount = 0;
@@ -34,9 +34,9 @@ class EncounterStats {
     bool ethereal = false;
 
     // The estimates of one creature kind on its own.
-    static EncounterStats getCreatureEncounterStats(const std::string& creatureName);
+    static MonsterStatistics getCreatureEncounterStats(const std::string& creatureName);
     // The estimates of a group on a floor, its pets chained with the same floor.
-    static EncounterStats getEncounterStats(const MonsterSpawnInfo& spawnInfo, int floor);
+    static MonsterStatistics getEncounterStats(const MonsterSpawnInfo& spawnInfo, int floor);
 
     float averageCount() const;
     float averageLevel() const;

@@ -22,11 +22,8 @@ using W = WanderingMonsters;
 
 WanderingMonsters::WanderingMonsters() {
     encounters[0] = {
-        {"Horse Fly", 5, 6},
-        {"Rat", 4, 5},
-        {"Wild Dog", 3, 4},
-        {"Kobold", 3, 3, 1},
-        {"Thief", 2, 2, 1},
+        {"Horse Fly", 5, 6}, {"Rat", 4, 5},      {"Wild Dog", 3, 4},
+        {"Kobold", 3, 3, 1}, {"Thief", 2, 2, 1},
     };
     encounters[1] = {
         {"Bandit", 1, 1, 3},
@@ -128,9 +125,9 @@ std::string WanderingMonsters::GenerateMonsterInfo() {
         "petAverageDamagePerTurn,totalAverageDamagePerTurnWithPet,,ChallengeRating\n";
     for (const auto& [floor, groups] : table.encounters) {
         for (const auto& group : groups) {
-            const EncounterStats stats = EncounterStats::getEncounterStats(group, floor);
+            const MonsterStatistics stats = MonsterStatistics::getEncounterStats(group, floor);
             report += "N," + stats.ToString() + "\n";
-            for (const EncounterStats* pet = stats.pet.get(); pet; pet = pet->pet.get()) {
+            for (const MonsterStatistics* pet = stats.pet.get(); pet; pet = pet->pet.get()) {
                 report += "Y," + pet->ToString() + "\n";
             }
         }

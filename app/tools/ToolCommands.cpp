@@ -5,6 +5,8 @@ namespace vf::tools {
 const std::vector<ToolCommand>& AllToolCommands() {
     static const std::vector<ToolCommand> commands = {
         {"gallery", "write a contact sheet of every picture and list every sound", SetUpGallery},
+        {"monsters", "print the balancing report of every monster group of every floor",
+         SetUpMonsters},
         {"floor", "print a generated floor as text with a legend", SetUpFloor},
     };
     return commands;

@@ -19,6 +19,9 @@ const std::vector<ToolCommand>& AllToolCommands();
 
 // Makes a contact sheet of every picture and lists every sound.
 std::function<int()> SetUpGallery(CLI::App& command);
+
+// Prints the balancing report of the spawn tables.
+std::function<int()> SetUpMonsters(CLI::App& command);
 // Prints a generated floor as text with a legend.
 std::function<int()> SetUpFloor(CLI::App& command);
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -112,11 +113,18 @@ class FakeBattle final : public vf::BattleOperations {
     }
     void CreatureDisarmPlayer() override { disarms += 1; }
     void CreatureUnshieldPlayer() override { unshields += 1; }
-    bool SummonCreature(const std::string& name, int) override {
-        if (GetAvailableCreatureSpots().empty()) {
+    bool SummonCreature(const std::string& name, int levelModifier) override {
+        const auto free = GetAvailableCreatureSpots();
+        if (free.empty()) {
             return false;
         }
         summoned.push_back(name);
+        summonLevelModifiers.push_back(levelModifier);
+        if (placeSummon) {
+            if (auto* newcomer = placeSummon(name, levelModifier)) {
+                Place(free.front(), *newcomer);
+            }
+        }
         return true;
     }
     std::vector<vf::CreatureCard*> GetCreaturesInRow(int row) const override {
@@ -170,6 +178,9 @@ class FakeBattle final : public vf::BattleOperations {
     std::string handCardName = "Sword";
     std::vector<std::string> replacedBy;
     std::vector<std::string> summoned;
+    std::vector<int> summonLevelModifiers;
+    // When set, makes each summoned creature, which then takes the first free slot.
+    std::function<vf::CreatureCard*(const std::string& name, int levelModifier)> placeSummon;
     std::vector<std::shared_ptr<vf::PlayerEffect>> turnEndEffects;
     std::vector<std::shared_ptr<vf::PlayerEffect>> turnStartEffects;
 };
