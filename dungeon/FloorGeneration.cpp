@@ -3,6 +3,7 @@
 #include "core/Analytics.h"
 #include "core/World.h"
 #include "dungeon/BossLayout.h"
+#include "dungeon/DeckCardSource.h"
 #include "dungeon/DoorsAndFloors.h"
 #include "dungeon/FloorTables.h"
 #include "dungeon/FurnitureTileTypes.h"
@@ -10,6 +11,7 @@
 #include "dungeon/OrderlyLayout.h"
 #include "dungeon/RandomLayout.h"
 #include "dungeon/TutorialLayout.h"
+#include "dungeon/WanderingMonsters.h"
 #include "dungeon/WheelLayout.h"
 #include "explore/LevelStateManager.h"
 #include "interact/Altars.h"
@@ -36,6 +38,10 @@ const std::array<std::string, 10> FloorGeneration::tips = {
     "\"Consumable\" cards will disappear from your deck after one use.\n\"Exhaust\" cards can "
     "only be used once per battle.",
 };
+
+FloorGeneration::FloorGeneration()
+    : encounterSource_(std::make_unique<WanderingMonsters>()),
+      cardSource_(std::make_unique<DeckCardSource>()) {}
 
 FloorGeneration& FloorGeneration::Instance() {
     return World::Current().Instance<FloorGeneration>();

@@ -28,11 +28,13 @@ class FloorGeneration {
     // The ten tips of the entrance signs.
     static const std::array<std::string, 10> tips;
 
+    // Fills floors from the spawn tables and the player's card pool.
+    FloorGeneration();
     // The process's generator, made on first use.
     static FloorGeneration& Instance();
     static int GetMaxBound() { return MaxBound; }
 
-    // The monster groups and cards floors are filled from.
+    // Replace where the monster groups and cards come from.
     void SetEncounterSource(std::unique_ptr<EncounterSource> source);
     void SetCardSource(std::unique_ptr<CardSource> source);
 

@@ -6,7 +6,6 @@
 #include "app/tools/ToolCommands.h"
 #include "core/GloryLevel.h"
 #include "core/World.h"
-#include "dungeon/DeckCardSource.h"
 #include "dungeon/FloorGeneration.h"
 #include "dungeon/FloorText.h"
 #include "engine/Engine.h"
@@ -35,7 +34,6 @@ int PrintFloor(const FloorOptions& options) {
     engine::Scene scene(engine, "Floor");
     LevelStateManager level(scene);
     auto& generator = FloorGeneration::Instance();
-    generator.SetCardSource(std::make_unique<DeckCardSource>());
     // The floor's seed is the clock's reading when generation starts.
     clock->Set(options.seed);
     const FloorRequest request{options.floor, options.tutorial,

@@ -48,6 +48,8 @@ class FloorFixture : public TestWorld {
             SmallSpawnTable(), vf::SpawnGroupRows{{"Vellumfaller", 1, 1, 0}},
             vf::SpawnGroupRows{{"Yellow Knight", 1, 1, 25}, {"Blue Knight", 1, 1, 20}}));
         generator.SetCardSource(std::make_unique<vf::PoolCardSource>(SmallCardPool(), 7));
+        // The small table's creatures are not in the bestiary: figures show their names.
+        level.SetCreatureArt([](const std::string& name) { return name; });
     }
 
     // Clears the live floor and generates one with the clock set to this seed.
