@@ -224,3 +224,34 @@ TEST_F(BattleTest, BeatingAGroupWithTheUndeadLordUnlocksTheSoothsayer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleTest, AnInnateDodgeUsedUpInATurnIsBackAfterTheEnemyTurn) {
+    AddKind("Blinker",
+            {std::make_shared<testing_support::FixtureHit>("Blink", 0,
+                                                           vf::CreatureAnimationType::None)},
+            {vf::EffectsLib::EffectByName("Dodge", 1)});
+    Fight({{"Blinker", 20}});
+    auto& blinker = *battle->creatureCards[0];
+    ASSERT_TRUE(blinker.HasEffect("Dodge"));
+    PlayOn(0, 0);
+    EXPECT_EQ(blinker.currentHealth, 20) << "the dodge took the hit";
+    EXPECT_FALSE(blinker.HasEffect("Dodge"));
+    EndTurnAndWait();
+    EXPECT_TRUE(blinker.HasEffect("Dodge"));
+    PlayOn(0, 0);
+    EXPECT_EQ(blinker.currentHealth, 20);
+}
+
+TEST_F(BattleTest, AStunnedCreatureLosesItsNextActionAndTheBadgeCountsDown) {
+    Fight({{"Brute", 50}});
+    battle->creatureCards[0]->AddEffect(vf::EffectsLib::EffectByName("Stun", 1));
+    const int health = player().health;
+    EndTurnAndWait();
+    EXPECT_EQ(player().health, health) << "stunned: no smash this turn";
+    EndTurnAndWait();
+    EXPECT_EQ(player().health, health - 8);
+}
+
+}  // namespace
