@@ -22,10 +22,13 @@ constexpr std::array<std::pair<std::string_view, Member>, 8> kLayers = {{
 }  // namespace
 
 FloorLayers FloorLayers::AddTo(engine::Grid& grid) {
-    FloorLayers layers;
+    FloorLayers layers = Find(grid);
     int drawOrder = 0;
     for (const auto& [tag, member] : kLayers) {
-        layers.*member = &grid.AddLayer(std::string(tag), drawOrder++);
+        if (layers.*member == nullptr) {
+            layers.*member = &grid.AddLayer(std::string(tag), drawOrder);
+        }
+        ++drawOrder;
     }
     // The functional markers are for the rules only, never drawn.
     layers.functional->visible = false;
@@ -42,15 +45,6 @@ FloorLayers FloorLayers::Find(const engine::Grid& grid) {
         }
     }
     return layers;
-}
-
-bool FloorLayers::Complete() const {
-    for (const auto& entry : kLayers) {
-        if (this->*entry.second == nullptr) {
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace vf

@@ -25,13 +25,11 @@ struct FloorLayers {
     engine::TileLayer* currentVision = nullptr;
     engine::TileLayer* uiIndicators = nullptr;
 
-    // Adds the eight layers to a grid, bottom to top, and returns them.
+    // Adds those of the eight layers a grid lacks, bottom to top, and returns all eight.
     static FloorLayers AddTo(engine::Grid& grid);
     // The layers of a grid by tag; a later layer with a tag replaces an earlier one, and a
     // missing tag leaves its pointer null.
     static FloorLayers Find(const engine::Grid& grid);
-    // True when all eight were found.
-    bool Complete() const;
 };
 
 }  // namespace vf

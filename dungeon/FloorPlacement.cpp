@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/GameManager.h"
 #include "dungeon/FloorGeneration.h"
 #include "dungeon/FloorTables.h"
 #include "dungeon/FurnitureTileTypes.h"
@@ -11,6 +12,9 @@
 #include "explore/LevelStateManager.h"
 
 namespace vf {
+
+static_assert(NoCell == GameManager::NullPlaceholder, "one value means no cell everywhere");
+
 namespace {
 
 // Draws of a second chest card before giving up on finding one unlike the first.

@@ -6,7 +6,8 @@
 
 namespace vf {
 
-// The cell searches answer when they find none; never a cell of any floor.
+// The cell searches answer when they find none; never a cell of any floor. The same value as
+// GameManager::NullPlaceholder, kept here so the floor code needs no run controller.
 inline constexpr GridPos NoCell{std::numeric_limits<std::int32_t>::max(),
                                 std::numeric_limits<std::int32_t>::max()};
 

@@ -28,12 +28,8 @@ void DestroyFigure(engine::Entity*& figure) {
 
 }  // namespace
 
-LevelStateManager::LevelStateManager(engine::Scene& scene)
-    : scene_(scene), artFor_(BestiaryArt) {
-    layers_ = FloorLayers::Find(scene.Tiles());
-    if (!layers_.Complete()) {
-        layers_ = FloorLayers::AddTo(scene.Tiles());
-    }
+LevelStateManager::LevelStateManager(engine::Scene& scene) : scene_(scene), artFor_(BestiaryArt) {
+    layers_ = FloorLayers::AddTo(scene.Tiles());
     encounters_ = std::make_shared<EncounterMap>();
     doors_ = std::make_shared<DoorMap>();
     treasures_ = std::make_shared<TreasureMap>();

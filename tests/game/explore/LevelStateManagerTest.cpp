@@ -135,6 +135,17 @@ TEST_F(LevelStateManagerTest, ClearEmptiesLayersAndDestroysFigures) {
     EXPECT_TRUE(level.Buyables().empty());
 }
 
+TEST(FloorLayersTest, AddsOnlyTheMissingLayers) {
+    engine::Grid grid;
+    engine::TileLayer& fog = grid.AddLayer("FogOfWar", 5);
+    const FloorLayers layers = FloorLayers::AddTo(grid);
+    EXPECT_EQ(grid.Layers().size(), 8u);
+    EXPECT_EQ(layers.fogOfWar, &fog);
+    EXPECT_EQ(FloorLayers::AddTo(grid).functional, layers.functional);
+    EXPECT_EQ(grid.Layers().size(), 8u);
+    EXPECT_FALSE(layers.functional->visible);
+}
+
 TEST(OrderedMapTest, AMovedEntryKeepsItsPlaceInTheWalk) {
     OrderedMap<int> map;
     map.Set({0, 0}, 1);
