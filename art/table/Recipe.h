@@ -7,13 +7,17 @@
 namespace art {
 
 // The Debian tile atlases pictures are cut from.
-enum class Sheet { Floor = 0, Wall = 1, Feat = 2, Main = 3, Gui = 4 };
+enum class Sheet { Floor = 0, Wall = 1, Feat = 2, Main = 3, Gui = 4, Player = 5 };
 
-// One 32 x 32 cell of a source atlas, by its top-left pixel.
+// A rectangle of a source atlas, by its top-left pixel: a whole 32 x 32 cell of the regular
+// sheets, or one figure of the packed creature sheet, which is stood on the bottom centre of a
+// 32 x 32 cell.
 struct CrawlCell {
     Sheet sheet;
     int x = 0;
     int y = 0;
+    int width = 32;
+    int height = 32;
 };
 
 // A colour emoji, shrunk to the pixel grid so it matches the tiles.

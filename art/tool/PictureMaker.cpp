@@ -30,6 +30,8 @@ const char* SheetFile(Sheet sheet) {
             return "main.png";
         case Sheet::Gui:
             return "gui.png";
+        case Sheet::Player:
+            return "player.png";
     }
     return "";
 }
@@ -151,11 +153,20 @@ Image PictureMaker::Cut(const CrawlCell& cell, std::string* error) {
     if (!sheet) {
         return {};
     }
-    if (cell.x + kCell > sheet->width || cell.y + kCell > sheet->height) {
+    if (cell.width <= 0 || cell.height <= 0 || cell.width > kCell || cell.height > kCell) {
+        *error = std::string("a cut of ") + SheetFile(cell.sheet) + " must fit one 32 px cell";
+        return {};
+    }
+    if (cell.x < 0 || cell.y < 0 || cell.x + cell.width > sheet->width ||
+        cell.y + cell.height > sheet->height) {
         *error = std::string("cell outside ") + SheetFile(cell.sheet);
         return {};
     }
-    return sheet->Crop(cell.x, cell.y, kCell, kCell);
+    // A figure smaller than the cell stands on its bottom edge, centred, like the full tiles.
+    Image out(kCell, kCell);
+    out.Blit(sheet->Crop(cell.x, cell.y, cell.width, cell.height), (kCell - cell.width) / 2,
+             kCell - cell.height);
+    return out;
 }
 
 Image PictureMaker::Shrink(const Emoji& emoji, std::string* error) {
