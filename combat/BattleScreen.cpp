@@ -67,7 +67,7 @@ BattleScreen::BattleScreen(engine::Entity& battleRoot)
       treasureGoldText(Text(treasureCanvas, "TreasureGoldText", {0, 0.2f}, 0.4f, 51)),
       treasureXpText(Text(treasureCanvas, "TreasureXpText", {0, -0.5f}, 0.4f, 51)),
       effects(Box(root, "Effects", {0, 0}, {0, 0}, 30)) {
-    topPanel.picture = "UI/MessageBar";
+    topPanel.picture = "UI/Panel";
     topPanel.fill = PanelFill;
     topPanel.hitTestable = false;
     topPanelIcon.hitTestable = false;
@@ -76,7 +76,9 @@ BattleScreen::BattleScreen(engine::Entity& battleRoot)
     damageOverlay.opacity = 0;
     damageOverlay.visible = false;
     damageOverlay.hitTestable = false;
-    infoPanelCloseButton.picture = "UI/Close";
+    infoPanelCloseButton.text = "X";
+    infoPanelCloseButton.textStyle.size = 0.36f;
+    infoPanelCloseButton.textStyle.color = Parchment;
     infoPanelCloseButton.fill = {120, 40, 40, 255};
     auto& title = Text(treasureCanvas, "TreasureTitle", {0, 1.0f}, 0.5f, 51);
     title.text = "Victory!";
@@ -90,8 +92,8 @@ BattleScreen::BattleScreen(engine::Entity& battleRoot)
         badge.drawOrder = 12;
     }
     currentHealthText.Find("CurrentHealthTextIcon")->picture = "TextIcons/0";
-    armorText.Find("ArmorTextIcon")->picture = "UI/Block";
-    energyText.Find("EnergyTextIcon")->picture = "UI/Energy";
+    armorText.Find("ArmorTextIcon")->picture = "EffectIcon10";
+    energyText.Find("EnergyTextIcon")->picture = "Energy";
 }
 
 bool BattleScreen::OnClock(engine::Vec2 point) const {

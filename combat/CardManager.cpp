@@ -27,6 +27,24 @@ int CurrentFloorIndex() {
     return manager && manager->CurrentGameState ? manager->CurrentGameState->CurrentFloor : 0;
 }
 
+// A red bar on a dark ground under the figure, clear of the row above, with the numbers on top.
+void StyleHealthBar(engine::Entity& bar) {
+    bar.position = {0, -0.78f};
+    bar.size = {1.1f, 0.2f};
+    bar.drawOrder = 17;
+    bar.hitTestable = false;
+    bar.textStyle.size = 0.17f;
+    auto& back = bar.AddChild("Back");
+    back.size = bar.size;
+    back.fill = {30, 12, 12, 230};
+    back.drawOrder = 15;
+    back.hitTestable = false;
+    auto& fill = bar.Find("Fill") ? *bar.Find("Fill") : bar.AddChild("Fill");
+    fill.fill = {178, 34, 34, 255};
+    fill.drawOrder = 16;
+    fill.hitTestable = false;
+}
+
 }  // namespace
 
 CardManager::CardManager(engine::Scene& scene)
@@ -153,6 +171,10 @@ void CardManager::PlaceCreature(const std::string& name, int slot, int level) {
     creature->obj->size = BattleScreen::CreatureSize;
     creature->obj->drawOrder = 13;
     creature->obj->scale = {creatureCardOriginalScale, creatureCardOriginalScale};
+    if (engine::Entity* bar = creature->GetHealthBar()) {
+        StyleHealthBar(*bar);
+        creature->UpdateHealthBar();
+    }
     creatureCards.push_back(std::move(creature));
     creatureSlots_.push_back(slot);
 }
@@ -250,7 +272,7 @@ engine::Routine CardManager::EnemyTurn() {
             continue;
         }
         action->setModifiers(creature.getEffectsOfType(EffectType::AttackModifier));
-        UpdateTopPanel(creature.artName, creature.name + " uses...\n" + action->name + "!!");
+        UpdateTopPanel(creature.Picture(), creature.name + " uses...\n" + action->name + "!!");
         co_await ActCreature(creature, *action);
         if (creature.currentHealth <= 0) {
             ScheduleDestroy(creature);
@@ -308,7 +330,7 @@ engine::Routine CardManager::ActCreature(CreatureCard& creature, CreatureAction&
             result = action.Execute(creature);
             break;
     }
-    UpdateTopPanel(creature.artName, result);
+    UpdateTopPanel(creature.Picture(), result);
     co_await engine::Wait{0.8};
     figure.drawOrder = restingOrder;
 }

@@ -60,7 +60,7 @@ void CardManager::ShowInfoPanels(engine::Vec2 point) {
                 saying = lines[static_cast<size_t>(
                     scene_.GetEngine().GlobalRandom().Range(0, static_cast<int>(lines.size())))];
             }
-            UpdateTopPanel(creature->artName, saying);
+            UpdateTopPanel(creature->Picture(), saying);
             LoadInfoPanel(*creature);
             scene_.GetEngine().GetAudio().PlaySound("Button");
             break;
@@ -75,7 +75,7 @@ void CardManager::ShowInfoPanels(engine::Vec2 point) {
 void CardManager::LoadInfoPanel(const CreatureCard& creature) {
     isInfoPanelShowing = true;
     screen.infoPanel.visible = true;
-    screen.infoPanelPicture.picture = creature.artName;
+    screen.infoPanelPicture.picture = creature.Picture();
     screen.infoPanelPicture.size = BattleScreen::CreatureSize * (5.0f / 3);
     screen.creatureInfoName.text = creature.name;
     screen.creatureInfoLevel.text = "level " + std::to_string(creature.level);

@@ -36,7 +36,7 @@ engine::Entity& BuildHandCardVisual(engine::Entity& parent, const PlayerCard& ca
     art.size = {0.8f, 0.8f};
     art.hitTestable = false;
     art.drawOrder = 15;
-    Label(visual, "Name", {0, -0.45f}, 0.13f, {250, 238, 210, 255}, 1.0f).text = card.name;
+    Label(visual, "Name", {0, -0.45f}, 0.13f, {48, 30, 20, 255}, 0.95f).text = card.name;
     Label(visual, "Cost", {-0.36f, 0.6f}, 0.22f, {120, 200, 255, 255});
     Label(visual, "HealthCostText", {0.36f, 0.6f}, 0.2f, {255, 110, 100, 255});
     return visual;

@@ -31,7 +31,7 @@ CreatureCard::CreatureCard(std::string kindName, std::string art, int health,
 engine::Entity& CreatureCard::CreateVisual(engine::Entity& parent, engine::Vec2 position) {
     obj = &parent.AddChild(name);
     obj->position = position;
-    obj->picture = artName;
+    obj->picture = Picture();
     auto& bar = obj->AddChild(HealthBarName);
     bar.position = {0, 0.27f};
     for (const char* indicator : {ShieldIndicatorName, DodgeIndicatorName}) {

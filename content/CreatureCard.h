@@ -56,6 +56,11 @@ class CreatureCard {
     // The kind is undead (a content tag).
     bool isUndead = false;
 
+    // The picture asset of a creature kind's art.
+    static std::string PictureOf(const std::string& art) { return "Creatures/" + art; }
+    // This creature's picture asset.
+    std::string Picture() const { return PictureOf(artName); }
+
     // Builds the creature's visual under a parent: the figure, a health bar 0.27 above it and the
     // hidden shield and dodge indicators.
     engine::Entity& CreateVisual(engine::Entity& parent, engine::Vec2 position);
