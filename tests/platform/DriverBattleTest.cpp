@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/headless/BattleCommands.h"
+#include "platform/headless/Driver.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+// A battle played only through driver lines: the same gestures a finger makes.
+struct DriverBattleTest : ::testing::Test {
+    testing_support::TempDir data;
+    vf::GameSession session{[this] {
+        vf::SessionOptions options;
+        options.seed = 11;
+        options.dataDirectory = data.Path();
+        options.printFrom = engine::LogLevel::Exception;
+        return options;
+    }()};
+    vf::Driver driver{session};
+
+    void SetUp() override { vf::AddBattleCommands(driver); }
+    Json Ask(const Json& command) { return Json::parse(driver.Handle(command.dump())); }
+    Json Battle() { return Ask({{"cmd", "state"}})["battle"]; }
+};
+
+TEST_F(DriverBattleTest, ARatIsFoughtAndBeatenWithTapsAndDrags) {
+    const auto start = Ask({{"cmd", "battle"},
+                            {"class", "Crusader"},
+                            {"foes", Json::array({{{"name", "Rat"}, {"level", 1}}})}});
+    ASSERT_TRUE(start.value("ok", false)) << start.dump();
+    EXPECT_EQ(Ask({{"cmd", "state"}})["scene"], "BattleArena");
+    EXPECT_EQ(Battle()["message"], "It is time to fight!");
+
+    for (int round = 0; round < 40 && Battle()["outcome"] == "fighting"; ++round) {
+        const auto battle = Battle();
+        if (battle["encounterIsDone"].get<bool>()) {
+            Ask({{"cmd", "tap"}, {"screenX", 270}, {"screenY", 480}});
+            continue;
+        }
+        if (!battle["playersTurn"].get<bool>()) {
+            Ask({{"cmd", "advance"}, {"seconds", 0.5}});
+            continue;
+        }
+        bool played = false;
+        for (int slot = 0; slot < 4 && !played; ++slot) {
+            const auto& card = battle["hand"][slot];
+            if (card.is_null() || card["cost"] == "X" ||
+                std::stoi(card["cost"].get<std::string>()) > battle["energy"].get<int>()) {
+                continue;
+            }
+            const std::string name = "HandCard" + std::to_string(slot);
+            Ask({{"cmd", "press"}, {"entity", name}});
+            Ask({{"cmd", "advance"}, {"seconds", 0.05}});
+            Ask({{"cmd", "move"}, {"entity", "Creature0"}});
+            Ask({{"cmd", "release"}, {"entity", "Creature0"}});
+            Ask({{"cmd", "advance"}, {"seconds", 0.3}});
+            played = Battle()["energy"].get<int>() < battle["energy"].get<int>();
+        }
+        if (!played) {
+            Ask({{"cmd", "tap"}, {"entity", "Clock"}});
+            Ask({{"cmd", "advance"}, {"seconds", 0.1}});
+        }
+    }
+    EXPECT_EQ(Battle()["outcome"], "won");
+}
+
+TEST_F(DriverBattleTest, BadBattleRequestsAreRefused) {
+    for (const Json& bad :
+         {Json{{"cmd", "battle"}},
+          Json{{"cmd", "battle"}, {"foes", Json::array({{{"name", "Red Knight"}}})}},
+          Json{{"cmd", "battle"}, {"class", "Pirate"}, {"foes", Json::array({{{"name", "Rat"}}})}},
+          Json{{"cmd", "battle"}, {"glory", 9}, {"foes", Json::array({{{"name", "Rat"}}})}}}) {
+        EXPECT_TRUE(Ask(bad).contains("error")) << bad.dump();
+    }
+    EXPECT_EQ(Ask({{"cmd", "state"}})["scene"], "NewMenu");
+}
+
+}  // namespace
