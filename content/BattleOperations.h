@@ -85,6 +85,9 @@ class BattleOperations {
     // A player hook run at every end / start of the player's turn for the rest of this battle.
     virtual void AddTurnEndPlayerEffect(std::shared_ptr<PlayerEffect> effect) = 0;
     virtual void AddTurnStartPlayerEffect(std::shared_ptr<PlayerEffect> effect) = 0;
+    // The cards in the four hand slots, slot order, null for an empty slot. The battle controller
+    // overrides it; the default is a battle without a hand.
+    virtual std::vector<PlayerCard*> HandCards() const { return {}; }
 };
 
 }  // namespace vf

@@ -5,8 +5,9 @@ namespace vf {
 
 class PlayerCards;
 
-// Fills every new deck's library with the game's card kinds. The card table installs itself
-// here when the game starts; until something is installed a library stays empty.
+// Fills every new deck's library with the game's card kinds. The game session installs the card
+// table (FillCardTable) here when it starts; tests install it or a small library of their own.
+// Until something is installed a library stays empty.
 class CardLibraryContent {
   public:
     using Filler = std::function<void(PlayerCards&)>;

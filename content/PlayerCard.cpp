@@ -1,24 +1,14 @@
 #include "content/PlayerCard.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "content/EntityCopy.h"
+#include "content/LowerCase.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "engine/scene/Entity.h"
 
 namespace vf {
-
-namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-}  // namespace
 
 PlayerCard::PlayerCard(std::string cardName, std::int32_t cost, std::string art,
                        std::optional<std::string> shopTile, std::int32_t baseEnergyCost,
@@ -91,10 +81,10 @@ std::string PlayerCard::GetDescription() const {
                 " health. ";
     }
     if (leavesBehindCard) {
-        text += "Leaves behind a " + Lower(leavesBehindCard->name);
+        text += "Leaves behind a " + LowerCase(leavesBehindCard->name);
     }
     if (leavesBehindFourCards) {
-        text += "Replaces your hand with " + Lower(leavesBehindFourCards->name);
+        text += "Replaces your hand with " + LowerCase(leavesBehindFourCards->name);
     }
     return text;
 }

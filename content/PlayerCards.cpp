@@ -4,6 +4,7 @@
 #include <array>
 
 #include "content/CardLibraryContent.h"
+#include "content/PlayerCardNames.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/World.h"
@@ -17,9 +18,10 @@ engine::Log& GameLog() {
 }
 
 std::string ClassCardName(CharacterClass forClass) {
+    namespace Name = PlayerCardNames;
     static constexpr std::array<const char*, CharacterClassCount> names = {
-        "Polish Armor", "Fury Strike",   "Magic Missile", "Radiant Light",
-        "Prophesy",     "Uncanny Skill", "Wander",        "Impose Tax"};
+        Name::PolishArmor, Name::FuryStrike,   Name::MagicMissile, Name::RadiantLight,
+        Name::Prophesy,    Name::UncannySkill, Name::Wander,       Name::ImposeTax};
     const auto index = static_cast<int>(forClass);
     return index >= 0 && index < CharacterClassCount ? names[index] : "";
 }
@@ -85,12 +87,14 @@ void PlayerCards::DestroyFromLibrary(const std::string& cardName) {
 
 void PlayerCards::AddClassSpecificCards(CharacterClass forClass) {
     characterClass = forClass;
-    std::vector<std::string> names = {"Sword", "Sword", "Sword", "Shield", "Shield", "Flask"};
+    namespace Name = PlayerCardNames;
+    std::vector<std::string> names = {Name::Sword,  Name::Sword,  Name::Sword,
+                                      Name::Shield, Name::Shield, Name::Flask};
     if (const auto classCard = ClassCardName(forClass); !classCard.empty()) {
         names.push_back(classCard);
     }
     if (GameManager::IsAtOrAbove(GloryLevel::Two)) {
-        names.push_back("Fatigue");
+        names.push_back(Name::Fatigue);
     }
     ResetHand(names);
 }

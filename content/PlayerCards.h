@@ -45,6 +45,8 @@ class PlayerCards {
     void AddToLibrary(std::shared_ptr<PlayerCard> card, bool isDiscoverable);
     // A fresh copy of the library's master, or null (logged) for an unknown name.
     std::shared_ptr<PlayerCard> ByName(const std::string& cardName) const;
+    // The library's master cards in building order; hand out copies only (ByName).
+    const CardList& Library() const { return library; }
     // Whether the library holds a card of this name.
     bool InLibrary(const std::string& cardName) const;
     // Removes a card kind from the library, the pool and (one copy) from the deck.

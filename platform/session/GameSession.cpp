@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "content/CardLibraryContent.h"
+#include "content/CardTable.h"
 #include "engine/store/core/DataDirectory.h"
 #include "engine/store/sqlite/SqlitePreferenceStore.h"
 #include "ui/GameScenes.h"
@@ -46,6 +48,7 @@ GameSession::GameSession(SessionOptions options) {
     }
 
     world_ = std::make_unique<World>(*engine_);
+    CardLibraryContent::Get().Install(FillCardTable);
     RegisterGameScenes(engine_->Scenes());
     engine_->Scenes().Load(FirstScene);
 }

@@ -157,6 +157,7 @@ class FakeBattle final : public vf::BattleOperations {
     void AddTurnStartPlayerEffect(std::shared_ptr<vf::PlayerEffect> effect) override {
         turnStartEffects.push_back(std::move(effect));
     }
+    std::vector<vf::PlayerCard*> HandCards() const override { return hand; }
 
     bool inBattle = true;
     int energyLeft = 0;
@@ -183,6 +184,8 @@ class FakeBattle final : public vf::BattleOperations {
     std::function<vf::CreatureCard*(const std::string& name, int levelModifier)> placeSummon;
     std::vector<std::shared_ptr<vf::PlayerEffect>> turnEndEffects;
     std::vector<std::shared_ptr<vf::PlayerEffect>> turnStartEffects;
+    // The cards the actions see in the hand slots.
+    std::vector<vf::PlayerCard*> hand;
 };
 
 }  // namespace testing_support
