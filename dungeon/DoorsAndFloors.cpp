@@ -16,6 +16,12 @@ int CountFilled(Neighbours tiles) {
                                           [](const std::string* t) { return t != nullptr; }));
 }
 
+// The floor images of a set differ only in their last character, so that is looked at first.
+bool SameTile(const std::string* tile, const std::string& image) {
+    return tile != nullptr && tile->size() == image.size() && tile->back() == image.back() &&
+           *tile == image;
+}
+
 bool IsType(const std::string* tile, FunctionalType type) {
     return FunctionalTileTypes::FunctionalTypeFromTile(tile) == type;
 }
@@ -106,8 +112,8 @@ void DoorsAndFloors::FloorGameOfLife(engine::TileLayer& floors, const TileSet& t
     const std::string& patterned = tileSet.FloorTiles()[1];
     const auto mutate = [&](const std::string* tile, Neighbours ortho, Neighbours) {
         const int n = static_cast<int>(std::count_if(
-            ortho.begin(), ortho.end(), [&](auto* t) { return t != nullptr && *t == patterned; }));
-        const bool isPlain = tile != nullptr && *tile == plain;
+            ortho.begin(), ortho.end(), [&](auto* t) { return SameTile(t, patterned); }));
+        const bool isPlain = SameTile(tile, plain);
         if (!isPlain && n < DeathLimit) {
             return 1;
         }

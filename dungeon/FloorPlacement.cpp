@@ -1,5 +1,7 @@
 // Placing things on a generated floor: the empty-cell tests, monster groups, chests, signs,
 // wares and decorations.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 
@@ -117,7 +119,8 @@ void FloorGeneration::PlaceMembers(std::vector<std::shared_ptr<Encounter>> membe
             p = inner.RandomEmptyPointWithin(*rng_, isEmpty);
         }
         if (p == NoCell) {
-            Log("No free cell left for " + member->EnemyName + " in " + room.ToString(), true);
+            Log(fmt::format("No free cell left for {} in {}", member->EnemyName, room.ToString()),
+                true);
             break;
         }
         member->OrigLocation = p;
@@ -158,7 +161,7 @@ void FloorGeneration::placeTreasureChestOnPoint(GridPos cell, const std::string&
         card2 = RandomCard();
     }
     if (card2 == card1) {
-        Log("A chest offers the same card twice: " + card1, true);
+        Log(fmt::format("A chest offers the same card twice: {}", card1), true);
     }
     level_->Treasures().Set(cell, Treasure(gold, {card1, card2}));
 }
@@ -177,7 +180,7 @@ void FloorGeneration::placeBuyableItem(const std::string& item, GridPos cell) {
         Log("Can't place item on top of something else!", true);
     }
     const std::string tile = cardSource_ ? cardSource_->BuyableTileName(item) : std::string();
-    level_->Layers().furniture->Set(cell.ToCell(), "Tiles/BuyableItems/" + tile);
+    level_->Layers().furniture->Set(cell.ToCell(), fmt::format("Tiles/BuyableItems/{}", tile));
     level_->Buyables().Set(cell, item);
     functional_->Set(cell, FunctionalType::BuyableItem);
 }

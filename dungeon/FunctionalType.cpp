@@ -13,7 +13,8 @@ constexpr int kTypeCount = 11;
 
 // The catalogue starts with the functional tiles in type order.
 const std::string& TileAt(int value) {
-    return TileCatalogue::Names()[value - 1];
+    static const std::span<const std::string> names = TileCatalogue::Names();
+    return names[static_cast<std::size_t>(value - 1)];
 }
 
 }  // namespace
