@@ -22,6 +22,10 @@ PictureSource ItemAt(int x, int y) {
 PictureSource Figure(int x, int y, int width, int height) {
     return CrawlCell{Sheet::Player, x, y, width, height};
 }
+// One item of the packed item sheet, by its exact rectangle.
+PictureSource Item(int x, int y, int width, int height) {
+    return CrawlCell{Sheet::Main, x, y, width, height};
+}
 PictureSource IconAt(int x, int y) {
     return CrawlCell{Sheet::Gui, x, y};
 }
@@ -119,94 +123,94 @@ struct CardArtRow {
 
 const std::vector<CardArtRow>& CardArt() {
     static const std::vector<CardArtRow> rows = {
-        {"Flask", "", ItemAt(288, 544)},
-        {"Shield", "", ItemAt(928, 0)},
-        {"LongSword", "", ItemAt(128, 160)},
+        {"Flask", "", Item(300, 538, 25, 27)},
+        {"Shield", "", Item(929, 0, 31, 27)},
+        {"LongSword", "", Item(125, 160, 32, 32)},
         {"Fatigue", "", IconAt(256, 160)},
-        {"PolishArmor", "", ItemAt(96, 32)},
-        {"BerserkerStrike", "", ItemAt(704, 160)},
+        {"PolishArmor", "", Item(108, 32, 30, 31)},
+        {"BerserkerStrike", "", Item(705, 160, 32, 29)},
         {"MagicMissile", "", IconAt(96, 64)},
-        {"RadiantLight", "", ItemAt(64, 64)},
+        {"RadiantLight", "", Item(60, 64, 27, 26)},
         {"Prophesy", "", IconAt(576, 0)},
         {"SleightOfHand", "", IconAt(832, 32)},
-        {"Wander", "", ItemAt(64, 384)},
+        {"Wander", "", Item(61, 381, 32, 30)},
         {"ImposeTax", "", IconAt(160, 0)},
-        {"TwigBarrage", "_TwigBarrage", ItemAt(640, 192)},
+        {"TwigBarrage", "_TwigBarrage", Item(653, 192, 32, 32)},
         {"Fireball", "_Fireball", IconAt(512, 32)},
-        {"RedGem", "_RedGem", ItemAt(128, 640)},
-        {"HealthPotion", "_HealthPotion", ItemAt(64, 544)},
-        {"Flask2", "_Canteen", ItemAt(416, 544)},
-        {"Buckler", "_Buckler", ItemAt(128, 352)},
-        {"SquareShield", "_TowerShield", ItemAt(64, 352)},
-        {"BlockPotion", "_BlockPotion", ItemAt(32, 544)},
-        {"Dagger", "_Dagger", ItemAt(608, 128)},
-        {"LongBow", "_Longbow", ItemAt(192, 64)},
-        {"GhostlyGreatsword", "_SpookySword", ItemAt(96, 160), Tinted(0xc0d8ff)},
-        {"Cleave", "_Cleave", ItemAt(384, 96)},
-        {"Headbutt", "_Headbutt", ItemAt(640, 352)},
-        {"Metallicize", "oryx_16bit_fantasy_items_100", ItemAt(352, 320)},
-        {"PoisonFlask", "oryx_16bit_fantasy_items_10", ItemAt(256, 544)},
-        {"PoisonDagger", "dagger_dipped_in_poison", ItemAt(864, 128)},
-        {"Morningstar", "oryx_16bit_fantasy_items_159", ItemAt(64, 128)},
-        {"WeakRing", "_WeakRing", ItemAt(96, 480)},
-        {"IceBow", "_IceBow", ItemAt(800, 64)},
+        {"RedGem", "_RedGem", Item(134, 626, 29, 26)},
+        {"HealthPotion", "_HealthPotion", Item(75, 538, 25, 27)},
+        {"Flask2", "_Canteen", Item(425, 538, 18, 24)},
+        {"Buckler", "_Buckler", Item(133, 349, 27, 26)},
+        {"SquareShield", "_TowerShield", Item(78, 349, 28, 29)},
+        {"BlockPotion", "_BlockPotion", Item(25, 538, 25, 27)},
+        {"Dagger", "_Dagger", Item(614, 128, 23, 23)},
+        {"LongBow", "_Longbow", Item(199, 64, 31, 29)},
+        {"GhostlyGreatsword", "_SpookySword", Item(93, 160, 32, 32), Tinted(0xc0d8ff)},
+        {"Cleave", "_Cleave", Item(368, 96, 32, 32)},
+        {"Headbutt", "_Headbutt", Item(643, 349, 27, 26)},
+        {"Metallicize", "oryx_16bit_fantasy_items_100", Item(349, 319, 31, 30)},
+        {"PoisonFlask", "oryx_16bit_fantasy_items_10", Item(250, 538, 25, 27)},
+        {"PoisonDagger", "dagger_dipped_in_poison", Item(872, 128, 26, 31)},
+        {"Morningstar", "oryx_16bit_fantasy_items_159", Item(60, 128, 31, 32)},
+        {"WeakRing", "_WeakRing", Item(85, 475, 32, 18)},
+        {"IceBow", "_IceBow", Item(808, 64, 32, 31)},
         {"Gamble", "_GambleDice", Glyph("🎲")},
-        {"Crossbow", "_Crossbow", ItemAt(576, 64)},
-        {"VampiricBlade", "_Vampiric", ItemAt(800, 32)},
-        {"DictionaryBash", "_Dictionary", ItemAt(32, 576)},
-        {"Torch", "_Torch", ItemAt(96, 96)},
+        {"Crossbow", "_Crossbow", Item(568, 64, 32, 30)},
+        {"VampiricBlade", "_Vampiric", Item(799, 32, 31, 28)},
+        {"DictionaryBash", "_Dictionary", Item(32, 565, 32, 29)},
+        {"Torch", "_Torch", Item(86, 96, 32, 32)},
         {"BrokenHeart", "_BrokenHeart", Glyph("💔")},
-        {"Grapple", "_Grapple", ItemAt(160, 128)},
+        {"Grapple", "_Grapple", Item(154, 128, 32, 30)},
         {"ManaSurge", "_ManaSurge", IconAt(160, 128)},
         {"Contagion", "_Contagion", IconAt(800, 64)},
-        {"TatteredPaper", "_TatteredPaper2", ItemAt(0, 448), Tinted(0xb0d0ff)},
-        {"AtlasCleaver", "_AtlasCleaver", ItemAt(896, 64)},
+        {"TatteredPaper", "_TatteredPaper2", Item(0, 444, 30, 31), Tinted(0xb0d0ff)},
+        {"AtlasCleaver", "_AtlasCleaver", Item(892, 64, 32, 32)},
         {"Red Mushroom", "_RedMushroom", Glyph("🍄")},
-        {"IceMace", "_IceMace", ItemAt(704, 96)},
-        {"HelmOfWit", "_HelmOfWit", ItemAt(544, 352)},
-        {"TomeOfIron", "_TomeOfIron", ItemAt(0, 576)},
-        {"RedShield", "_RedShield", ItemAt(224, 352)},
-        {"RedEyedSkull", "_RedEyedSkull", ItemAt(640, 640)},
-        {"AntiMagicCharm", "_AntiMagicCharm", ItemAt(160, 512)},
-        {"PlagueAmulet", "_PlagueAmulet", ItemAt(640, 512)},
-        {"NightfallCloak", "_NightfallCloak", ItemAt(704, 0)},
-        {"Horcrux", "_Horcrux", ItemAt(608, 512)},
+        {"IceMace", "_IceMace", Item(713, 96, 32, 32)},
+        {"HelmOfWit", "_HelmOfWit", Item(540, 349, 26, 32)},
+        {"TomeOfIron", "_TomeOfIron", Item(0, 565, 32, 29)},
+        {"RedShield", "_RedShield", Item(236, 349, 29, 28)},
+        {"RedEyedSkull", "_RedEyedSkull", Item(644, 626, 28, 31)},
+        {"AntiMagicCharm", "_AntiMagicCharm", Item(160, 506, 32, 32)},
+        {"PlagueAmulet", "_PlagueAmulet", Item(640, 506, 32, 32)},
+        {"NightfallCloak", "_NightfallCloak", Item(708, 0, 28, 29)},
+        {"Horcrux", "_Horcrux", Item(608, 506, 32, 32)},
         {"DragonsRage", "_DragonsRage", IconAt(416, 32)},
-        {"Berserk", "_Berserk", ItemAt(768, 160)},
+        {"Berserk", "_Berserk", Item(769, 160, 32, 32)},
         {"FocusStrength", "_FocusStrength", IconAt(640, 32)},
-        {"LuckyNecklace", "_LuckyNecklace", ItemAt(256, 512)},
+        {"LuckyNecklace", "_LuckyNecklace", Item(256, 506, 32, 32)},
         {"Justification", "_Justification", IconAt(544, 0)},
         {"Confusion", "_Confusion", IconAt(64, 32)},
-        {"BookOfLife", "_BookOfLife", ItemAt(64, 576)},
+        {"BookOfLife", "_BookOfLife", Item(64, 565, 32, 29)},
         {"BarrelRoll", "_BarrelRoll", ItemAt(576, 640)},
-        {"CompoundBow", "_CompoundBow", ItemAt(832, 32)},
+        {"CompoundBow", "_CompoundBow", Item(830, 32, 32, 31)},
         {"AngryMob", "_AngryMob", IconAt(896, 96)},
-        {"RoyalGuard", "oryx_16bit_fantasy_items_278", ItemAt(736, 352)},
+        {"RoyalGuard", "oryx_16bit_fantasy_items_278", Item(724, 349, 27, 30)},
         {"Agility", "_Agility", ItemAt(224, 384)},
-        {"Pebble", "_Pebble", ItemAt(352, 640)},
-        {"MetalBuckler", "_MetalBuckler", ItemAt(192, 352)},
-        {"GoldenBow", "_GoldenBow", ItemAt(256, 64)},
+        {"Pebble", "_Pebble", Item(356, 626, 32, 27)},
+        {"MetalBuckler", "_MetalBuckler", Item(185, 349, 26, 30)},
+        {"GoldenBow", "_GoldenBow", Item(262, 64, 28, 26)},
         {"BlueMushroom", "_BlueMushroom", Glyph("🍄"), Tinted(0x80a8ff)},
-        {"Pitcher", "_Pitcher", ItemAt(192, 640)},
+        {"Pitcher", "_Pitcher", Item(191, 626, 29, 31)},
         {"Enflame", "_Enflame", IconAt(608, 32)},
-        {"BlueGem", "_BlueGem", ItemAt(192, 672)},
-        {"DarkSword", "_DarkSword", ItemAt(608, 32), Tinted(0x9080a0)},
+        {"BlueGem", "_BlueGem", Item(196, 658, 21, 21)},
+        {"DarkSword", "_DarkSword", Item(608, 32, 32, 32), Tinted(0x9080a0)},
         {"Mitosis", "_Mitosis", IconAt(768, 128)},
         {"LightningRod", "_LightningRod", IconAt(64, 128)},
         {"PokerFace", "_Pokerface2", Glyph("🃏")},
-        {"Investment", "_Investment", ItemAt(320, 672)},
+        {"Investment", "_Investment", Item(398, 689, 32, 32)},
         {"UselessBurn", "", IconAt(544, 32)},
         {"UselessAcid", "", IconAt(896, 64)},
         {"Demon", "", IconAt(896, 160)},
         {"CursedImp", "", IconAt(128, 96)},
         // Cards outside the library: leave-behinds, monster curses and the combat's paper.
         {"BlackHole", "", IconAt(192, 32)},
-        {"Ashes", "", ItemAt(0, 704)},
-        {"PaperCard", "", ItemAt(960, 576)},
-        {"JadeShard", "", ItemAt(224, 672)},
+        {"Ashes", "", Item(0, 689, 25, 21)},
+        {"PaperCard", "", Item(960, 565, 32, 30)},
+        {"JadeShard", "", Item(216, 658, 31, 29)},
         {"DiseasedBite", "", IconAt(640, 64)},
         {"BlueGooCard", "", IconAt(992, 32)},
-        {"RockPileCard", "", ItemAt(384, 640)},
+        {"RockPileCard", "", Item(388, 626, 31, 22)},
         {"GreenGooCard", "", IconAt(864, 64)},
         {"BurnCard", "", IconAt(448, 32)},
     };
@@ -302,19 +306,19 @@ const std::vector<NamedSource>& Portraits() {
 // Effect icons by registry number; the inline text icons reuse them at the same index.
 const std::vector<NamedSource>& EffectIcons() {
     static const std::vector<NamedSource> rows = {
-        {"02", IconAt(576, 32)},   // Burning
-        {"03", IconAt(160, 32)},   // spare: golden apple
-        {"04", IconAt(832, 64)},   // Poison
-        {"05", IconAt(736, 0)},    // Stun
-        {"06", IconAt(672, 64)},   // Vampiric
-        {"07", IconAt(224, 32)},   // spare: heart
-        {"08", IconAt(320, 32)},   // Ethereal
-        {"09", IconAt(672, 160)},  // Strength
-        {"10", ItemAt(256, 352)},  // Block
-        {"11", IconAt(96, 0)},     // Haste
-        {"12", IconAt(0, 128)},    // Enrage
-        {"13", IconAt(960, 32)},   // Dodge
-        {"14", IconAt(864, 96)},   // Weak
+        {"02", IconAt(576, 32)},       // Burning
+        {"03", IconAt(160, 32)},       // spare: golden apple
+        {"04", IconAt(832, 64)},       // Poison
+        {"05", IconAt(736, 0)},        // Stun
+        {"06", IconAt(672, 64)},       // Vampiric
+        {"07", IconAt(224, 32)},       // spare: heart
+        {"08", IconAt(320, 32)},       // Ethereal
+        {"09", IconAt(672, 160)},      // Strength
+        {"10", Item(929, 0, 31, 27)},  // Block
+        {"11", IconAt(96, 0)},         // Haste
+        {"12", IconAt(0, 128)},        // Enrage
+        {"13", IconAt(960, 32)},       // Dodge
+        {"14", IconAt(864, 96)},       // Weak
     };
     return rows;
 }
@@ -339,7 +343,7 @@ const std::vector<NamedSource>& Interface() {
         {"Explosion", IconAt(704, 32)},
         {"Shopkeeper", Figure(985, 1222, 24, 30)},
         {"AwokenMarker", Draw(Drawing::Exclamation, 0xff4020)},
-        {"GloryHelmet", ItemAt(576, 352)},
+        {"GloryHelmet", Item(588, 349, 28, 25)},
         {"VisualEffects/Poison", IconAt(928, 64)},
         {"VisualEffects/Fire", IconAt(448, 32)},
         {"VisualEffects/Plague", IconAt(800, 64), Tinted(0xc0ff90)},
@@ -351,7 +355,7 @@ const std::vector<NamedSource>& Interface() {
         {"UI/MenuBackground", Draw(Drawing::MenuBackground, 0x1c1826)},
         {"UI/Panel", Draw(Drawing::Panel, 0x3a2e24)},
         {"TextIcons/0", IconAt(224, 32)},
-        {"TextIcons/1", ItemAt(192, 672)},
+        {"TextIcons/1", Item(153, 689, 19, 26)},
     };
     return rows;
 }
