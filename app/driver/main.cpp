@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/headless/BattleCommands.h"
+#include "platform/headless/CardCommands.h"
 #include "platform/headless/Driver.h"
 #include "platform/session/GameSession.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     vf::GameSession session(std::move(options));
     vf::Driver driver(session);
     vf::AddBattleCommands(driver);
+    vf::AddCardCommands(driver);
 
     std::ios::sync_with_stdio(false);
     for (std::string line; std::getline(std::cin, line);) {

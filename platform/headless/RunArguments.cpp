@@ -1,0 +1,54 @@
+#include "platform/headless/RunArguments.h"
+
+#include <array>
+
+namespace vf {
+
+namespace {
+
+constexpr std::array<const char*, 4> GloryNames = {"Normal", "One", "Two", "Final"};
+
+// The index whose name or number the value gives, or -1.
+template <class NameOf>
+int Pick(const Driver::Json& value, int count, NameOf nameOf) {
+    for (int i = 0; i < count; ++i) {
+        if ((value.is_string() && value.get<std::string>() == nameOf(i)) ||
+            (value.is_number_integer() && value.get<int>() == i)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+CharacterClass ClassArgument(const Driver::Json& args) {
+    if (!args.contains("class")) {
+        return CharacterClass::Crusader;
+    }
+    const int picked = Pick(args["class"], CharacterClassCount,
+                            [](int i) { return ClassName(static_cast<CharacterClass>(i)); });
+    if (picked < 0) {
+        throw DriverError("unknown class; use a name such as \"Viking\" or 0-7");
+    }
+    return static_cast<CharacterClass>(picked);
+}
+
+GloryLevel GloryArgument(const Driver::Json& args) {
+    if (!args.contains("glory")) {
+        return GloryLevel::Normal;
+    }
+    const int picked = Pick(args["glory"], static_cast<int>(GloryNames.size()),
+                            [](int i) { return std::string(GloryNames[i]); });
+    if (picked < 0) {
+        throw DriverError("unknown glory level; use Normal, One, Two, Final or 0-3");
+    }
+    return static_cast<GloryLevel>(picked);
+}
+
+const char* GloryName(GloryLevel level) {
+    const auto index = static_cast<std::size_t>(level);
+    return index < GloryNames.size() ? GloryNames[index] : "";
+}
+
+}  // namespace vf
