@@ -172,6 +172,9 @@ void FloorLayout::CarveCorridorsRandomly() {
         }
         r = unvisited[ctx_.rng.Range(0, static_cast<int>(unvisited.size()))];
         const Room* closest = r->FindClosest(getVisitedRooms(true));
+        if (closest == nullptr) {
+            return;
+        }
         const bool vertical = ctx_.rng.Range(0, 2) == 1;
         if (round < kMaxJoinRounds) {
             carveCorridorBetween(*r, *closest, vertical);
