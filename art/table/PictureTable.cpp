@@ -379,7 +379,8 @@ void AddTiles(std::vector<PictureRecipe>& out) {
     }
     out.push_back({"Tiles/Furniture/closed_box", FeatAt(832, 160), Plain});
     out.push_back({"Tiles/Furniture/open_box", FeatAt(864, 160), Plain});
-    out.push_back({"Tiles/Furniture/signpost", IconAt(32, 0), Plain});
+    // The signpost alone: its neighbour on the interface sheet is a lightbulb.
+    out.push_back({"Tiles/Furniture/signpost", CrawlCell{Sheet::Gui, 30, 0, 24, 32}, Plain});
     // Door styles: closed, then open.
     const PictureSource doors[6][2] = {
         {FeatAt(32, 256), FeatAt(0, 256)},    {FeatAt(128, 256), FeatAt(96, 256)},
