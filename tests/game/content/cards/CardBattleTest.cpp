@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/CardLibraryContent.h"
+#include "content/CardTable.h"
+#include "game/combat/BattleFixture.h"
+
+namespace {
+
+// Cards of the game's table played in the real battle with the same gestures a finger makes.
+class CardBattleTest : public testing_support::BattleTest {
+  protected:
+    void SetUp() override {
+        vf::CardLibraryContent::Get().Install(vf::FillCardTable);
+        BattleTest::SetUp();
+        AddKind("Ghost",
+                {std::make_shared<testing_support::FixtureHit>("Poke", 0,
+                                                               vf::CreatureAnimationType::None)},
+                {vf::EffectsLib::EffectByName("Ethereal", 1)});
+    }
+    // The hand slot holding a card of this name.
+    int SlotOf(const std::string& name) const {
+        const auto& hand = battle->playerHand;
+        const auto it = std::find_if(hand.begin(), hand.end(),
+                                     [&](const auto& card) { return card && card->name == name; });
+        EXPECT_NE(it, hand.end()) << name;
+        return static_cast<int>(it - hand.begin());
+    }
+    int CountInHand(const std::string& name) const {
+        const auto& hand = battle->playerHand;
+        return static_cast<int>(std::count_if(hand.begin(), hand.end(), [&](const auto& card) {
+            return card && card->name == name;
+        }));
+    }
+    // Drops an untargeted card onto the field.
+    void PlayUntargeted(int handSlot) { Drag(handSlot, {0, 1}); }
+};
+
+TEST_F(CardBattleTest, DispelMagicHitsUnreducedAndTheGhostTurnsEtherealAgain) {
+    UseDeck({"Dispel Magic", "Shield", "Shield", "Shield"});
+    Fight({{"Ghost", 40}});
+    auto& ghost = *battle->creatureCards[0];
+    ghost.AddEffect(vf::EffectsLib::EffectByName("Poison", 4));
+    ghost.AddEffect(vf::EffectsLib::EffectByName("Block", 6));
+    PlayUntargeted(SlotOf("Dispel Magic"));
+    EXPECT_EQ(ghost.currentHealth, 19);
+    EXPECT_TRUE(ghost.currentEffects.empty());
+    EndTurnAndWait();
+    EXPECT_TRUE(ghost.HasEffect("Ethereal"));
+    EXPECT_EQ(ghost.currentHealth, 19);
+}
+
+TEST_F(CardBattleTest, SpookySwordLeavesAWoundThatCostsFiveHealthToPlay) {
+    UseDeck({"Spooky Sword", "Shield", "Shield", "Shield"});
+    Fight({{"Dummy", 50}});
+    const int sword = SlotOf("Spooky Sword");
+    PlayOn(sword, 0);
+    EXPECT_EQ(battle->creatureCards[0]->currentHealth, 32);
+    ASSERT_EQ(battle->playerHand[static_cast<size_t>(sword)]->name, "Wound");
+    const int energy = battle->energyLeft;
+    const int health = player().health;
+    PlayUntargeted(sword);
+    EXPECT_EQ(player().health, health - 5);
+    EXPECT_EQ(battle->energyLeft, energy);
+    EXPECT_EQ(CountInHand("Wound"), 0);
+}
+
+TEST_F(CardBattleTest, LightningRodTurnsTheHandIntoAshesThatCostOneEnergyEach) {
+    UseDeck({"Lightning Rod", "Shield", "Shield", "Shield"});
+    Fight({{"Dummy", 50}});
+    PlayOn(SlotOf("Lightning Rod"), 0);
+    EXPECT_EQ(battle->creatureCards[0]->currentHealth, 30);
+    EXPECT_EQ(CountInHand("Ashes"), 4);
+    EXPECT_EQ(battle->energyLeft, 1);
+    PlayUntargeted(0);
+    EXPECT_EQ(battle->energyLeft, 0);
+    EXPECT_EQ(CountInHand("Ashes"), 3);
+}
+
+TEST_F(CardBattleTest, GrappleTurnsAllFourEnergyIntoTwentyEightDamage) {
+    UseDeck({"Grapple", "Shield", "Shield", "Shield"});
+    Fight({{"Dummy", 50}});
+    ASSERT_EQ(battle->energyLeft, 4);
+    PlayOn(SlotOf("Grapple"), 0);
+    EXPECT_EQ(battle->creatureCards[0]->currentHealth, 22);
+    EXPECT_EQ(battle->energyLeft, 0);
+}
+
+}  // namespace
