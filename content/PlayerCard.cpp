@@ -65,7 +65,7 @@ bool PlayerCard::Equals(const PlayerCard* other) const {
 }
 
 std::string PlayerCard::GetDescription() const {
-    // A card with neither a text nor an action (the left-behind cards) shows only its flags.
+    // A card with neither a text nor an action shows only its flags.
     std::string text;
     if (description || action) {
         text = (description ? *description : action->GetDescription()) + ". ";
