@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/SaveGame.h"
+#include "dungeon/WanderingMonsters.h"
 
 namespace vf {
 
@@ -43,7 +44,31 @@ GloryLevel GloryArg(const Json& args) {
     throw DriverError("unknown glory level; use Normal, One, Two, Final or 0-3");
 }
 
+// The members of a group of the spawn tables, drawn as a floor would draw them.
+std::vector<BattleFoe> GroupFoes(const Json& args) {
+    const auto& value = args["group"];
+    if (!value.is_number_integer()) {
+        throw DriverError("\"group\" must be the index of a group in the floor's spawn list");
+    }
+    const int floor = args.value("floor", 0);
+    const int group = value.get<int>();
+    auto& table = WanderingMonsters::Instance();
+    const int count = table.GroupCount(floor);
+    if (group < 0 || group >= count) {
+        throw DriverError("floor " + std::to_string(floor) + " has " + std::to_string(count) +
+                          " monster groups");
+    }
+    std::vector<BattleFoe> foes;
+    for (const auto& member : table.SpawnGroup(floor, group)) {
+        foes.push_back({member->EnemyName, member->level});
+    }
+    return foes;
+}
+
 std::vector<BattleFoe> FoesArg(const Json& args) {
+    if (args.contains("group")) {
+        return GroupFoes(args);
+    }
     if (!args.contains("foes") || !args["foes"].is_array() || args["foes"].empty()) {
         throw DriverError("\"foes\" must be a list of {name, level}");
     }
@@ -108,7 +133,9 @@ Json BattleState(engine::Engine& engine) {
 void AddBattleCommands(Driver& driver) {
     engine::Engine& engine = driver.Session().GetEngine();
     driver.AddCommand(
-        {"battle", "{class?, avatar?, glory?, floor?, foes: [{name, level}], deck?: [card names]}",
+        {"battle",
+         "{class?, avatar?, glory?, floor?, foes: [{name, level}] or group: index in the floor's "
+         "spawn list, deck?: [card names]}",
          "start a new run's player and fight the group in the battle arena",
          [&engine](const Json& args) {
              auto foes = FoesArg(args);

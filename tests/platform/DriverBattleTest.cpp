@@ -79,4 +79,30 @@ TEST_F(DriverBattleTest, BadBattleRequestsAreRefused) {
     EXPECT_EQ(Ask({{"cmd", "state"}})["scene"], "NewMenu");
 }
 
+TEST_F(DriverBattleTest, AGroupIsChosenByFloorAndIndex) {
+    const auto start = Ask({{"cmd", "battle"}, {"floor", 7}, {"group", 2}});
+    ASSERT_TRUE(start.value("ok", false)) << start.dump();
+    std::vector<std::string> names;
+    for (const auto& creature : start["battle"]["creatures"]) {
+        names.push_back(creature["name"]);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Tumblefen Shaman", "Tumblefen Mama",
+                                               "Tumblefen Fighter", "Tumblefen Fighter"}));
+}
+
+TEST_F(DriverBattleTest, AGroupTheFloorDoesNotHaveIsRefused) {
+    const struct {
+        Json args;
+        const char* error;
+    } cases[] = {
+        {{{"cmd", "battle"}, {"floor", 3}, {"group", 2}}, "floor 3 has 2 monster groups"},
+        {{{"cmd", "battle"}, {"floor", 12}, {"group", 0}}, "floor 12 has 0 monster groups"},
+        {{{"cmd", "battle"}, {"group", "Rat"}}, "\"group\" must be the index"},
+    };
+    for (const auto& c : cases) {
+        const auto answer = Ask(c.args);
+        EXPECT_NE(answer.value("error", "").find(c.error), std::string::npos) << answer.dump();
+    }
+}
+
 }  // namespace
