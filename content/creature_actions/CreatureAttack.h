@@ -28,6 +28,7 @@ class CreatureAttack final : public CreatureAction {
     CreatureAnimationType GetAnimationType() const override { return animation; }
     // The middle of the unscaled range.
     float getAverageDamage() const override;
+    // Replaces the modifiers with the acting creature's.
     void setModifiers(const std::vector<std::shared_ptr<Effect>>& list) override {
         modifiers = list;
     }
