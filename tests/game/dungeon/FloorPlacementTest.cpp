@@ -116,5 +116,18 @@ TEST_F(FloorPlacementTest, AGroupWithoutRoomKeepsWhatFitsAndSaysWhoIsLeftOut) {
     EXPECT_TRUE(Logged(engine::LogLevel::Error, "No free cell left for Guard3"));
 }
 
+TEST_F(FloorPlacementTest, StairsDownSharingTheHerosRoomMoveOffTheHerosCell) {
+    // What a floor with a single room gets: the exit goes to a free cell of the entrance room.
+    const Room& entrance = generator.rooms().front();
+    ASSERT_EQ(level.heroCell, entrance.getCenterCoords());
+    generator.generateExitRoom(entrance);
+    EXPECT_NE(TypeAt(level.heroCell), FunctionalType::Exit);
+    int exitsInRoom = 0;
+    for (GridPos cell : entrance.Cells()) {
+        exitsInRoom += TypeAt(cell) == FunctionalType::Exit ? 1 : 0;
+    }
+    EXPECT_EQ(exitsInRoom, 1);
+}
+
 }  // namespace
 }  // namespace vf
