@@ -28,10 +28,12 @@ RoutineId Scheduler::Start(const RoutineHost& host, Routine routine) {
     Task& started = *task;
     tasks_.push_back(std::move(task));
     Resume(started);
+    // Read before sweeping: a routine that ended at once is gone after the sweep.
+    const RoutineId id = Live(started) ? started.id : 0;
     if (depth_ == 0) {
         Sweep();
     }
-    return started.stopped ? 0 : started.id;
+    return id;
 }
 
 void Scheduler::Stop(RoutineId id) {

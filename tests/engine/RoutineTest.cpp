@@ -201,3 +201,22 @@ TEST_F(RoutineTest, AdvanceMovesTheClockByExactlyTheTimeAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+engine::Routine EndsAtOnce(int& runs) {
+    ++runs;
+    co_return;
+}
+
+TEST(RoutineStartTest, ARoutineThatEndsAtOnceLeavesNothingRunning) {
+    testing_support::TestEngine t;
+    engine::RoutineHost host;
+    int runs = 0;
+    const auto id = t.engine->Routines().Start(host, EndsAtOnce(runs));
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(id, 0u);
+    EXPECT_EQ(t.engine->Routines().Count(), 0u);
+}
+
+}  // namespace
