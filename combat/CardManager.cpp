@@ -267,7 +267,8 @@ engine::Routine CardManager::EnemyTurn() {
             hasteSecondActionDue_ = false;
             continue;
         }
-        const auto action = creature.actions->getNextAction();
+        // The final figure has no manager: it never acts.
+        const auto action = creature.actions ? creature.actions->getNextAction() : nullptr;
         if (!action) {
             continue;
         }

@@ -85,6 +85,7 @@ class CardManager final : public BattleOperations {
     int EnergyLeft() const override { return energyLeft; }
     int CardsPlayedThisTurn() const override;
     std::vector<CreatureCard*> Creatures() const override;
+    std::vector<PlayerCard*> HandCards() const override;
     int DealDamageToCreature(CreatureCard& creature, int damage, bool useFocusStrength) override;
     int DealDamageToCreature(CreatureCard& creature, int damage) {
         return DealDamageToCreature(creature, damage, true);

@@ -35,6 +35,14 @@ engine::Vec2 CardManager::ToScreen(engine::Vec2 battlePoint) const {
     return scene_.WorldToScreen(root_.WorldPosition() + battlePoint);
 }
 
+std::vector<PlayerCard*> CardManager::HandCards() const {
+    std::vector<PlayerCard*> hand;
+    for (const auto& card : playerHand) {
+        hand.push_back(card.get());
+    }
+    return hand;
+}
+
 int CardManager::CardsPlayedThisTurn() const {
     return CardTracker::Instance().cardsPlayedThisTurn;
 }

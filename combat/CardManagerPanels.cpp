@@ -86,7 +86,8 @@ void CardManager::LoadInfoPanel(const CreatureCard& creature) {
     if (!creature.currentEffects.empty()) {
         text += "\n";
     }
-    text += creature.info + "\n\n" + creature.actions->getActionInfo() + "\n";
+    text +=
+        creature.info + "\n\n" + (creature.actions ? creature.actions->getActionInfo() : "") + "\n";
     screen.creatureInfo.text = text;
 }
 

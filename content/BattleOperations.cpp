@@ -58,6 +58,7 @@ class NoBattle final : public BattleOperations {
     std::vector<CreatureCard*> GetCreaturesInRow(int) const override { return {}; }
     CreatureCard* GetCreatureAtPosition(int) const override { return nullptr; }
     std::vector<int> GetAvailableCreatureSpots() const override { return {}; }
+    std::vector<PlayerCard*> HandCards() const override { return {}; }
     void AddTurnEndPlayerEffect(std::shared_ptr<PlayerEffect>) override {
         Refuse("add a turn-end hook");
     }

@@ -85,9 +85,8 @@ class BattleOperations {
     // A player hook run at every end / start of the player's turn for the rest of this battle.
     virtual void AddTurnEndPlayerEffect(std::shared_ptr<PlayerEffect> effect) = 0;
     virtual void AddTurnStartPlayerEffect(std::shared_ptr<PlayerEffect> effect) = 0;
-    // The cards in the four hand slots, slot order, null for an empty slot. The battle controller
-    // overrides it; the default is a battle without a hand.
-    virtual std::vector<PlayerCard*> HandCards() const { return {}; }
+    // The four hand slots in order; null for an empty one.
+    virtual std::vector<PlayerCard*> HandCards() const = 0;
 };
 
 }  // namespace vf

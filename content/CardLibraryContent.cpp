@@ -9,9 +9,7 @@ CardLibraryContent& CardLibraryContent::Get() {
 }
 
 void CardLibraryContent::FillInto(PlayerCards& deck) const {
-    if (filler_) {
-        filler_(deck);
-    }
+    filler_(deck);
 }
 
 }  // namespace vf

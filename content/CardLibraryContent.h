@@ -1,13 +1,14 @@
 #pragma once
 #include <functional>
 
+#include "content/CardTable.h"
+
 namespace vf {
 
 class PlayerCards;
 
-// Fills every new deck's library with the game's card kinds. The game session installs the card
-// table (FillCardTable) here when it starts; tests install it or a small library of their own.
-// Until something is installed a library stays empty.
+// Fills every new deck's library with the game's card kinds: the card table, unless a test
+// installs a small library of its own.
 class CardLibraryContent {
   public:
     using Filler = std::function<void(PlayerCards&)>;
@@ -20,7 +21,7 @@ class CardLibraryContent {
     void FillInto(PlayerCards& deck) const;
 
   private:
-    Filler filler_;
+    Filler filler_ = FillCardTable;
 };
 
 }  // namespace vf

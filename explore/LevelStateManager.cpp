@@ -13,10 +13,10 @@ namespace {
 // Creatures stand in front of every tile layer.
 constexpr int kFigureDrawOrder = 20;
 
-// The creature's art from the bestiary; an unknown name (logged there) shows as itself.
+// The creature's picture from the bestiary; an unknown name (logged there) shows as itself.
 std::string BestiaryArt(const std::string& enemyName) {
     const CreatureBlueprint* blueprint = Creatures::Instance().GetByName(enemyName);
-    return blueprint != nullptr ? blueprint->artName : enemyName;
+    return CreatureCard::PictureOf(blueprint != nullptr ? blueprint->artName : enemyName);
 }
 
 void DestroyFigure(engine::Entity*& figure) {

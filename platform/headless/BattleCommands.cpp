@@ -6,6 +6,7 @@
 #include "core/Player.h"
 #include "core/SaveGame.h"
 #include "dungeon/WanderingMonsters.h"
+#include "platform/headless/RunArguments.h"
 
 namespace vf {
 
@@ -13,38 +14,6 @@ namespace {
 
 using Json = Driver::Json;
 
-constexpr const char* GloryNames[] = {"Normal", "One", "Two", "Final"};
-
-CharacterClass ClassArg(const Json& args) {
-    if (!args.contains("class")) {
-        return CharacterClass::Crusader;
-    }
-    const auto& value = args["class"];
-    for (int c = 0; c < CharacterClassCount; ++c) {
-        const auto cls = static_cast<CharacterClass>(c);
-        if ((value.is_string() && value.get<std::string>() == ClassName(cls)) ||
-            (value.is_number_integer() && value.get<int>() == c)) {
-            return cls;
-        }
-    }
-    throw DriverError("unknown class; use a name such as \"Viking\" or 0-7");
-}
-
-GloryLevel GloryArg(const Json& args) {
-    if (!args.contains("glory")) {
-        return GloryLevel::Normal;
-    }
-    const auto& value = args["glory"];
-    for (int g = 0; g < 4; ++g) {
-        if ((value.is_string() && value.get<std::string>() == GloryNames[g]) ||
-            (value.is_number_integer() && value.get<int>() == g)) {
-            return static_cast<GloryLevel>(g);
-        }
-    }
-    throw DriverError("unknown glory level; use Normal, One, Two, Final or 0-3");
-}
-
-// The members of a group of the spawn tables, drawn as a floor would draw them.
 std::vector<BattleFoe> GroupFoes(const Json& args) {
     const auto& value = args["group"];
     if (!value.is_number_integer()) {
@@ -140,9 +109,9 @@ void AddBattleCommands(Driver& driver) {
          [&engine](const Json& args) {
              auto foes = FoesArg(args);
              auto& run = GameManager::Run();
-             run.characterClass = ClassArg(args);
+             run.characterClass = ClassArgument(args);
              run.characterAvatar = args.value("avatar", 0);
-             run.currentGloryLevel = GloryArg(args);
+             run.currentGloryLevel = GloryArgument(args);
              run.isTutorial = false;
              auto& manager = World::Current().Instance<GameManager>();
              manager.CurrentGameState = std::make_shared<SaveGame>();

@@ -4,8 +4,6 @@
 
 #include <cstdlib>
 
-#include "content/CardLibraryContent.h"
-#include "content/CardTable.h"
 #include "engine/store/core/DataDirectory.h"
 #include "engine/store/sqlite/SqlitePreferenceStore.h"
 #include "ui/GameScenes.h"
@@ -48,7 +46,6 @@ GameSession::GameSession(SessionOptions options) {
     }
 
     world_ = std::make_unique<World>(*engine_);
-    CardLibraryContent::Get().Install(FillCardTable);
     RegisterGameScenes(engine_->Scenes());
     engine_->Scenes().Load(FirstScene);
 }

@@ -4,7 +4,7 @@
 
 #include "platform/headless/BattleCommands.h"
 #include "platform/headless/Driver.h"
-#include "support/TestEngine.h"
+#include "support/DriverSession.h"
 
 namespace {
 
@@ -12,18 +12,10 @@ using Json = nlohmann::json;
 
 // A battle played only through driver lines: the same gestures a finger makes.
 struct DriverBattleTest : ::testing::Test {
-    testing_support::TempDir data;
-    vf::GameSession session{[this] {
-        vf::SessionOptions options;
-        options.seed = 11;
-        options.dataDirectory = data.Path();
-        options.printFrom = engine::LogLevel::Exception;
-        return options;
-    }()};
-    vf::Driver driver{session};
+    testing_support::DriverSession game{11};
 
-    void SetUp() override { vf::AddBattleCommands(driver); }
-    Json Ask(const Json& command) { return Json::parse(driver.Handle(command.dump())); }
+    void SetUp() override { vf::AddBattleCommands(game.driver); }
+    Json Ask(const Json& command) { return game.Ask(command); }
     Json Battle() { return Ask({{"cmd", "state"}})["battle"]; }
 };
 

@@ -3,24 +3,16 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/headless/Driver.h"
-#include "support/TestEngine.h"
+#include "support/DriverSession.h"
 
 namespace {
 
 using Json = nlohmann::json;
 
 struct DriverTest : ::testing::Test {
-    testing_support::TempDir data;
-    vf::GameSession session{[this] {
-        vf::SessionOptions options;
-        options.seed = 7;
-        options.dataDirectory = data.Path();
-        options.printFrom = engine::LogLevel::Exception;
-        return options;
-    }()};
-    vf::Driver driver{session};
+    testing_support::DriverSession game{7};
 
-    Json Ask(const std::string& line) { return Json::parse(driver.Handle(line)); }
+    Json Ask(const std::string& line) { return Json::parse(game.driver.Handle(line)); }
 };
 
 TEST_F(DriverTest, StateShowsTheTitleScreen) {

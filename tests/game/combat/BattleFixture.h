@@ -7,6 +7,7 @@
 
 #include "combat/BattleArenaScene.h"
 #include "combat/CardTracker.h"
+#include "content/CardLibraryContent.h"
 #include "content/CreatureAction.h"
 #include "content/CreatureBlueprint.h"
 #include "content/Creatures.h"
@@ -115,12 +116,19 @@ class BattleTest : public ::testing::Test {
         AddKind("Caller", {std::make_shared<FixtureSummon>("Dummy")});
         auto& manager = vf::World::Current().Instance<vf::GameManager>();
         manager.CurrentGameState = std::make_shared<vf::SaveGame>();
+        // Only the fixture cards below, unless a suite plays the game's own cards.
+        if (!WithCardTable()) {
+            vf::CardLibraryContent::Get().Install([](vf::PlayerCards&) {});
+        }
         vf::Player::ResetInstance();
         AddCard("Strike", strikeAction, 1);
         AddCard("Cleave", std::make_shared<FixtureStrike>(5, true), 2)->untargeted = true;
         AddCard("Spark", std::make_shared<FixtureStrike>(1, false, vf::DamageType::magic), 0);
         UseDeck({"Strike", "Strike", "Strike", "Strike", "Strike", "Strike"});
     }
+
+    // Whether the decks hold the game's card table besides the fixture cards.
+    virtual bool WithCardTable() const { return false; }
 
     void AddKind(const std::string& name, vf::CreatureActionManager::ActionList actions,
                  std::vector<std::shared_ptr<vf::Effect>> innate = {}) {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "content/CardLibraryContent.h"
-#include "content/CardTable.h"
 #include "game/combat/BattleFixture.h"
 
 namespace {
@@ -11,8 +9,8 @@ namespace {
 // Cards of the game's table played in the real battle with the same gestures a finger makes.
 class CardBattleTest : public testing_support::BattleTest {
   protected:
+    bool WithCardTable() const override { return true; }
     void SetUp() override {
-        vf::CardLibraryContent::Get().Install(vf::FillCardTable);
         BattleTest::SetUp();
         AddKind("Ghost",
                 {std::make_shared<testing_support::FixtureHit>("Poke", 0,

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "content/CardLibraryContent.h"
-#include "content/CardTable.h"
 #include "content/CreatureCard.h"
 #include "content/EffectsLib.h"
 #include "content/NonRandomActionManager.h"
@@ -22,8 +20,6 @@ namespace testing_support {
 // battle with creatures made to order.
 class CardFixture : public ::testing::Test {
   protected:
-    CardFixture() { vf::CardLibraryContent::Get().Install(vf::FillCardTable); }
-
     // Starts a new run's player of this class at this glory level, with its starting deck.
     vf::Player& Hero(vf::CharacterClass characterClass = vf::CharacterClass::Crusader,
                      vf::GloryLevel glory = vf::GloryLevel::Normal) {
