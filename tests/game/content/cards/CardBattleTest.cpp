@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/actions/GrowingWeapon.h"
 #include "game/combat/BattleFixture.h"
 
 namespace {
@@ -83,6 +84,39 @@ TEST_F(CardBattleTest, GrappleTurnsAllFourEnergyIntoTwentyEightDamage) {
     PlayOn(SlotOf("Grapple"), 0);
     EXPECT_EQ(battle->creatureCards[0]->currentHealth, 22);
     EXPECT_EQ(battle->energyLeft, 0);
+}
+
+}  // namespace
+
+namespace {
+
+int DarkSwordDamage(const vf::PlayerCard& card) {
+    return static_cast<const vf::GrowingWeaponAllCopiesPerCombat&>(*card.action).currentDamage;
+}
+
+TEST_F(CardBattleTest, DarkSwordGrowsEveryCopyInHandAndDeckForTheBattleOnly) {
+    UseDeck({"Dark Sword", "Dark Sword", "Dark Sword", "Dark Sword", "Dark Sword"});
+    Fight({{"Dummy", 200}});
+    PlayOn(0, 0);
+    EXPECT_EQ(battle->creatureCards[0]->currentHealth, 196);
+    for (const auto& card : battle->playerHand) {
+        EXPECT_EQ(DarkSwordDamage(*card), 8) << "the copies held in the hand grew too";
+    }
+    for (const auto& card : player().deck.originalCards) {
+        EXPECT_EQ(DarkSwordDamage(*card), 8);
+    }
+    battle->energyLeft = 10;
+    PlayOn(1, 0);
+    EXPECT_EQ(battle->creatureCards[0]->currentHealth, 188);
+    battle->creatureCards[0]->currentHealth = 1;
+    battle->energyLeft = 10;
+    PlayOn(2, 0);
+    e.Advance(1.0);
+    Tap({0, 0});
+    ASSERT_EQ(arena->Outcome(), "won");
+    for (const auto& card : player().deck.originalCards) {
+        EXPECT_EQ(DarkSwordDamage(*card), 4) << "back to its start after the battle";
+    }
 }
 
 }  // namespace
