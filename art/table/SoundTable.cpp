@@ -117,6 +117,8 @@ std::vector<SoundRecipe> Build() {
         {"Skull", kSkull},
         {"AntiMagic", Tone(Wave::Square, 1000, 100, 0.45f, 0.2f, 0.3f)},
         {"DragonsRage", WithNoise(Tone(Wave::Saw, 90, 260, 0.6f, 0.3f, 0.6f), 0.5f, 1800)},
+        // The card table names this clip for Nightfall, though the sound list leaves it out.
+        {"NightfallCloak", WithNoise(Tone(Wave::Sine, 220, 110, 0.45f, 0.2f, 0.4f), 0.3f, 1200)},
     };
     // Footsteps: soft, short scuffs; the pitch is varied by the player at play time.
     out.push_back({"Footsteps/Player0", Hit(120, 900, 0.09f, 0.8f, 0.5f)});
