@@ -65,6 +65,20 @@ Driver::Driver(GameSession& session) : session_(session) {
     gesture("press", "put a finger down and keep it there", &engine::Gestures::PointerDown);
     gesture("move", "move the finger that is down", &engine::Gestures::PointerMove);
     gesture("release", "lift the finger", &engine::Gestures::PointerUp);
+    AddCommand({"drag", "{from: point, to: point}",
+                "press at one point, hold 0.05 s, move to the other and lift the finger",
+                [this](const Json& args) {
+                    if (!args.contains("from") || !args.contains("to")) {
+                        throw DriverError("give \"from\" and \"to\" points");
+                    }
+                    const auto from = PointOf(args["from"]);
+                    const auto to = PointOf(args["to"]);
+                    scene().Input().PointerDown(from, engine().Now());
+                    engine().Advance(0.05);
+                    scene().Input().PointerMove(to, engine().Now());
+                    scene().Input().PointerUp(to, engine().Now());
+                    return Json{{"ok", true}, {"time", engine().Now()}};
+                }});
     AddCommand({"pinch", "{scale, screenX?, screenY?}", "pinch by a factor (above 1 zooms in)",
                 [this](const Json& args) {
                     const auto scale = static_cast<float>(NumberArg(args, "scale"));

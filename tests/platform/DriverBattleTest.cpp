@@ -45,10 +45,16 @@ TEST_F(DriverBattleTest, ARatIsFoughtAndBeatenWithTapsAndDrags) {
                 continue;
             }
             const std::string name = "HandCard" + std::to_string(slot);
-            Ask({{"cmd", "press"}, {"entity", name}});
-            Ask({{"cmd", "advance"}, {"seconds", 0.05}});
-            Ask({{"cmd", "move"}, {"entity", "Creature0"}});
-            Ask({{"cmd", "release"}, {"entity", "Creature0"}});
+            if (slot % 2 == 0) {
+                Ask({{"cmd", "press"}, {"entity", name}});
+                Ask({{"cmd", "advance"}, {"seconds", 0.05}});
+                Ask({{"cmd", "move"}, {"entity", "Creature0"}});
+                Ask({{"cmd", "release"}, {"entity", "Creature0"}});
+            } else {
+                Ask({{"cmd", "drag"},
+                     {"from", {{"entity", name}}},
+                     {"to", {{"entity", "Creature0"}}}});
+            }
             Ask({{"cmd", "advance"}, {"seconds", 0.3}});
             played = Battle()["energy"].get<int>() < battle["energy"].get<int>();
         }

@@ -64,7 +64,7 @@ TEST_F(DriverTest, AdvanceRunsTheClockAndHelpListsEveryCommand) {
         names.push_back(c["cmd"]);
     }
     for (const char* expected :
-         {"tap", "press", "move", "release", "pinch", "advance", "state", "help"}) {
+         {"tap", "press", "move", "release", "drag", "pinch", "advance", "state", "help"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
     }
 }
