@@ -16,9 +16,6 @@ PictureSource WallAt(int x, int y) {
 PictureSource FeatAt(int x, int y) {
     return CrawlCell{Sheet::Feat, x, y};
 }
-PictureSource ItemAt(int x, int y) {
-    return CrawlCell{Sheet::Main, x, y};
-}
 PictureSource Figure(int x, int y, int width, int height) {
     return CrawlCell{Sheet::Player, x, y, width, height};
 }
@@ -26,8 +23,13 @@ PictureSource Figure(int x, int y, int width, int height) {
 PictureSource Item(int x, int y, int width, int height) {
     return CrawlCell{Sheet::Main, x, y, width, height};
 }
-PictureSource IconAt(int x, int y) {
-    return CrawlCell{Sheet::Gui, x, y};
+// One feature of the packed feature sheet, by its exact rectangle.
+PictureSource Feat(int x, int y, int width, int height) {
+    return CrawlCell{Sheet::Feat, x, y, width, height};
+}
+// One interface icon: most are 28 px framed squares packed edge to edge, centred in the cell.
+PictureSource Icon(int x, int y, int width = 28, int height = 28) {
+    return CrawlCell{Sheet::Gui, x, y, width, height, Anchor::Centre};
 }
 PictureSource Glyph(const char* text) {
     return Emoji{text};
@@ -39,6 +41,12 @@ constexpr Tint Plain{};
 constexpr Tint Tinted(std::uint32_t rgb) {
     return Tint{static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
                 static_cast<std::uint8_t>(rgb)};
+}
+// Turned to greys first, then tinted.
+constexpr Tint Greyed(std::uint32_t rgb) {
+    Tint tint = Tinted(rgb);
+    tint.grey = true;
+    return tint;
 }
 
 // One floor theme: its wall, stairs and floor images (two or four floors).
@@ -64,8 +72,8 @@ const std::vector<TileSetRow>& TileSets() {
          {FloorAt(0, 224), FloorAt(32, 224), FloorAt(64, 224), FloorAt(96, 224)}},
         {"BrownLibraryTileset",
          FeatAt(256, 224),
-         FeatAt(288, 224),
-         FeatAt(320, 224),
+         Feat(311, 224, 32, 32),
+         Feat(281, 224, 30, 32),
          {FloorAt(128, 352), FloorAt(160, 352), FloorAt(192, 352), FloorAt(224, 352)}},
         {"FireTileset",
          WallAt(0, 544),
@@ -79,8 +87,8 @@ const std::vector<TileSetRow>& TileSets() {
          {FloorAt(448, 448), FloorAt(480, 448), FloorAt(512, 448), FloorAt(544, 448)}},
         {"HedgeMazeTileset",
          WallAt(0, 480),
-         FeatAt(448, 224),
-         FeatAt(416, 224),
+         Feat(407, 224, 32, 32),
+         Feat(439, 224, 32, 32),
          {FloorAt(0, 384), FloorAt(32, 384), FloorAt(64, 384), FloorAt(96, 384)}},
         {"GraveyardTileset",
          WallAt(0, 0),
@@ -94,8 +102,8 @@ const std::vector<TileSetRow>& TileSets() {
          {FloorAt(0, 480), FloorAt(32, 480), FloorAt(64, 480), FloorAt(96, 480)}},
         {"SandyTileset",
          WallAt(0, 512),
-         FeatAt(352, 224),
-         FeatAt(384, 224),
+         Feat(375, 224, 32, 32),
+         Feat(344, 224, 30, 32),
          {FloorAt(320, 320), FloorAt(352, 320), FloorAt(384, 320), FloorAt(416, 320)}},
         {"SnowyGrayTileset",
          WallAt(512, 192),
@@ -126,17 +134,17 @@ const std::vector<CardArtRow>& CardArt() {
         {"Flask", "", Item(300, 538, 25, 27)},
         {"Shield", "", Item(929, 0, 31, 27)},
         {"LongSword", "", Item(125, 160, 32, 32)},
-        {"Fatigue", "", IconAt(256, 160)},
+        {"Fatigue", "", Icon(115, 159)},
         {"PolishArmor", "", Item(108, 32, 30, 31)},
         {"BerserkerStrike", "", Item(705, 160, 32, 29)},
-        {"MagicMissile", "", IconAt(96, 64)},
+        {"MagicMissile", "", Icon(651, 0)},
         {"RadiantLight", "", Item(60, 64, 27, 26)},
-        {"Prophesy", "", IconAt(576, 0)},
-        {"SleightOfHand", "", IconAt(832, 32)},
+        {"Prophesy", "", Icon(567, 0)},
+        {"SleightOfHand", "", Icon(84, 32)},
         {"Wander", "", Item(61, 381, 32, 30)},
-        {"ImposeTax", "", IconAt(160, 0)},
+        {"ImposeTax", "", Icon(144, 0, 32, 32)},
         {"TwigBarrage", "_TwigBarrage", Item(653, 192, 32, 32)},
-        {"Fireball", "_Fireball", IconAt(512, 32)},
+        {"Fireball", "_Fireball", Icon(508, 32)},
         {"RedGem", "_RedGem", Item(134, 626, 29, 26)},
         {"HealthPotion", "_HealthPotion", Item(75, 538, 25, 27)},
         {"Flask2", "_Canteen", Item(425, 538, 18, 24)},
@@ -161,11 +169,11 @@ const std::vector<CardArtRow>& CardArt() {
         {"Torch", "_Torch", Item(86, 96, 32, 32)},
         {"BrokenHeart", "_BrokenHeart", Glyph("💔")},
         {"Grapple", "_Grapple", Item(154, 128, 32, 30)},
-        {"ManaSurge", "_ManaSurge", IconAt(160, 128)},
-        {"Contagion", "_Contagion", IconAt(800, 64)},
+        {"ManaSurge", "_ManaSurge", Icon(140, 127)},
+        {"Contagion", "_Contagion", Icon(844, 63)},
         {"TatteredPaper", "_TatteredPaper2", Item(0, 444, 30, 31), Tinted(0xb0d0ff)},
         {"AtlasCleaver", "_AtlasCleaver", Item(892, 64, 32, 32)},
-        {"Red Mushroom", "_RedMushroom", Glyph("🍄")},
+        {"Red Mushroom", "_RedMushroom", Figure(950, 1446, 22, 32)},
         {"IceMace", "_IceMace", Item(713, 96, 32, 32)},
         {"HelmOfWit", "_HelmOfWit", Item(540, 349, 26, 32)},
         {"TomeOfIron", "_TomeOfIron", Item(0, 565, 32, 29)},
@@ -175,44 +183,44 @@ const std::vector<CardArtRow>& CardArt() {
         {"PlagueAmulet", "_PlagueAmulet", Item(640, 506, 32, 32)},
         {"NightfallCloak", "_NightfallCloak", Item(708, 0, 28, 29)},
         {"Horcrux", "_Horcrux", Item(608, 506, 32, 32)},
-        {"DragonsRage", "_DragonsRage", IconAt(416, 32)},
+        {"DragonsRage", "_DragonsRage", Icon(392, 32)},
         {"Berserk", "_Berserk", Item(769, 160, 32, 32)},
-        {"FocusStrength", "_FocusStrength", IconAt(640, 32)},
+        {"FocusStrength", "_FocusStrength", Icon(648, 32)},
         {"LuckyNecklace", "_LuckyNecklace", Item(256, 506, 32, 32)},
-        {"Justification", "_Justification", IconAt(544, 0)},
-        {"Confusion", "_Confusion", IconAt(64, 32)},
+        {"Justification", "_Justification", Icon(735, 0)},
+        {"Confusion", "_Confusion", Icon(280, 32)},
         {"BookOfLife", "_BookOfLife", Item(64, 565, 32, 29)},
-        {"BarrelRoll", "_BarrelRoll", ItemAt(576, 640)},
+        {"BarrelRoll", "_BarrelRoll", Item(531, 626, 24, 32)},
         {"CompoundBow", "_CompoundBow", Item(830, 32, 32, 31)},
-        {"AngryMob", "_AngryMob", IconAt(896, 96)},
+        {"AngryMob", "_AngryMob", Icon(30, 509, 30, 30)},
         {"RoyalGuard", "oryx_16bit_fantasy_items_278", Item(724, 349, 27, 30)},
-        {"Agility", "_Agility", ItemAt(224, 384)},
+        {"Agility", "_Agility", Item(156, 381, 29, 31)},
         {"Pebble", "_Pebble", Item(356, 626, 32, 27)},
         {"MetalBuckler", "_MetalBuckler", Item(185, 349, 26, 30)},
         {"GoldenBow", "_GoldenBow", Item(262, 64, 28, 26)},
-        {"BlueMushroom", "_BlueMushroom", Glyph("🍄"), Tinted(0x80a8ff)},
+        {"BlueMushroom", "_BlueMushroom", Figure(598, 1446, 29, 32), Greyed(0x90b0ff)},
         {"Pitcher", "_Pitcher", Item(191, 626, 29, 31)},
-        {"Enflame", "_Enflame", IconAt(608, 32)},
+        {"Enflame", "_Enflame", Icon(592, 32)},
         {"BlueGem", "_BlueGem", Item(196, 658, 21, 21)},
         {"DarkSword", "_DarkSword", Item(608, 32, 32, 32), Tinted(0x9080a0)},
-        {"Mitosis", "_Mitosis", IconAt(768, 128)},
-        {"LightningRod", "_LightningRod", IconAt(64, 128)},
-        {"PokerFace", "_Pokerface2", Glyph("🃏")},
+        {"Mitosis", "_Mitosis", Icon(763, 127)},
+        {"LightningRod", "_LightningRod", Icon(56, 127)},
+        {"PokerFace", "_Pokerface2", Icon(422, 191)},
         {"Investment", "_Investment", Item(398, 689, 32, 32)},
-        {"UselessBurn", "", IconAt(544, 32)},
-        {"UselessAcid", "", IconAt(896, 64)},
-        {"Demon", "", IconAt(896, 160)},
-        {"CursedImp", "", IconAt(128, 96)},
+        {"UselessBurn", "", Icon(536, 32)},
+        {"UselessAcid", "", Icon(900, 63)},
+        {"Demon", "", Icon(200, 95)},
+        {"CursedImp", "", Icon(0, 32)},
         // Cards outside the library: leave-behinds, monster curses and the combat's paper.
-        {"BlackHole", "", IconAt(192, 32)},
+        {"BlackHole", "", Icon(168, 32)},
         {"Ashes", "", Item(0, 689, 25, 21)},
         {"PaperCard", "", Item(960, 565, 32, 30)},
         {"JadeShard", "", Item(216, 658, 31, 29)},
-        {"DiseasedBite", "", IconAt(640, 64)},
-        {"BlueGooCard", "", IconAt(992, 32)},
+        {"DiseasedBite", "", Icon(648, 63)},
+        {"BlueGooCard", "", Icon(368, 63)},
         {"RockPileCard", "", Item(388, 626, 31, 22)},
-        {"GreenGooCard", "", IconAt(864, 64)},
-        {"BurnCard", "", IconAt(448, 32)},
+        {"GreenGooCard", "", Icon(564, 95)},
+        {"BurnCard", "", Icon(448, 32)},
     };
     return rows;
 }
@@ -254,7 +262,7 @@ const std::vector<NamedSource>& CreatureArt() {
         {"BlueGoo", Figure(65, 1350, 31, 26)},
         {"Genie", Figure(642, 1062, 32, 32)},
         {"BrownMinotaur", Figure(708, 1286, 30, 31)},
-        {"GrayMinotaur", Figure(708, 1286, 30, 31), Tinted(0xd0d0e0)},
+        {"GrayMinotaur", Figure(708, 1286, 30, 31), Greyed(0xd8d8e8)},
         {"Ghost", Figure(601, 1510, 24, 28)},
         {"FireGolem", Figure(197, 1158, 30, 32), Tinted(0xff8040)},
         {"StoneGolem", Figure(280, 1158, 32, 32)},
@@ -306,19 +314,19 @@ const std::vector<NamedSource>& Portraits() {
 // Effect icons by registry number; the inline text icons reuse them at the same index.
 const std::vector<NamedSource>& EffectIcons() {
     static const std::vector<NamedSource> rows = {
-        {"02", IconAt(576, 32)},       // Burning
-        {"03", IconAt(160, 32)},       // spare: golden apple
-        {"04", IconAt(832, 64)},       // Poison
-        {"05", IconAt(736, 0)},        // Stun
-        {"06", IconAt(672, 64)},       // Vampiric
-        {"07", IconAt(224, 32)},       // spare: heart
-        {"08", IconAt(320, 32)},       // Ethereal
-        {"09", IconAt(672, 160)},      // Strength
-        {"10", Item(929, 0, 31, 27)},  // Block
-        {"11", IconAt(96, 0)},         // Haste
-        {"12", IconAt(0, 128)},        // Enrage
-        {"13", IconAt(960, 32)},       // Dodge
-        {"14", IconAt(864, 96)},       // Weak
+        {"02", Icon(448, 32)},           // Burning
+        {"03", Icon(140, 32)},           // spare: golden apple
+        {"04", Icon(788, 63)},           // Poison
+        {"05", Icon(87, 159)},           // Stun
+        {"06", Icon(592, 63)},           // Vampiric
+        {"07", Icon(196, 32)},           // spare: heart
+        {"08", Icon(844, 32)},           // Ethereal
+        {"09", Icon(738, 160, 30, 30)},  // Strength
+        {"10", Item(929, 0, 31, 27)},    // Block
+        {"11", Icon(224, 32)},           // Haste
+        {"12", Icon(929, 95)},           // Enrage
+        {"13", Icon(956, 32)},           // Dodge
+        {"14", Icon(873, 95)},           // Weak
     };
     return rows;
 }
@@ -337,24 +345,24 @@ const std::vector<NamedSource>& Altars() {
 
 const std::vector<NamedSource>& Interface() {
     static const std::vector<NamedSource> rows = {
-        {"Clock", IconAt(0, 64)},
-        {"HighlightedClock", IconAt(0, 64), Tinted(0xffe060)},
-        {"Energy", IconAt(288, 0)},
-        {"Explosion", IconAt(704, 32)},
+        {"Clock", Icon(56, 221)},
+        {"HighlightedClock", Icon(616, 361)},
+        {"Energy", Icon(140, 389)},
+        {"Explosion", Icon(704, 32)},
         {"Shopkeeper", Figure(985, 1222, 24, 30)},
         {"AwokenMarker", Draw(Drawing::Exclamation, 0xff4020)},
         {"GloryHelmet", Item(588, 349, 28, 25)},
-        {"VisualEffects/Poison", IconAt(928, 64)},
-        {"VisualEffects/Fire", IconAt(448, 32)},
-        {"VisualEffects/Plague", IconAt(800, 64), Tinted(0xc0ff90)},
-        {"VisualEffects/DispelMagic", IconAt(448, 0)},
-        {"VisualEffects/Explosion", IconAt(704, 32)},
+        {"VisualEffects/Poison", Icon(956, 63)},
+        {"VisualEffects/Fire", Icon(448, 32)},
+        {"VisualEffects/Plague", Icon(230, 159)},
+        {"VisualEffects/DispelMagic", Icon(455, 0)},
+        {"VisualEffects/Explosion", Icon(704, 32)},
         {"Deck/Background", Draw(Drawing::ThumbnailFrame, 0x6b4a2b)},
         {"Deck/NameDescription", Draw(Drawing::NameDescription, 0xeadbb8)},
         {"UI/Button", Draw(Drawing::Button, 0x8a5a2e)},
         {"UI/MenuBackground", Draw(Drawing::MenuBackground, 0x1c1826)},
         {"UI/Panel", Draw(Drawing::Panel, 0x3a2e24)},
-        {"TextIcons/0", IconAt(224, 32)},
+        {"TextIcons/0", Icon(196, 32)},
         {"TextIcons/1", Item(153, 689, 19, 26)},
     };
     return rows;
@@ -369,6 +377,9 @@ const std::vector<std::uint32_t>& CardBackgroundColours() {
     return colours;
 }
 
+// The chests' wood, drawn by us: the sheets have no chest that opens.
+constexpr std::uint32_t kChestWood = 0x8a5a2e;
+
 void AddTiles(std::vector<PictureRecipe>& out) {
     const char* functional[] = {"DoorTile",      "EntranceTile",   "ExitTile",
                                 "TreasureTile",  "WallTile",       "TorchTile",
@@ -377,15 +388,15 @@ void AddTiles(std::vector<PictureRecipe>& out) {
     for (const char* name : functional) {
         out.push_back({std::string("Tiles/Functional/") + name, Draw(Drawing::Hidden), Plain});
     }
-    out.push_back({"Tiles/Furniture/closed_box", FeatAt(832, 160), Plain});
-    out.push_back({"Tiles/Furniture/open_box", FeatAt(864, 160), Plain});
+    out.push_back({"Tiles/Furniture/closed_box", Draw(Drawing::ClosedChest, kChestWood), Plain});
+    out.push_back({"Tiles/Furniture/open_box", Draw(Drawing::OpenChest, kChestWood), Plain});
     // The signpost alone: its neighbour on the interface sheet is a lightbulb.
     out.push_back({"Tiles/Furniture/signpost", CrawlCell{Sheet::Gui, 30, 0, 24, 32}, Plain});
     // Door styles: closed, then open.
     const PictureSource doors[6][2] = {
         {FeatAt(32, 256), FeatAt(0, 256)},    {FeatAt(128, 256), FeatAt(96, 256)},
-        {FeatAt(576, 256), FeatAt(608, 256)}, {FeatAt(768, 256), FeatAt(736, 256)},
-        {FeatAt(224, 256), FeatAt(256, 256)}, {FeatAt(864, 256), FeatAt(896, 256)},
+        {FeatAt(576, 256), FeatAt(608, 256)}, {Feat(757, 256, 30, 32), Feat(789, 256, 30, 32)},
+        {FeatAt(224, 256), FeatAt(256, 256)}, {Feat(820, 256, 32, 32), Feat(914, 256, 32, 32)},
     };
     for (int i = 0; i < 6; ++i) {
         const std::string door = "Tiles/Furniture/Doors/" + std::to_string(i);
@@ -410,12 +421,15 @@ void AddTiles(std::vector<PictureRecipe>& out) {
                 {std::string("Tiles/BuyableItems/") + card.shopTile, card.source, card.tint});
         }
     }
-    out.push_back({"Tiles/Breakable/pot_0", ItemAt(192, 640), Plain});
-    out.push_back({"Tiles/Breakable/pot_1", ItemAt(192, 640), Tinted(0xd0b090)});
-    out.push_back({"Tiles/Breakable/pot_2", ItemAt(192, 640), Tinted(0xa0c0a0)});
-    out.push_back({"Tiles/Breakable/vase_0", Glyph("🏺"), Plain});
-    out.push_back({"Tiles/Breakable/crate_0", ItemAt(672, 640), Tinted(0xc09060)});
-    out.push_back({"Tiles/Breakable/barrel_0", ItemAt(576, 640), Plain});
+    // A round clay jar in three glazes, and glazed blue as the vase.
+    const PictureSource jar = Item(192, 626, 23, 32);
+    out.push_back({"Tiles/Breakable/pot_0", jar, Plain});
+    out.push_back({"Tiles/Breakable/pot_1", jar, Tinted(0xd0b090)});
+    out.push_back({"Tiles/Breakable/pot_2", jar, Tinted(0xa0c0a0)});
+    out.push_back({"Tiles/Breakable/vase_0", jar, Tinted(0x9cb4ff)});
+    // The stone block stained to wood reads as a crate.
+    out.push_back({"Tiles/Breakable/crate_0", Item(673, 626, 23, 32), Tinted(0xd09858)});
+    out.push_back({"Tiles/Breakable/barrel_0", Item(531, 626, 24, 32), Plain});
     out.push_back({"Tiles/Lighting/FogOfWar", Draw(Drawing::Fog, 0x000000), Plain});
     out.push_back({"Tiles/Lighting/CurrentVision", Draw(Drawing::Dimming, 0x000000), Plain});
     out.push_back({"Tiles/UI/Crosshair", Draw(Drawing::Crosshair, 0xffe040), Plain});

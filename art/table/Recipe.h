@@ -9,15 +9,21 @@ namespace art {
 // The Debian tile atlases pictures are cut from.
 enum class Sheet { Floor = 0, Wall = 1, Feat = 2, Main = 3, Gui = 4, Player = 5 };
 
+// Where a cut smaller than a cell sits in its 32 x 32 cell.
+enum class Anchor {
+    Bottom = 0,  // a figure or item stands on the cell's bottom edge, centred
+    Centre = 1,  // an interface icon sits in the middle
+};
+
 // A rectangle of a source atlas, by its top-left pixel: a whole 32 x 32 cell of the regular
-// sheets, or one figure of the packed creature sheet, which is stood on the bottom centre of a
-// 32 x 32 cell.
+// sheets, or one figure, item or icon of the packed sheets placed in a 32 x 32 cell.
 struct CrawlCell {
     Sheet sheet;
     int x = 0;
     int y = 0;
     int width = 32;
     int height = 32;
+    Anchor anchor = Anchor::Bottom;
 };
 
 // A colour emoji, shrunk to the pixel grid so it matches the tiles.
@@ -38,6 +44,8 @@ enum class Drawing {
     ThumbnailFrame = 8,   // the long card strip of the deck views
     NameDescription = 9,  // the text plate on a card strip
     Exclamation = 10,     // the marker over a monster that woke up
+    ClosedChest = 11,     // a treasure chest on the floor
+    OpenChest = 12,       // the same chest once looted
 };
 
 // A drawn picture and its main colour.
@@ -46,11 +54,13 @@ struct Drawn {
     std::uint32_t rgb = 0xffffff;
 };
 
-// Colour multiplier applied after the picture is cut; white leaves it as it is.
+// Colour multiplier applied after the picture is cut; white leaves it as it is. A greyed tint
+// first turns the picture to shades of grey, so a brown figure can become a grey one.
 struct Tint {
     std::uint8_t r = 255;
     std::uint8_t g = 255;
     std::uint8_t b = 255;
+    bool grey = false;
 };
 
 using PictureSource = std::variant<CrawlCell, Emoji, Drawn>;

@@ -85,6 +85,56 @@ Image CardFrame(std::uint32_t rgb) {
     return out;
 }
 
+constexpr std::uint32_t kGold = 0xe0b040;
+constexpr std::uint32_t kOutline = 0x1a1008;
+
+// A chest's box below the lid line at y = 15: planks, two gold bands and a dark outline.
+void ChestBody(Image& out, std::uint32_t wood) {
+    out.Fill(3, 15, 26, 14, kOutline);
+    out.Fill(4, 16, 24, 12, wood);
+    for (int y = 19; y < 28; y += 4) {
+        out.Fill(4, y, 24, 1, Shade(wood, 70));
+    }
+    out.Fill(4, 27, 24, 1, Shade(wood, 55));
+    out.Fill(8, 16, 2, 12, kGold);
+    out.Fill(22, 16, 2, 12, kGold);
+    out.Fill(29, 17, 1, 12, Shade(wood, 30));
+}
+
+// Shut: a rounded lid over the box and a lock in the middle.
+Image ClosedChest(std::uint32_t wood) {
+    Image out(32, 32);
+    ChestBody(out, wood);
+    out.Fill(4, 7, 24, 9, kOutline);
+    out.Fill(3, 9, 26, 7, kOutline);
+    out.Fill(5, 8, 22, 7, Shade(wood, 115));
+    out.Fill(4, 10, 24, 5, Shade(wood, 115));
+    out.Fill(5, 8, 22, 1, Shade(wood, 140));
+    out.Fill(8, 8, 2, 7, kGold);
+    out.Fill(22, 8, 2, 7, kGold);
+    out.Fill(14, 13, 4, 5, kOutline);
+    out.Fill(15, 14, 2, 3, kGold);
+    return out;
+}
+
+// Looted: the lid tipped back showing its inside, the box open with a few coins left in it.
+Image OpenChest(std::uint32_t wood) {
+    Image out(32, 32);
+    out.Fill(4, 2, 24, 12, kOutline);
+    out.Fill(5, 3, 22, 10, Shade(wood, 60));
+    out.Fill(8, 3, 2, 10, Shade(kGold, 80));
+    out.Fill(22, 3, 2, 10, Shade(kGold, 80));
+    ChestBody(out, wood);
+    out.Fill(4, 13, 24, 4, 0x0c0804);
+    out.Fill(4, 12, 24, 1, kOutline);
+    const int coins[][2] = {{7, 14}, {11, 15}, {15, 14}, {19, 15}, {23, 14}, {13, 13}, {20, 13}};
+    for (const auto& coin : coins) {
+        out.Fill(coin[0], coin[1], 2, 1, kGold);
+        out.Put(coin[0], coin[1] + 1, Shade(kGold, 70));
+    }
+    return out;
+}
+
 Image MenuBackground(std::uint32_t rgb) {
     Image out(54, 96);
     out.Fill(0, 0, 54, 96, rgb);
@@ -125,6 +175,10 @@ Image DrawPicture(const Drawn& drawn) {
             return Bevelled(80, 24, drawn.rgb);
         case Drawing::Exclamation:
             return Exclamation(drawn.rgb);
+        case Drawing::ClosedChest:
+            return ClosedChest(drawn.rgb);
+        case Drawing::OpenChest:
+            return OpenChest(drawn.rgb);
     }
     return Image(32, 32);
 }

@@ -47,6 +47,11 @@ void Image::Blit(const Image& source, int x, int y) {
 
 void Image::Multiply(Tint tint) {
     for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        if (tint.grey) {
+            // Perceived brightness, so the figure keeps its light and dark parts.
+            const int luma = (rgba[i] * 299 + rgba[i + 1] * 587 + rgba[i + 2] * 114) / 1000;
+            rgba[i] = rgba[i + 1] = rgba[i + 2] = static_cast<std::uint8_t>(luma);
+        }
         rgba[i] = static_cast<std::uint8_t>(rgba[i] * tint.r / 255);
         rgba[i + 1] = static_cast<std::uint8_t>(rgba[i + 1] * tint.g / 255);
         rgba[i + 2] = static_cast<std::uint8_t>(rgba[i + 2] * tint.b / 255);

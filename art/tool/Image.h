@@ -27,7 +27,7 @@ struct Image {
     Image Crop(int x, int y, int w, int h) const;
     // Copies another picture in with its top-left corner at (x, y).
     void Blit(const Image& source, int x, int y);
-    // Multiplies every colour channel.
+    // Multiplies every colour channel, greying the picture first when the tint asks.
     void Multiply(Tint tint);
 };
 

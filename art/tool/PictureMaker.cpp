@@ -162,10 +162,11 @@ Image PictureMaker::Cut(const CrawlCell& cell, std::string* error) {
         *error = std::string("cell outside ") + SheetFile(cell.sheet);
         return {};
     }
-    // A figure smaller than the cell stands on its bottom edge, centred, like the full tiles.
+    // A figure smaller than the cell stands on its bottom edge, centred, like the full tiles;
+    // an icon sits in the middle so it lines up with the text beside it.
     Image out(kCell, kCell);
-    out.Blit(sheet->Crop(cell.x, cell.y, cell.width, cell.height), (kCell - cell.width) / 2,
-             kCell - cell.height);
+    const int top = cell.anchor == Anchor::Centre ? (kCell - cell.height) / 2 : kCell - cell.height;
+    out.Blit(sheet->Crop(cell.x, cell.y, cell.width, cell.height), (kCell - cell.width) / 2, top);
     return out;
 }
 
