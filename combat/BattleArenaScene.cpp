@@ -11,7 +11,7 @@ BattleArenaScene::BattleArenaScene(engine::Engine& engine)
     battle_->onPlayerDeath = [this] { outcome_ = "lost"; };
 }
 
-void BattleArenaScene::Fight(std::vector<BattleFoe> foes) {
+void BattleArenaScene::Fight(const std::vector<BattleFoe>& foes) {
     outcome_ = "fighting";
     SetCurrentEncounters(foes);
     battle_->StartBattle();

@@ -17,7 +17,7 @@ class BattleArenaScene final : public engine::Scene {
     explicit BattleArenaScene(engine::Engine& engine);
 
     // Fights these foes with the current player.
-    void Fight(std::vector<BattleFoe> foes);
+    void Fight(const std::vector<BattleFoe>& foes);
     CardManager& Battle() { return *battle_; }
     // "fighting", "won" or "lost".
     const std::string& Outcome() const { return outcome_; }

@@ -159,7 +159,7 @@ std::string CardManager::ReplacePlayerCardAt(int slot, const PlayerCard& newCard
     if (slot < 0 || slot > 3) {
         return {};
     }
-    const std::string replaced =
+    std::string replaced =
         playerHand[static_cast<size_t>(slot)] ? playerHand[static_cast<size_t>(slot)]->name : "";
     ClearSlot(slot);
     PutCopyOfCardInHand(newCard);

@@ -16,7 +16,7 @@ Engine::Engine(EngineServices services)
       files_(services.dataDirectory),
       scenes_(*this, log_) {
     random_.Seed(static_cast<std::uint64_t>(time_->NowMillis()));
-    scheduler_.SetErrorHandler([this](std::exception_ptr error) {
+    scheduler_.SetErrorHandler([this](const std::exception_ptr& error) {
         try {
             std::rethrow_exception(error);
         } catch (const std::exception& e) {
