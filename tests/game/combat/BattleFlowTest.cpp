@@ -1,4 +1,5 @@
 #include "BattleFixture.h"
+#include "core/Analytics.h"
 #include "core/Tracker.h"
 #include "progress/Achievements.h"
 
@@ -202,6 +203,11 @@ TEST_F(BattleTest, DyingFromAHealthCostOnTheWinningCardLosesTheRun) {
     EXPECT_EQ(arena->Outcome(), "lost");
     Tap({0, 0});
     EXPECT_EQ(arena->Outcome(), "lost") << "death wins over victory";
+    const auto& events = vf::Analytics::Instance().Events();
+    EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                            [](const auto& event) { return event.name == "EncounterFailed"; }),
+              1)
+        << "the death ending runs once, whichever way reaches it";
 }
 
 }  // namespace
