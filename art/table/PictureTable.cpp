@@ -10,8 +10,11 @@ namespace {
 PictureSource FloorAt(int x, int y) {
     return CrawlCell{Sheet::Floor, x, y};
 }
-PictureSource WallAt(int x, int y) {
+CrawlCell WallCell(int x, int y) {
     return CrawlCell{Sheet::Wall, x, y};
+}
+PictureSource WallAt(int x, int y) {
+    return WallCell(x, y);
 }
 PictureSource FeatAt(int x, int y) {
     return CrawlCell{Sheet::Feat, x, y};
@@ -360,7 +363,14 @@ const std::vector<NamedSource>& Interface() {
         {"Deck/Background", Draw(Drawing::ThumbnailFrame, 0x6b4a2b)},
         {"Deck/NameDescription", Draw(Drawing::NameDescription, 0xeadbb8)},
         {"UI/Button", Draw(Drawing::Button, 0x8a5a2e)},
-        {"UI/MenuBackground", Draw(Drawing::MenuBackground, 0x1c1826)},
+        // Rough dungeon stone, darkened so the title reads over it; a third of the screen's
+        // size, so it is drawn at exactly three times.
+        {"UI/MenuBackground",
+         Mural{{WallCell(0, 0), WallCell(32, 0), WallCell(192, 32), WallCell(64, 64),
+                WallCell(32, 64)},
+               180,
+               320},
+         Tinted(0x8c8ca0)},
         {"UI/Panel", Draw(Drawing::Panel, 0x3a2e24)},
         {"TextIcons/0", Icon(196, 32)},
         {"TextIcons/1", Item(153, 689, 19, 26)},

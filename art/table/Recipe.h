@@ -38,7 +38,6 @@ enum class Drawing {
     Dimming = 2,          // cells outside the hero's present sight
     Crosshair = 3,        // the tapped destination
     Button = 4,           // a plain menu button
-    MenuBackground = 5,   // the backdrop of menus
     Panel = 6,            // dialogs and info panels
     CardFrame = 7,        // a card's face, tinted per floor
     ThumbnailFrame = 8,   // the long card strip of the deck views
@@ -63,7 +62,15 @@ struct Tint {
     bool grey = false;
 };
 
-using PictureSource = std::variant<CrawlCell, Emoji, Drawn>;
+// A wall of atlas cells laid edge to edge to a size in pixels: the cells repeat in list order
+// and each row starts two cells further on, so no column repeats straight down.
+struct Mural {
+    std::vector<CrawlCell> cells;
+    int width = 0;
+    int height = 0;
+};
+
+using PictureSource = std::variant<CrawlCell, Emoji, Drawn, Mural>;
 
 // Where one named picture comes from.
 struct PictureRecipe {

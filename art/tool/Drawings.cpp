@@ -13,6 +13,9 @@ std::uint32_t Shade(std::uint32_t rgb, int percent) {
     return channel(16) | channel(8) | channel(0);
 }
 
+constexpr std::uint32_t kGold = 0xe0b040;
+constexpr std::uint32_t kOutline = 0x1a1008;
+
 // A filled box with a light top-left edge and a dark bottom-right edge.
 Image Bevelled(int w, int h, std::uint32_t rgb) {
     Image out(w, h);
@@ -76,17 +79,22 @@ Image Thumbnail(std::uint32_t rgb) {
     return out;
 }
 
-// A card face: a coloured border around a parchment field.
+// A card face: a border in the floor's colour, a thin gilt line and corner studs around a
+// parchment field, with a slightly deeper well where the card's picture sits.
 Image CardFrame(std::uint32_t rgb) {
     Image out = Bevelled(48, 64, rgb);
-    out.Fill(4, 4, 40, 56, 0xe8dcc0);
-    out.Fill(6, 6, 36, 28, 0xd6c6a0);
-    out.Fill(4, 4, 40, 1, Shade(rgb, 60));
+    out.Fill(3, 3, 42, 58, Shade(kGold, 75));
+    out.Fill(4, 4, 40, 56, 0xeee2c6);
+    out.Fill(6, 6, 36, 28, 0xdccba4);
+    out.Fill(6, 6, 36, 1, 0xc4b088);
+    out.Fill(8, 37, 32, 1, Shade(rgb, 120));
+    for (const int x : {1, 45}) {
+        for (const int y : {1, 61}) {
+            out.Fill(x, y, 2, 2, kGold);
+        }
+    }
     return out;
 }
-
-constexpr std::uint32_t kGold = 0xe0b040;
-constexpr std::uint32_t kOutline = 0x1a1008;
 
 // A chest's box below the lid line at y = 15: planks, two gold bands and a dark outline.
 void ChestBody(Image& out, std::uint32_t wood) {
@@ -135,17 +143,6 @@ Image OpenChest(std::uint32_t wood) {
     return out;
 }
 
-Image MenuBackground(std::uint32_t rgb) {
-    Image out(54, 96);
-    out.Fill(0, 0, 54, 96, rgb);
-    for (int y = 0; y < 96; y += 8) {
-        for (int x = (y / 8) % 2 * 9; x < 54; x += 18) {
-            out.Fill(x, y, 9, 8, Shade(rgb, 120));
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 Image DrawPicture(const Drawn& drawn) {
@@ -163,8 +160,6 @@ Image DrawPicture(const Drawn& drawn) {
             return Crosshair(drawn.rgb);
         case Drawing::Button:
             return Bevelled(48, 16, drawn.rgb);
-        case Drawing::MenuBackground:
-            return MenuBackground(drawn.rgb);
         case Drawing::Panel:
             return Bevelled(48, 48, drawn.rgb);
         case Drawing::CardFrame:

@@ -130,6 +130,8 @@ Image PictureMaker::Make(const PictureRecipe& recipe, std::string* error) {
         out = Cut(*cell, error);
     } else if (const auto* emoji = std::get_if<Emoji>(&recipe.source)) {
         out = Shrink(*emoji, error);
+    } else if (const auto* mural = std::get_if<Mural>(&recipe.source)) {
+        out = Lay(*mural, error);
     } else {
         out = DrawPicture(std::get<Drawn>(recipe.source));
     }
@@ -167,6 +169,28 @@ Image PictureMaker::Cut(const CrawlCell& cell, std::string* error) {
     Image out(kCell, kCell);
     const int top = cell.anchor == Anchor::Centre ? (kCell - cell.height) / 2 : kCell - cell.height;
     out.Blit(sheet->Crop(cell.x, cell.y, cell.width, cell.height), (kCell - cell.width) / 2, top);
+    return out;
+}
+
+Image PictureMaker::Lay(const Mural& mural, std::string* error) {
+    if (mural.cells.empty() || mural.width <= 0 || mural.height <= 0) {
+        *error = "a mural needs cells and a size";
+        return {};
+    }
+    std::vector<Image> cells;
+    for (const auto& cell : mural.cells) {
+        cells.push_back(Cut(cell, error));
+        if (cells.back().width == 0) {
+            return {};
+        }
+    }
+    Image out(mural.width, mural.height);
+    for (int row = 0; row * kCell < mural.height; ++row) {
+        for (int column = 0; column * kCell < mural.width; ++column) {
+            const auto pick = static_cast<std::size_t>(column + 2 * row) % cells.size();
+            out.Blit(cells[pick], column * kCell, row * kCell);
+        }
+    }
     return out;
 }
 

@@ -25,6 +25,7 @@ class PictureMaker {
   private:
     Image Cut(const CrawlCell& cell, std::string* error);
     Image Shrink(const Emoji& emoji, std::string* error);
+    Image Lay(const Mural& mural, std::string* error);
     const Image* SheetImage(Sheet sheet, std::string* error);
 
     std::filesystem::path crawlTiles_;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/AssetCatalogue.h"
 
@@ -42,6 +45,16 @@ Coverage Inspect(SDL_Surface* atlas, const engine::PictureInfo& p) {
         }
     }
     out.distinctColours = static_cast<int>(colours.size());
+    return out;
+}
+
+// The RGBA bytes of a rectangle of the atlas, row after row.
+std::vector<std::uint8_t> Pixels(SDL_Surface* atlas, const engine::PictureInfo& p) {
+    std::vector<std::uint8_t> out;
+    for (int y = p.y; y < p.y + p.height; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(atlas->pixels) + y * atlas->pitch;
+        out.insert(out.end(), row + p.x * 4, row + (p.x + p.width) * 4);
+    }
     return out;
 }
 
@@ -89,6 +102,53 @@ TEST_F(AtlasPixels, EveryPictureShowsMoreThanEmptinessOrOneFlatColour) {
         ++checked;
     }
     EXPECT_GT(checked, 200);
+}
+
+// Pictures a player tells apart by looking: a state change that shows the same picture hides it.
+TEST_F(AtlasPixels, ShowsEachStatePairAsTwoDifferentPictures) {
+    const std::pair<const char*, const char*> pairs[] = {
+        {"Tiles/Furniture/closed_box", "Tiles/Furniture/open_box"},
+        {"Clock", "HighlightedClock"},
+        {"Tiles/Furniture/Doors/3_closed", "Tiles/Furniture/Doors/3_open"},
+        {"Tiles/SandyTileset/EntranceTile", "Tiles/SandyTileset/ExitTile"},
+        {"Creatures/BrownMinotaur", "Creatures/GrayMinotaur"},
+    };
+    auto sheet = Load(catalogue.Pictures().front().sheet);
+    ASSERT_TRUE(sheet);
+    for (const auto& [first, second] : pairs) {
+        const auto* a = catalogue.Picture(first);
+        const auto* b = catalogue.Picture(second);
+        ASSERT_TRUE(a && b) << first << " / " << second;
+        EXPECT_NE(Pixels(sheet.get(), *a), Pixels(sheet.get(), *b))
+            << first << " looks like " << second;
+    }
+}
+
+// The grey minotaur is the brown one's figure turned to greys: no pixel may keep a hue.
+TEST_F(AtlasPixels, GreysTheGreyMinotaurThroughout) {
+    auto sheet = Load(catalogue.Pictures().front().sheet);
+    ASSERT_TRUE(sheet);
+    const auto* minotaur = catalogue.Picture("Creatures/GrayMinotaur");
+    ASSERT_TRUE(minotaur);
+    int coloured = 0;
+    const auto pixels = Pixels(sheet.get(), *minotaur);
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        const auto [low, high] = std::minmax({pixels[i], pixels[i + 1], pixels[i + 2]});
+        coloured += pixels[i + 3] != 0 && high - low > 24 ? 1 : 0;
+    }
+    EXPECT_EQ(coloured, 0);
+}
+
+// The title backdrop fills the logical screen at one whole scale in both directions, so its
+// stone keeps square pixels.
+TEST_F(AtlasPixels, SizesTheMenuBackdropAsAWholeFractionOfTheScreen) {
+    const auto* backdrop = catalogue.Picture("UI/MenuBackground");
+    ASSERT_TRUE(backdrop);
+    constexpr int kScreenWidth = 540;
+    constexpr int kScreenHeight = 960;
+    ASSERT_GT(backdrop->width, 0);
+    EXPECT_EQ(kScreenWidth % backdrop->width, 0);
+    EXPECT_EQ(kScreenWidth / backdrop->width * backdrop->height, kScreenHeight);
 }
 
 TEST_F(AtlasPixels, KeepsTheInvisibleMarkersFullyTransparent) {
