@@ -74,7 +74,7 @@ const std::vector<TileSetRow>& TileSets() {
          FeatAt(160, 224),
          {FloorAt(0, 224), FloorAt(32, 224), FloorAt(64, 224), FloorAt(96, 224)}},
         {"BrownLibraryTileset",
-         FeatAt(256, 224),
+         WallAt(0, 352),
          Feat(311, 224, 32, 32),
          Feat(281, 224, 30, 32),
          {FloorAt(128, 352), FloorAt(160, 352), FloorAt(192, 352), FloorAt(224, 352)}},
