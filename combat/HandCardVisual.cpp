@@ -37,8 +37,8 @@ engine::Entity& BuildHandCardVisual(engine::Entity& parent, const PlayerCard& ca
     art.hitTestable = false;
     art.drawOrder = 15;
     Label(visual, "Name", {0, -0.45f}, 0.13f, {48, 30, 20, 255}, 0.95f).text = card.name;
-    Label(visual, "Cost", {-0.36f, 0.6f}, 0.22f, {120, 200, 255, 255});
-    Label(visual, "HealthCostText", {0.36f, 0.6f}, 0.2f, {255, 110, 100, 255});
+    Label(visual, "Cost", {-0.36f, 0.6f}, 0.22f, {28, 64, 170, 255});
+    Label(visual, "HealthCostText", {0.36f, 0.6f}, 0.2f, {170, 24, 24, 255});
     return visual;
 }
 
