@@ -3,6 +3,7 @@
 // the info sentence.
 #include "content/Bestiary.h"
 
+#include "content/CardTableRows.h"
 #include "content/CreatureNames.h"
 #include "content/Creatures.h"
 #include "content/DefaultActionManager.h"
@@ -118,12 +119,7 @@ CreatureCard::Sayings Says(std::initializer_list<const char*> lines) {
 // A card a creature forces into the player's hand: free, never sold, played anywhere, gone once
 // played.
 Card ForcedCard(const char* name, int energy, int health, const char* art, const char* text) {
-    auto card = std::make_shared<PlayerCard>(name, 0, art, std::nullopt, energy, nullptr);
-    card->healthCost = health;
-    card->untargeted = true;
-    card->consumable = true;
-    card->description = text;
-    return card;
+    return CardTableRows::LeftBehind(name, energy, "UC", health, art, "", text);
 }
 
 // What a kind is beyond its actions: innate effects and the undead mark.

@@ -24,7 +24,8 @@ class CardTableRows {
                                     const char* flags, int healthCost,
                                     std::shared_ptr<PlayerAction> action, const char* art,
                                     std::optional<std::string> shopTile, const char* sound);
-    // A card that only exists as what another card leaves behind; not in the library.
+    // A card that only exists as what another card or a creature leaves in the hand; not in the
+    // library.
     static std::shared_ptr<PlayerCard> LeftBehind(const char* name, int energy, const char* flags,
                                                   int healthCost, const char* art,
                                                   const char* sound, const char* text);
