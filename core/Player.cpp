@@ -6,31 +6,19 @@
 #include "core/GameManager.h"
 #include "core/LevelUpNotice.h"
 #include "core/Rounding.h"
+#include "core/SharedRecord.h"
 #include "core/Tracker.h"
 #include "core/World.h"
 #include "interact/Altars.h"
 
 namespace vf {
 
-namespace {
-
-// The world's slot for the current player, shared with the save record.
-struct CurrentPlayer {
-    std::shared_ptr<Player> player;
-};
-
-}  // namespace
-
 Player::Player() {
     calcXpTilNextLevel();
 }
 
 std::shared_ptr<Player> Player::Shared() {
-    auto& slot = World::Current().Instance<CurrentPlayer>();
-    if (!slot.player) {
-        slot.player = std::make_shared<Player>();
-    }
-    return slot.player;
+    return SharedRecord<Player>::Get();
 }
 
 Player& Player::GetInstance() {
@@ -38,8 +26,7 @@ Player& Player::GetInstance() {
 }
 
 bool Player::isInitialized() {
-    const auto* slot = World::Current().Find<CurrentPlayer>();
-    return slot && slot->player;
+    return SharedRecord<Player>::Exists();
 }
 
 void Player::ResetInstance() {
@@ -55,7 +42,7 @@ void Player::ResetInstance() {
 }
 
 void Player::SetInstance(std::shared_ptr<Player> player) {
-    World::Current().Instance<CurrentPlayer>().player = std::move(player);
+    SharedRecord<Player>::Set(std::move(player));
 }
 
 void Player::setClassSpecificStartingStats() {

@@ -1,24 +1,11 @@
 #include "core/Tracker.h"
 
-#include "core/World.h"
+#include "core/SharedRecord.h"
 
 namespace vf {
 
-namespace {
-
-// The world's slot for the current tracker, shared with the save record.
-struct CurrentTracker {
-    std::shared_ptr<Tracker> tracker;
-};
-
-}  // namespace
-
 std::shared_ptr<Tracker> Tracker::Shared() {
-    auto& slot = World::Current().Instance<CurrentTracker>();
-    if (!slot.tracker) {
-        slot.tracker = std::make_shared<Tracker>();
-    }
-    return slot.tracker;
+    return SharedRecord<Tracker>::Get();
 }
 
 Tracker& Tracker::GetInstance() {
@@ -26,11 +13,11 @@ Tracker& Tracker::GetInstance() {
 }
 
 void Tracker::SetInstance(std::shared_ptr<Tracker> tracker) {
-    World::Current().Instance<CurrentTracker>().tracker = std::move(tracker);
+    SharedRecord<Tracker>::Set(std::move(tracker));
 }
 
 void Tracker::ResetInstance() {
-    World::Current().Instance<CurrentTracker>().tracker.reset();
+    SharedRecord<Tracker>::Set(nullptr);
 }
 
 void Tracker::IncrementTilesWalked() {
