@@ -1,5 +1,8 @@
 #include "dungeon/FloorGeneration.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "core/Analytics.h"
 #include "core/World.h"
 #include "dungeon/BossLayout.h"
@@ -222,6 +225,13 @@ void FloorGeneration::generateEndRoom(const Room& room) {
     SpawnGroupInRoom(GroupKind::Ender, 0, room);
 }
 
+std::vector<int> FloorGeneration::groupIndices() const {
+    const int groups = encounterSource_ ? encounterSource_->GroupCount(request_.floorIndex) : 0;
+    std::vector<int> indices(static_cast<std::size_t>(std::max(groups, 0)));
+    std::iota(indices.begin(), indices.end(), 0);
+    return indices;
+}
+
 void FloorGeneration::addEncounters() {
     if (isFinalLevel() && request_.finalGlory) {
         addEncounter(GroupKind::FinalFinalBoss, 0);
@@ -231,10 +241,7 @@ void FloorGeneration::addEncounters() {
         Log("No monster groups to place on this floor.", true);
         return;
     }
-    std::vector<int> list;
-    for (int i = 0; i < encounterSource_->GroupCount(request_.floorIndex); ++i) {
-        list.push_back(i);
-    }
+    std::vector<int> list = groupIndices();
     for (int n = 0; n < encountersThisFloor() && !list.empty(); ++n) {
         const int pick = rng_->Range(0, static_cast<int>(list.size()));
         const int group = list[pick];

@@ -86,13 +86,15 @@ class FloorGeneration {
     void ChooseAndRunLayout();
     void makeSpecialRooms();
     void addEncounters();
+    // The positions in this floor's spawn list, in order; none without monster groups.
+    std::vector<int> groupIndices() const;
     void addEncounter(GroupKind kind, int group);
     void placeDecorations();
     void addTutorialContent();
     void PlaceTutorialSigns(const Room& room, GridPos offsetA, const char* textA, GridPos offsetB,
                             const char* textB);
     void SpawnGroupInRoom(GroupKind kind, int group, const Room& room);
-    void PlaceMembers(std::vector<std::shared_ptr<Encounter>> members, const Room& room);
+    void PlaceMembers(const std::vector<std::shared_ptr<Encounter>>& members, const Room& room);
     std::vector<std::shared_ptr<Encounter>> Spawn(GroupKind kind, int group);
     std::optional<Room> TakeFirstRemainingRoom();
     std::string RandomCard();

@@ -113,11 +113,7 @@ void FloorGeneration::addTutorialContent() {
         return;
     }
     const auto centre = [this](int i) { return rooms_[i].getCenterCoords(); };
-    const int groups = encounterSource_ ? encounterSource_->GroupCount(request_.floorIndex) : 0;
-    std::vector<int> list;
-    for (int i = 0; i < groups; ++i) {
-        list.push_back(i);
-    }
+    std::vector<int> list = groupIndices();
     const auto takeGroup = [&](const Room& room) {
         if (list.empty()) {
             return;
