@@ -32,8 +32,8 @@ std::shared_ptr<PlayerCard> CardTableRows::Make(const char* name, int energy, in
                                                 const char* art,
                                                 std::optional<std::string> shopTile,
                                                 const char* sound) {
-    auto card =
-        std::make_shared<PlayerCard>(name, shopCost, art, std::move(shopTile), energy, action);
+    auto card = std::make_shared<PlayerCard>(name, shopCost, art, std::move(shopTile), energy,
+                                             std::move(action));
     SetFlags(*card, flags);
     card->healthCost = healthCost;
     card->audioClip = sound;

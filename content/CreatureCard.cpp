@@ -72,12 +72,12 @@ void CreatureCard::AddEffect(std::shared_ptr<Effect> effect) {
         return;
     }
     effect->owner = this;
-    currentEffects.push_back(effect);
+    Effect& added = *currentEffects.emplace_back(std::move(effect));
     if (obj) {
-        effect->InitVisual(*obj);
-        effect->SetPosition(getPositionOfEffect(static_cast<int>(currentEffects.size()) - 1));
+        added.InitVisual(*obj);
+        added.SetPosition(getPositionOfEffect(static_cast<int>(currentEffects.size()) - 1));
     }
-    effect->UpdateMagnitudeText();
+    added.UpdateMagnitudeText();
 }
 
 void CreatureCard::RemoveEffect(Effect& effect) {

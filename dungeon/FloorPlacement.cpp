@@ -105,7 +105,7 @@ void FloorGeneration::SpawnGroupInRoom(GroupKind kind, int group, const Room& ro
     PlaceMembers(Spawn(kind, group), room);
 }
 
-void FloorGeneration::PlaceMembers(std::vector<std::shared_ptr<Encounter>> members,
+void FloorGeneration::PlaceMembers(const std::vector<std::shared_ptr<Encounter>>& members,
                                    const Room& room) {
     const auto isEmpty = [this](GridPos q) { return IsEmpty(q); };
     // The emptiness test lets a ring cell pass when a door stands diagonally beside it; groups
@@ -113,7 +113,7 @@ void FloorGeneration::PlaceMembers(std::vector<std::shared_ptr<Encounter>> membe
     const Room inner(room.bottomLeft + GridPos{1, 1}, room.width - 2, room.height - 2);
     GridPos p = inner.RandomEmptyPointWithin(*rng_, isEmpty);
     auto set = std::make_shared<EncounterSet>();
-    for (auto& member : members) {
+    for (const auto& member : members) {
         if (p == NoCell) {
             // The neighbour search came up empty: any free cell of the room will do.
             p = inner.RandomEmptyPointWithin(*rng_, isEmpty);

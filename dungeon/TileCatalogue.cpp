@@ -1,6 +1,7 @@
 #include "dungeon/TileCatalogue.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace vf {
@@ -116,9 +117,8 @@ void AddTileSet(std::vector<std::string>& out, const std::string& set) {
 
 std::vector<std::string> BuildNames() {
     std::vector<std::string> out;
-    for (const auto& name : kFunctional) {
-        out.push_back("Tiles/Functional/" + name);
-    }
+    std::transform(kFunctional.begin(), kFunctional.end(), std::back_inserter(out),
+                   [](const std::string& name) { return "Tiles/Functional/" + name; });
     out.push_back("Tiles/Furniture/closed_box");
     out.push_back("Tiles/Furniture/open_box");
     out.push_back("Tiles/Furniture/signpost");

@@ -3,12 +3,15 @@
 #include <iostream>
 #include <string>
 
+#include "app/ExitOnError.h"
 #include "platform/headless/BattleCommands.h"
 #include "platform/headless/CardCommands.h"
 #include "platform/headless/Driver.h"
 #include "platform/session/GameSession.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     CLI::App app{"Vellumfall without a window: one JSON command per line in, one answer out"};
     std::int64_t seed = 0;
     std::string dataDir;
@@ -43,4 +46,10 @@ int main(int argc, char** argv) {
         std::cout << driver.Handle(line) << '\n' << std::flush;
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return vf::ExitOnError("vellumfall-driver", [&] { return Run(argc, argv); });
 }

@@ -1,9 +1,12 @@
 // vellumfall-tools: developer commands, one subcommand each (see ToolCommands.cpp).
 #include <CLI/CLI.hpp>
 
+#include "app/ExitOnError.h"
 #include "app/tools/ToolCommands.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     CLI::App app{"Vellumfall developer tools"};
     app.require_subcommand(1);
     std::function<int()> work;
@@ -14,4 +17,10 @@ int main(int argc, char** argv) {
     }
     CLI11_PARSE(app, argc, argv);
     return work ? work() : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return vf::ExitOnError("vellumfall-tools", [&] { return Run(argc, argv); });
 }

@@ -5,11 +5,14 @@
 #include <iostream>
 #include <string>
 
+#include "app/ExitOnError.h"
 #include "platform/headless/BattleCommands.h"
 #include "platform/headless/Driver.h"
 #include "platform/sdl/SdlGame.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     CLI::App app{"Vellumfall, a dungeon crawl where every fight is a card battle"};
     std::int64_t seed = 0;
     std::string dataDir;
@@ -61,4 +64,10 @@ int main(int argc, char** argv) {
         };
     }
     return vf::SdlGame(std::move(options)).Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return vf::ExitOnError("vellumfall", [&] { return Run(argc, argv); });
 }

@@ -107,7 +107,7 @@ void AddBattleCommands(Driver& driver) {
          "spawn list, deck?: [card names]}",
          "start a new run's player and fight the group in the battle arena",
          [&engine](const Json& args) {
-             auto foes = FoesArg(args);
+             const auto foes = FoesArg(args);
              auto& run = GameManager::Run();
              run.characterClass = ClassArgument(args);
              run.characterAvatar = args.value("avatar", 0);
@@ -127,7 +127,7 @@ void AddBattleCommands(Driver& driver) {
                  throw DriverError("the battle arena is missing");
              }
              auto& arena = static_cast<BattleArenaScene&>(*engine.CurrentScene());
-             arena.Fight(std::move(foes));
+             arena.Fight(foes);
              return Json{{"ok", true}, {"battle", BattleState(engine)}};
          }});
     driver.AddStateSection("battle", [&engine] { return BattleState(engine); });

@@ -51,6 +51,7 @@ TEST(RandomTest, FloatDrawsAreClosedAtBothEnds) {
 
 std::vector<int> Draw(engine::Random& r, int n) {
     std::vector<int> out;
+    out.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         out.push_back(r.Range(0, 1000));
     }

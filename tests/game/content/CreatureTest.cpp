@@ -41,6 +41,7 @@ CreatureActionManager::ActionList Actions(std::initializer_list<const char*> nam
 
 std::vector<std::string> Draw(CreatureActionManager& manager, int times) {
     std::vector<std::string> drawn;
+    drawn.reserve(static_cast<std::size_t>(times));
     for (int i = 0; i < times; ++i) {
         drawn.push_back(manager.getNextAction()->name);
     }

@@ -65,7 +65,7 @@ struct SceneDrawerTest : ::testing::Test {
 
     void Draw() {
         drawer.Draw(scene, window.CurrentLetterbox());
-        pixels.assign(540 * 960, 0);
+        pixels.assign(std::size_t{540} * 960, 0);
         ASSERT_EQ(SDL_RenderReadPixels(window.Renderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
                                        pixels.data(), 540 * 4),
                   0);
