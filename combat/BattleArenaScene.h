@@ -12,12 +12,15 @@ namespace vf {
 // battle controller and gestures the floor uses. Winning or dying ends the bout with an outcome.
 class BattleArenaScene final : public engine::Scene {
   public:
+    // The name the scene is registered under.
     static constexpr const char* SceneName = "BattleArena";
 
+    // An empty arena with its battle controller; Fight starts a bout.
     explicit BattleArenaScene(engine::Engine& engine);
 
     // Fights these foes with the current player.
     void Fight(const std::vector<BattleFoe>& foes);
+    // The arena's battle controller.
     CardManager& Battle() { return *battle_; }
     // "fighting", "won" or "lost".
     const std::string& Outcome() const { return outcome_; }

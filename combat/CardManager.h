@@ -21,7 +21,9 @@ class Player;
 
 // One member of the monster group a battle is fought against.
 struct BattleFoe {
+    // The creature kind's name.
     std::string name;
+    // Its level before the floor's modifiers.
     int level = 1;
 };
 
@@ -33,18 +35,25 @@ void SetCurrentEncounters(const std::vector<BattleFoe>& foes);
 // dormant while the player explores; rule objects reach it through BattleOperations.
 class CardManager final : public BattleOperations {
   public:
+    // Seconds a press must stay still before it opens an info panel.
     static constexpr double tapDelay = 0.25;
+    // Seconds between a blow landing on the player and the hurt cry.
     static constexpr double PlayerHurtSoundDelay = 0.25;
+    // How much red a hit adds to the screen, and how much at 9 health or less.
     static constexpr float minorScreenRedFlash = 0.02f;
     static constexpr float majorScreenRedFlash = 0.05f;
+    // The scale of a card while it is dragged.
     static constexpr float playerCardScaleFactor = 1.25f;
+    // The scale of a creature a dragged card hovers over, and of one at rest.
     static constexpr float creatureCardScaleFactor = 1.2f;
     static constexpr float creatureCardOriginalScale = 1.0f;
+    // The top panel's text when a card costs more energy than is left.
     static constexpr const char* notEnoughEnergyMsg =
         "Not enough energy!\nTap the clock to end turn.";
     // Where the battle screen sits in the world, well away from any floor.
     static constexpr engine::Vec2 BattleOrigin{0, -1000};
 
+    // Builds the battle screen, hidden, in the scene and becomes the world's battle.
     explicit CardManager(engine::Scene& scene);
     ~CardManager() override;
     CardManager(const CardManager&) = delete;
@@ -123,28 +132,48 @@ class CardManager final : public BattleOperations {
     engine::Vec2 ToBattle(engine::Vec2 screenPoint) const;
     // Battle-screen units to a screen point.
     engine::Vec2 ToScreen(engine::Vec2 battlePoint) const;
+    // The battle screen's widgets.
     const BattleScreen& Screen() const { return screen; }
     // The slot a living creature stands in, or -1.
     int SlotOf(const CreatureCard& creature) const;
 
+    // A battle is on screen; false while the player explores.
     bool battleMode = false;
+    // The player fighting, shared with the run.
     std::shared_ptr<Player> player;
+    // The creatures of the battle, alive or waiting to be removed.
     std::vector<std::unique_ptr<CreatureCard>> creatureCards;
+    // Creatures brought down, removed at the next frame.
     std::vector<CreatureCard*> destroyList;
+    // Creatures that lose their next turn.
     std::vector<CreatureCard*> enemiesToSkip;
+    // Player effects run at the end of each player turn.
     std::vector<std::shared_ptr<PlayerEffect>> turnEndPlayerEffects;
+    // Player effects run at the start of each player turn.
     std::vector<std::shared_ptr<PlayerEffect>> turnStartPlayerEffects;
+    // The player may play cards; false while the creatures act.
     bool isPlayersTurn = false;
+    // The creatures' turn has begun, so the frame loop does not start it twice.
     bool enemyHasPlayed = false;
+    // Every creature is down; the victory screen waits for a tap.
     bool encounterIsDone = false;
+    // The player turn under way, from 1.
     int TurnsThisEncounter = 0;
+    // The four hand slots; an empty slot holds null.
     std::array<std::shared_ptr<PlayerCard>, 4> playerHand;
+    // Energy the player has left this turn.
     int energyLeft = 0;
+    // The hand slot of the card being dragged, or -1.
     int movingCardIndex = -1;
+    // Where the dragged card's drag began (battle units).
     engine::Vec2 panStart;
+    // Multiplies the player's attacks while a focus card is in force.
     int focusStrengthModifier = 1;
+    // A focused attack landed; the multiplier goes back to 1 when the card's play ends.
     bool resetFocus = false;
+    // A creature's or card's info panel is open.
     bool isInfoPanelShowing = false;
+    // A press may still become a long press that opens an info panel.
     bool canInfoPanelsPopUp = false;
 
   private:

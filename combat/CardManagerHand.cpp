@@ -66,7 +66,7 @@ int CardManager::PutCopyOfCardInHand(const PlayerCard& card) {
             copy->obj->Destroy();
         }
         copy->obj = &BuildHandCardVisual(screen.hand, *copy, BattleScreen::HandSlots[slot],
-                                         screen.FloorIndex());
+                                         screen.floorIndex);
         copy->obj->Rename("HandCard" + std::to_string(slot));
         playerHand[slot] = std::move(copy);
         UpdateHandCosts();

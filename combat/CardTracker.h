@@ -17,15 +17,20 @@ class CardTracker {
     void PlayCard(const PlayerCard& card);
     // The turn ends (by the clock or a won battle): unspent energy may unlock the Nomad.
     void EndTurn();
+    // A won battle ends the turn it was won in.
     void EndCombat() { EndTurn(); }
     // Zeroes the per-turn counters.
     void StartTurn();
     // Zeroes the per-turn and per-battle counters.
     void StartCombat();
 
+    // Cards played in this process's run; paces the Hoodlum's healing.
     int totalCardsPlayed = 0;
+    // Cards played this turn, the one playing included.
     int cardsPlayedThisTurn = 0;
+    // Magic-damage cards played this turn.
     int magicCardsPlayedThisTurn = 0;
+    // Health Potions played this battle.
     int healthPotionsPlayedThisCombat = 0;
 };
 

@@ -12,17 +12,22 @@ namespace vf {
 // GetInstance() / Instance / ResetInstance(). A test makes a fresh World; two never exist at once.
 class World {
   public:
+    // Makes this world the current one, on top of the engine.
     explicit World(engine::Engine& engine);
+    // Drops every record and controller; no world is current afterwards.
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
+    // The world in use; there must be one.
     static World& Current() {
         assert(current_ && "no World exists");
         return *current_;
     }
+    // Whether a world is in use.
     static bool Exists() { return current_ != nullptr; }
 
+    // The engine the game runs on.
     engine::Engine& GetEngine() { return engine_; }
 
     // The one T of this world, made with T() on first use.

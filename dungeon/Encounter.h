@@ -43,8 +43,10 @@ struct Encounter {
     std::shared_ptr<EncounterSet> encounterSet;
     // The monster's sprite while its floor is shown; not part of a stored floor.
     engine::Entity* FloorObject = nullptr;
+    // Turns in a row the monster has not moved.
     int TurnsStandingStill = 0;
 
+    // A sleeping monster of a kind, placed on a cell.
     Encounter(std::string enemyName, GridPos origLoc)
         : EnemyName(std::move(enemyName)), OrigLocation(origLoc) {}
 };

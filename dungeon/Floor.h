@@ -16,7 +16,9 @@
 
 namespace vf {
 
+// Doors by cell.
 using DoorMap = OrderedMap<Door>;
+// Treasure chests by cell.
 using TreasureMap = OrderedMap<Treasure>;
 // Card names or sign texts by cell.
 using TextMap = OrderedMap<std::string>;

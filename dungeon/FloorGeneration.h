@@ -55,12 +55,18 @@ class FloorGeneration {
     bool isBossLevel() const;
     bool isFinalLevel() const;
     bool shouldMakeAltar() const;
+    // How many monster groups the current floor holds.
     int encountersThisFloor() const;
 
+    // Every room of the floor last generated, in carving order.
     const std::vector<Room>& rooms() const { return rooms_; }
+    // The rooms not yet given a use (entrance, exit, shop, altar, a monster group).
     const std::vector<Room>& remainingRooms() const { return remainingRooms_; }
+    // The shop's room, when the floor has one.
     const std::optional<Room>& shopkeeperRoom() const { return shopkeeperRoom_; }
+    // The current floor's tile theme.
     const TileSet& currTileSet() const { return *tileSet_; }
+    // The closed-door tile of the current floor.
     const std::string& DoorTile() const;
     // The functional layer of the floor last generated, as the generator reads and writes it.
     FunctionalLayer& Functional() { return *functional_; }

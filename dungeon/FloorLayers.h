@@ -16,6 +16,7 @@ struct FloorLayers {
     static constexpr std::string_view CurrentVisionTag = "CurrentVision";
     static constexpr std::string_view UIIndicatorsTag = "UIIndicators";
 
+    // The layers by role, bottom to top; null where a grid lacks one.
     engine::TileLayer* functional = nullptr;
     engine::TileLayer* floors = nullptr;
     engine::TileLayer* walls = nullptr;

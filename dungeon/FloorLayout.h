@@ -12,14 +12,20 @@ namespace vf {
 // the exit and the generic rooms.
 class FloorLayout {
   public:
+    // The floor whose rooms get rough, cave-like corners.
     static constexpr int NaturalCaveLevelIdx = 7;
+    // Smallest room side drawn by the random layouts.
     static constexpr int MinRoomSize = 5;
     // Exclusive.
     static constexpr int MaxRoomSize = 8;
+    // Random rooms start within this many cells of the origin on each axis (exclusive).
     static constexpr int MaxRoomLocation = 13;
+    // Tries at a random room before a layout gives up on more.
     static constexpr int MaxRoomAttempts = 100;
+    // The size of the fixed layouts' rooms.
     static constexpr GridPos MinRoomSizeVec{5, 5};
 
+    // A layout that carves into the context's layer with its random source.
     explicit FloorLayout(LayoutContext ctx) : ctx_(ctx) {}
     virtual ~FloorLayout() = default;
     FloorLayout(const FloorLayout&) = delete;

@@ -12,8 +12,11 @@ class FloorTables {
     // Wares laid out in a shop.
     static constexpr int numItemsInShop = 12;
 
+    // Whether the floor has a shop; false outside the run.
     static bool levelHasShopkeeper(int floorIndex);
+    // Whether the floor has an altar; false outside the run.
     static bool levelHasAltar(int floorIndex);
+    // How many monster groups the floor holds; 0 outside the run.
     static int encountersPerFloor(int floorIndex);
     // Floors 3, 6 and 9.
     static bool isBossLevel(int floorIndex);

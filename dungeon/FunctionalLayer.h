@@ -12,10 +12,14 @@ namespace vf {
 // writes the layer behind its back calls Reload().
 class FunctionalLayer {
   public:
+    // Reads and writes the layer; a bound of 0 or more keeps the cells within it at hand.
     explicit FunctionalLayer(engine::TileLayer& layer, int cacheBound = -1);
 
+    // The cell's type; None for an empty cell or an unknown tile.
     FunctionalType Get(GridPos cell) const;
+    // Whether the cell holds any type.
     bool Has(GridPos cell) const { return Get(cell) != FunctionalType::None; }
+    // Whether the cell holds this type.
     bool Is(GridPos cell, FunctionalType type) const { return Get(cell) == type; }
     // Puts the type's tile; None clears the cell.
     void Set(GridPos cell, FunctionalType type);

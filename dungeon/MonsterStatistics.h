@@ -38,15 +38,23 @@ class MonsterStatistics {
     // The estimates of a group on a floor, its pets chained with the same floor.
     static MonsterStatistics getEncounterStats(const MonsterSpawnInfo& spawnInfo, int floor);
 
+    // Members expected in the group, at least 1.
     float averageCount() const;
+    // The members' level on the floor, at least 1.
     float averageLevel() const;
+    // Health of one member at the average level.
     float averageHPEach() const;
     // Doubled for Ethereal kinds.
     float totalHP() const;
+    // The health of the pets the group summons, pets of pets included.
     float petHP() const;
+    // The group's health with its pets'.
     float totalHPWithPet() const { return totalHP() + petHP(); }
+    // Damage the group deals a turn: its actions' mean, times its members.
     float averageDamagePerTurn() const;
+    // Damage the pets deal a turn, pets of pets included.
     float petAverageDamagePerTurn() const;
+    // Damage the group and its pets deal a turn.
     float totalAverageDamagePerTurnWithPet() const {
         return averageDamagePerTurn() + petAverageDamagePerTurn();
     }

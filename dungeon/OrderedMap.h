@@ -15,10 +15,14 @@ namespace vf {
 template <class Value>
 class OrderedMap {
   public:
+    // A cell and what stands on it.
     using Entry = std::pair<GridPos, Value>;
 
+    // How many cells hold an entry.
     std::size_t size() const { return index_.size(); }
+    // Whether no cell holds an entry.
     bool empty() const { return index_.empty(); }
+    // Whether the cell holds an entry.
     bool contains(GridPos key) const { return index_.contains(key); }
 
     // The value under key, or nullptr.

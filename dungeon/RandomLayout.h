@@ -9,6 +9,7 @@ class RandomLayout final : public FloorLayout {
     // Extra attempts made only when the usual ones left the floor short of rooms.
     static constexpr int MaxExtraRoomAttempts = 1000;
 
+    // Carves with the base layout's context.
     using FloorLayout::FloorLayout;
     bool GenerateLayout() override;
 

@@ -12,13 +12,19 @@ namespace vf {
 // A rectangle of carved cells. It covers x in [bottomLeft.x, bottomLeft.x + width] and y in
 // [bottomLeft.y, bottomLeft.y + height], both ends included: a room of width 5 is six cells wide.
 struct Room {
+    // The lowest, leftmost covered cell.
     GridPos bottomLeft;
+    // The covered span less one on each axis.
     int width = 0;
     int height = 0;
 
+    // An empty room at the origin.
     Room() = default;
+    // The room with this corner and span.
     Room(GridPos bl, int w, int h) : bottomLeft(bl), width(w), height(h) {}
 
+    // Whether this room lies wholly above, below, right of or left of the other, with a gap of
+    // at least one cell.
     bool IsOver(const Room& that) const;
     bool IsUnder(const Room& that) const;
     bool IsRightOf(const Room& that) const;
@@ -41,6 +47,7 @@ struct Room {
     // Every covered cell, x outer and y inner, both ascending.
     std::vector<GridPos> Cells() const;
 
+    // The middle cell, rounded towards the bottom-left.
     GridPos getCenterCoords() const;
     // Bottom-left, bottom-right, top-left, top-right.
     std::array<GridPos, 4> getCorners() const;

@@ -7,11 +7,14 @@ namespace vf {
 // The visual theme of one floor: its wall, stair and floor images.
 class TileSet {
   public:
+    // The theme of this name; its floor tiles are those the tile codes know.
     explicit TileSet(std::string name);
     // The theme of a floor index; indices outside the run use the first floor's.
     static const TileSet& ForFloor(int floorIndex);
 
+    // The theme's name, as in "BlueFloorTileset".
     const std::string& Name() const { return name_; }
+    // The theme's wall, stairs-up and stairs-down tiles.
     const std::string& WallTile() const { return wallTile_; }
     const std::string& EntranceTile() const { return entranceTile_; }
     const std::string& ExitTile() const { return exitTile_; }

@@ -9,6 +9,7 @@ class TutorialLayout final : public FloorLayout {
   public:
     static constexpr int NumTutorialRooms = 7;
 
+    // Carves with the base layout's context.
     using FloorLayout::FloorLayout;
     bool GenerateLayout() override;
 };

@@ -48,14 +48,19 @@ class LevelStateManager {
     // Replaces the bestiary as the source of each creature's art.
     void SetCreatureArt(std::function<std::string(const std::string&)> artFor);
 
+    // The floor scene's tile layers.
     const FloorLayers& Layers() const { return layers_; }
+    // The floor scene.
     engine::Scene& GetScene() { return scene_; }
+    // The live floor's maps by cell: monsters, doors, chests, wares for sale and signs.
     EncounterMap& Encounters() { return *encounters_; }
     DoorMap& Doors() { return *doors_; }
     TreasureMap& Treasures() { return *treasures_; }
     TextMap& Buyables() { return *buyables_; }
     TextMap& Signs() { return *signs_; }
+    // The floor's altar, or null.
     const std::shared_ptr<Altar>& altar() const { return altar_; }
+    // The shopkeeper's sprite, or null on a floor without a shop.
     engine::Entity* Shopkeeper() const { return shopkeeper_; }
 
     // The generation seed of the floor.
