@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "dungeon/FunctionalLayer.h"
-#include "dungeon/GameOfLife.h"
 
 namespace vf {
 namespace {

@@ -5,10 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "dungeon/FloorTables.h"
 #include "dungeon/FloorText.h"
-#include "dungeon/NoCell.h"
-#include "dungeon/TileCatalogue.h"
 #include "game/dungeon/FloorFixture.h"
 #include "interact/Altars.h"
 

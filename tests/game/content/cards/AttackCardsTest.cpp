@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "content/actions/Attack.h"
 #include "game/content/cards/CardFixture.h"
 
 namespace {

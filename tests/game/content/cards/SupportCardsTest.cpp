@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "content/PlayerEffect.h"
 #include "content/actions/PlayerMultiAction.h"
 #include "game/content/cards/CardFixture.h"
 
