@@ -113,28 +113,8 @@ void CardManager::StartBattle() {
     player->defense = player->StartingBlockPerBattle;
     TurnsThisEncounter = 1;
     EncounterStats::Instance().BeginEncounter();
-
-    floorCamera_ = scene_.MainCamera();
-    auto& camera = scene_.MainCamera();
-    camera.position = BattleOrigin;
-    camera.halfHeight = BattleScreen::HalfHeightFor(scene_.GetEngine().GetScreen().Aspect());
-    root_.visible = true;
-    screen.treasureCanvas.visible = false;
-    screen.clock.visible = true;
-    screen.clock.picture = "Clock";
-    InstallInput();
-
-    for (auto& creature : creatureCards) {
-        RemoveCreature(*creature);
-    }
-    creatureCards.clear();
-    creatureSlots_.clear();
-    for (const auto& foe : foes_) {
-        if (static_cast<int>(creatureCards.size()) == MaxCreatures) {
-            break;
-        }
-        PlaceCreature(foe.name, static_cast<int>(creatureSlots_.size()), std::max(foe.level, 1));
-    }
+    ShowBattleScreen();
+    PlaceFoes();
     Analytics::Instance().CustomEvent("EncounterStarted", foeCounts_);
 
     CloseInfoPanel();
@@ -151,7 +131,36 @@ void CardManager::StartBattle() {
     enemiesToSkip.clear();
     turnEndPlayerEffects = player->TurnEndEffects;
     turnStartPlayerEffects = player->TurnStartEffects;
+    DealOpeningHand();
+}
 
+void CardManager::ShowBattleScreen() {
+    floorCamera_ = scene_.MainCamera();
+    auto& camera = scene_.MainCamera();
+    camera.position = BattleOrigin;
+    camera.halfHeight = BattleScreen::HalfHeightFor(scene_.GetEngine().GetScreen().Aspect());
+    root_.visible = true;
+    screen.treasureCanvas.visible = false;
+    screen.clock.visible = true;
+    screen.clock.picture = "Clock";
+    InstallInput();
+}
+
+void CardManager::PlaceFoes() {
+    for (auto& creature : creatureCards) {
+        RemoveCreature(*creature);
+    }
+    creatureCards.clear();
+    creatureSlots_.clear();
+    for (const auto& foe : foes_) {
+        if (static_cast<int>(creatureCards.size()) == MaxCreatures) {
+            break;
+        }
+        PlaceCreature(foe.name, static_cast<int>(creatureSlots_.size()), std::max(foe.level, 1));
+    }
+}
+
+void CardManager::DealOpeningHand() {
     for (int slot = 0; slot < 4; ++slot) {
         ClearSlot(slot);
     }

@@ -177,6 +177,11 @@ class CardManager final : public BattleOperations {
     bool canInfoPanelsPopUp = false;
 
   private:
+    // Battle start: the camera on the battle screen and its input on; the group in its slots
+    // (at most six); a fresh shuffle and four cards drawn.
+    void ShowBattleScreen();
+    void PlaceFoes();
+    void DealOpeningHand();
     // Battle frame.
     void PlaceCreature(const std::string& name, int slot, int level);
     void InstallInput();
