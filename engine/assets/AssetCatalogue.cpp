@@ -5,22 +5,50 @@
 
 namespace engine {
 
-void AssetCatalogue::AddPicture(PictureInfo info) {
-    if (auto it = pictureIndex_.find(info.name); it != pictureIndex_.end()) {
-        pictures_[it->second] = std::move(info);
+namespace {
+
+using NameIndex = std::map<std::string, std::size_t, std::less<>>;
+
+// Appends an entry, or replaces the one of the same name where it stands.
+template <class Info>
+void AddNamed(std::vector<Info>& list, NameIndex& index, Info info) {
+    if (auto it = index.find(info.name); it != index.end()) {
+        list[it->second] = std::move(info);
         return;
     }
-    pictureIndex_.emplace(info.name, pictures_.size());
-    pictures_.push_back(std::move(info));
+    index.emplace(info.name, list.size());
+    list.push_back(std::move(info));
+}
+
+// The entry of this name, or null.
+template <class Info>
+const Info* FindNamed(const std::vector<Info>& list, const NameIndex& index,
+                      std::string_view name) {
+    const auto it = index.find(name);
+    return it != index.end() ? &list[it->second] : nullptr;
+}
+
+// The entries anywhere under a folder, in catalogue order.
+template <class Info>
+std::vector<const Info*> NamedIn(const std::vector<Info>& list, std::string_view folder) {
+    const std::string prefix = std::string(folder) + "/";
+    std::vector<const Info*> found;
+    for (const auto& info : list) {
+        if (info.name.starts_with(prefix)) {
+            found.push_back(&info);
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+void AssetCatalogue::AddPicture(PictureInfo info) {
+    AddNamed(pictures_, pictureIndex_, std::move(info));
 }
 
 void AssetCatalogue::AddSound(SoundInfo info) {
-    if (auto it = soundIndex_.find(info.name); it != soundIndex_.end()) {
-        sounds_[it->second] = std::move(info);
-        return;
-    }
-    soundIndex_.emplace(info.name, sounds_.size());
-    sounds_.push_back(std::move(info));
+    AddNamed(sounds_, soundIndex_, std::move(info));
 }
 
 bool AssetCatalogue::LoadIndex(const std::filesystem::path& indexFile, std::string* error) {
@@ -79,41 +107,27 @@ void AssetCatalogue::ReportMissing(std::string_view kind, std::string_view name)
 }
 
 const PictureInfo* AssetCatalogue::Picture(std::string_view name) const {
-    if (auto it = pictureIndex_.find(name); it != pictureIndex_.end()) {
-        return &pictures_[it->second];
+    const auto* found = FindNamed(pictures_, pictureIndex_, name);
+    if (!found) {
+        ReportMissing("picture", name);
     }
-    ReportMissing("picture", name);
-    return nullptr;
+    return found;
 }
 
 const SoundInfo* AssetCatalogue::Sound(std::string_view name) const {
-    if (auto it = soundIndex_.find(name); it != soundIndex_.end()) {
-        return &sounds_[it->second];
+    const auto* found = FindNamed(sounds_, soundIndex_, name);
+    if (!found) {
+        ReportMissing("sound", name);
     }
-    ReportMissing("sound", name);
-    return nullptr;
+    return found;
 }
 
 std::vector<const PictureInfo*> AssetCatalogue::PicturesIn(std::string_view folder) const {
-    const std::string prefix = std::string(folder) + "/";
-    std::vector<const PictureInfo*> found;
-    for (const auto& info : pictures_) {
-        if (info.name.starts_with(prefix)) {
-            found.push_back(&info);
-        }
-    }
-    return found;
+    return NamedIn(pictures_, folder);
 }
 
 std::vector<const SoundInfo*> AssetCatalogue::SoundsIn(std::string_view folder) const {
-    const std::string prefix = std::string(folder) + "/";
-    std::vector<const SoundInfo*> found;
-    for (const auto& info : sounds_) {
-        if (info.name.starts_with(prefix)) {
-            found.push_back(&info);
-        }
-    }
-    return found;
+    return NamedIn(sounds_, folder);
 }
 
 }  // namespace engine

@@ -35,6 +35,18 @@ class Statement {
     sqlite3_stmt* stmt_ = nullptr;
 };
 
+// Stores a key's value in the column of its kind; false when the database refused.
+template <class Value>
+bool Upsert(sqlite3* db, const std::string& key, int kind, const Value& value) {
+    Statement upsert(db, kind == KindInt
+                             ? "INSERT OR REPLACE INTO preferences (key, kind, int_value, "
+                               "text_value) VALUES (?1, ?2, ?3, NULL);"
+                             : "INSERT OR REPLACE INTO preferences (key, kind, int_value, "
+                               "text_value) VALUES (?1, ?2, NULL, ?3);");
+    upsert.Bind(1, key).Bind(2, kind).Bind(3, value);
+    return upsert.Step() == SQLITE_DONE;
+}
+
 }  // namespace
 
 struct SqlitePreferenceStore::Connection {
@@ -129,27 +141,13 @@ std::string SqlitePreferenceStore::GetString(const std::string& key,
 }
 
 void SqlitePreferenceStore::SetInt(const std::string& key, int value) {
-    if (!db_) {
-        return;
-    }
-    Statement upsert(db_->db,
-                     "INSERT OR REPLACE INTO preferences (key, kind, int_value, text_value)"
-                     " VALUES (?1, ?2, ?3, NULL);");
-    upsert.Bind(1, key).Bind(2, KindInt).Bind(3, value);
-    if (upsert.Step() != SQLITE_DONE) {
+    if (db_ && !Upsert(db_->db, key, KindInt, value)) {
         Report("saving an integer");
     }
 }
 
 void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) {
-    if (!db_) {
-        return;
-    }
-    Statement upsert(db_->db,
-                     "INSERT OR REPLACE INTO preferences (key, kind, int_value, text_value)"
-                     " VALUES (?1, ?2, NULL, ?3);");
-    upsert.Bind(1, key).Bind(2, KindString).Bind(3, value);
-    if (upsert.Step() != SQLITE_DONE) {
+    if (db_ && !Upsert(db_->db, key, KindString, value)) {
         Report("saving a string");
     }
 }
