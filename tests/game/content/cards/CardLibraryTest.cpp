@@ -172,37 +172,40 @@ TEST_F(CardLibraryTest, TheLibraryHoldsEightyCardsOfWhichSixtyFourCanBeFound) {
     }
 }
 
-TEST_F(CardLibraryTest, SpookySwordLeavesAWoundThatCostsHealthToClear) {
+TEST_F(CardLibraryTest, LeftBehindCardsAreSharedRecordsThatOnlyCostToClear) {
     Hero();
-    const auto sword = Card("Spooky Sword");
-    EXPECT_EQ(sword->GetDescription(), "Deals 18 physical damage. Leaves behind a wound");
-    ASSERT_TRUE(sword->leavesBehindCard);
-    const auto wound = sword->leavesBehindCard->Copy();
-    EXPECT_EQ(wound->name, "Wound");
-    EXPECT_EQ(wound->energyCost(), 0);
-    EXPECT_EQ(wound->healthCost, 5);
-    EXPECT_TRUE(wound->consumable);
-    EXPECT_TRUE(wound->untargeted);
-    EXPECT_EQ(wound->action, nullptr);
-    EXPECT_EQ(wound->GetDescription(),
-              "A painful wound. Play it to be rid of it. Consumable. Costs 5 health. ");
-    // Every Spooky Sword shares the one Wound record.
-    EXPECT_EQ(Card("Spooky Sword")->leavesBehindCard, sword->leavesBehindCard);
-}
-
-TEST_F(CardLibraryTest, LightningRodFillsTheHandWithAshes) {
-    Hero();
-    const auto rod = Card("Lightning Rod");
-    EXPECT_EQ(rod->GetDescription(), "Deals 20 magic damage. Replaces your hand with ashes");
-    ASSERT_TRUE(rod->leavesBehindFourCards);
-    const auto& ashes = *rod->leavesBehindFourCards;
-    EXPECT_EQ(ashes.name, "Ashes");
-    EXPECT_EQ(ashes.energyCost(), 1);
-    EXPECT_EQ(ashes.healthCost, 0);
-    EXPECT_TRUE(ashes.consumable);
-    EXPECT_TRUE(ashes.untargeted);
-    EXPECT_EQ(ashes.GetDescription(),
-              "Cold ashes clogging your hand. Play it to clear it away. Consumable. ");
+    const struct {
+        const char* source;
+        const char* sourceText;
+        std::shared_ptr<vf::PlayerCard> vf::PlayerCard::*leftBehind;
+        const char* name;
+        int energy, healthCost;
+        const char* text;
+    } cases[] = {
+        {"Spooky Sword", "Deals 18 physical damage. Leaves behind a wound",
+         &vf::PlayerCard::leavesBehindCard, "Wound", 0, 5,
+         "A painful wound. Play it to be rid of it. Consumable. Costs 5 health. "},
+        {"Lightning Rod", "Deals 20 magic damage. Replaces your hand with ashes",
+         &vf::PlayerCard::leavesBehindFourCards, "Ashes", 1, 0,
+         "Cold ashes clogging your hand. Play it to clear it away. Consumable. "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        const auto source = Card(c.source);
+        EXPECT_EQ(source->GetDescription(), c.sourceText);
+        const auto& record = (*source).*c.leftBehind;
+        ASSERT_TRUE(record);
+        const auto left = record->Copy();
+        EXPECT_EQ(left->name, c.name);
+        EXPECT_EQ(left->energyCost(), c.energy);
+        EXPECT_EQ(left->healthCost, c.healthCost);
+        EXPECT_TRUE(left->consumable);
+        EXPECT_TRUE(left->untargeted);
+        EXPECT_EQ(left->action, nullptr);
+        EXPECT_EQ(left->GetDescription(), c.text);
+        // Every copy of the source card shares the one left-behind record.
+        EXPECT_EQ((*Card(c.source)).*c.leftBehind, record);
+    }
 }
 
 TEST_F(CardLibraryTest, StartingDecksFollowTheClassAndGlory) {
