@@ -66,8 +66,6 @@ class PlayerCard {
     std::int32_t energyCost() const;
     // The base cost as printed before any discount.
     std::int32_t baseEnergyCost() const { return _energyCost; }
-    // Changes the base cost.
-    void setBaseEnergyCost(std::int32_t cost) { _energyCost = cost; }
     // The cost as shown: "X" for all-energy cards.
     std::string EnergyCostStr() const;
     // The player's energy left, or 0 with no player.

@@ -27,7 +27,6 @@ class FunctionalLayer {
     void Carve(GridPos cell) { Set(cell, FunctionalType::None); }
     // Reads the kept types again from the layer.
     void Reload();
-    engine::TileLayer& Layer() { return layer_; }
 
   private:
     // Index of a kept cell, or -1.

@@ -50,8 +50,6 @@ class LevelStateManager {
 
     // The floor scene's tile layers.
     const FloorLayers& Layers() const { return layers_; }
-    // The floor scene.
-    engine::Scene& GetScene() { return scene_; }
     // The live floor's maps by cell: monsters, doors, chests, wares for sale and signs.
     EncounterMap& Encounters() { return *encounters_; }
     DoorMap& Doors() { return *doors_; }
