@@ -402,11 +402,13 @@ void AddTiles(std::vector<PictureRecipe>& out) {
     out.push_back({"Tiles/Furniture/open_box", Draw(Drawing::OpenChest, kChestWood), Plain});
     // The signpost alone: its neighbour on the interface sheet is a lightbulb.
     out.push_back({"Tiles/Furniture/signpost", CrawlCell{Sheet::Gui, 30, 0, 24, 32}, Plain});
-    // Door styles: closed, then open.
+    // Door styles, closed then open: a shut leaf against an empty doorway the floor shows
+    // through. 0 plain wood, 1 a hedge gate in grey stone, 2 rune-carved wood, 3 a sealed
+    // gilt portal, 4 iron-bound oak, 5 crystal.
     const PictureSource doors[6][2] = {
-        {FeatAt(32, 256), FeatAt(0, 256)},    {FeatAt(128, 256), FeatAt(96, 256)},
-        {FeatAt(576, 256), FeatAt(608, 256)}, {Feat(757, 256, 30, 32), Feat(789, 256, 30, 32)},
-        {FeatAt(224, 256), FeatAt(256, 256)}, {Feat(820, 256, 32, 32), Feat(914, 256, 32, 32)},
+        {FeatAt(499, 32), FeatAt(723, 32)}, {FeatAt(160, 64), FeatAt(448, 128)},
+        {FeatAt(947, 32), FeatAt(723, 32)}, {FeatAt(541, 320), FeatAt(573, 320)},
+        {FeatAt(704, 96), FeatAt(928, 96)}, {FeatAt(608, 64), FeatAt(832, 64)},
     };
     for (int i = 0; i < 6; ++i) {
         const std::string door = "Tiles/Furniture/Doors/" + std::to_string(i);

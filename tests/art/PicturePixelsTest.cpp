@@ -109,7 +109,12 @@ TEST_F(AtlasPixels, ShowsEachStatePairAsTwoDifferentPictures) {
     const std::pair<const char*, const char*> pairs[] = {
         {"Tiles/Furniture/closed_box", "Tiles/Furniture/open_box"},
         {"Clock", "HighlightedClock"},
+        {"Tiles/Furniture/Doors/0_closed", "Tiles/Furniture/Doors/0_open"},
+        {"Tiles/Furniture/Doors/1_closed", "Tiles/Furniture/Doors/1_open"},
+        {"Tiles/Furniture/Doors/2_closed", "Tiles/Furniture/Doors/2_open"},
         {"Tiles/Furniture/Doors/3_closed", "Tiles/Furniture/Doors/3_open"},
+        {"Tiles/Furniture/Doors/4_closed", "Tiles/Furniture/Doors/4_open"},
+        {"Tiles/Furniture/Doors/5_closed", "Tiles/Furniture/Doors/5_open"},
         {"Tiles/SandyTileset/EntranceTile", "Tiles/SandyTileset/ExitTile"},
         {"Creatures/BrownMinotaur", "Creatures/GrayMinotaur"},
     };
@@ -121,6 +126,31 @@ TEST_F(AtlasPixels, ShowsEachStatePairAsTwoDifferentPictures) {
         ASSERT_TRUE(a && b) << first << " / " << second;
         EXPECT_NE(Pixels(sheet.get(), *a), Pixels(sheet.get(), *b))
             << first << " looks like " << second;
+    }
+}
+
+// A door reads as open at a glance when its doorway lets the floor show through: the middle of
+// every open door is see-through, the middle of every closed one is solid.
+TEST_F(AtlasPixels, ShowsTheFloorThroughOpenDoorsOnly) {
+    auto sheet = Load(catalogue.Pictures().front().sheet);
+    ASSERT_TRUE(sheet);
+    const auto doorway = [&](const std::string& name) {
+        const auto* door = catalogue.Picture(name);
+        EXPECT_TRUE(door) << name;
+        if (!door) {
+            return Coverage{};
+        }
+        engine::PictureInfo middle = *door;
+        middle.x += door->width / 2 - 4;
+        middle.y += door->height / 2 - 4;
+        middle.width = 8;
+        middle.height = 12;
+        return Inspect(sheet.get(), middle);
+    };
+    for (int style = 0; style < 6; ++style) {
+        const std::string base = "Tiles/Furniture/Doors/" + std::to_string(style);
+        EXPECT_EQ(doorway(base + "_closed").opaquePixels, 96) << base << " closed has a gap";
+        EXPECT_LT(doorway(base + "_open").opaquePixels, 24) << base << " open looks shut";
     }
 }
 
