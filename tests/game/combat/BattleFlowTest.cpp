@@ -60,12 +60,20 @@ TEST_F(BattleTest, DamageGoesThroughBlockAndFlashesUnlessFullyBlocked) {
     EXPECT_EQ(battle->Screen().armorText.text, "999");
 }
 
-TEST_F(BattleTest, AHasteCreatureActsTwiceWithTwoWaits) {
-    AddKind(
-        "Quick",
-        {std::make_shared<testing_support::FixtureHit>("Jab", 1, vf::CreatureAnimationType::None)},
-        {vf::EffectsLib::EffectByName("Haste", 1)});
-    Fight({{"Quick", 50}});
+// A battle against one hasted creature whose only action is a 1-point jab.
+class HasteTest : public BattleTest {
+  protected:
+    void FightHastedJabber() {
+        AddKind("Quick",
+                {std::make_shared<testing_support::FixtureHit>("Jab", 1,
+                                                               vf::CreatureAnimationType::None)},
+                {vf::EffectsLib::EffectByName("Haste", 1)});
+        Fight({{"Quick", 50}});
+    }
+};
+
+TEST_F(HasteTest, AHasteCreatureActsTwiceWithTwoWaits) {
+    FightHastedJabber();
     const int health = player().health;
     const double t0 = e.Now();
     TapClock();
@@ -84,12 +92,8 @@ TEST_F(BattleTest, AHasteCreatureActsTwiceWithTwoWaits) {
     EXPECT_TRUE(battle->isPlayersTurn);
 }
 
-TEST_F(BattleTest, EachSkipEntryCostsOneWholeTurnEvenWithHaste) {
-    AddKind(
-        "Quick",
-        {std::make_shared<testing_support::FixtureHit>("Jab", 1, vf::CreatureAnimationType::None)},
-        {vf::EffectsLib::EffectByName("Haste", 1)});
-    Fight({{"Quick", 50}});
+TEST_F(HasteTest, EachSkipEntryCostsOneWholeTurnEvenWithHaste) {
+    FightHastedJabber();
     battle->SkipCreatureTurn(*battle->creatureCards[0]);
     battle->SkipCreatureTurn(*battle->creatureCards[0]);
     const int health = player().health;
