@@ -253,16 +253,7 @@ engine::Routine CardManager::EnemyTurn() {
     ClearTopPanel();
     co_await engine::Wait{0.5};
 
-    std::vector<std::string> names;
-    for (const auto& creature : creatureCards) {
-        for (const auto& effect : creature->currentEffects) {
-            if (effect->Type == EffectType::StartOfTurn &&
-                std::find(names.begin(), names.end(), effect->name) == names.end()) {
-                names.push_back(effect->name);
-            }
-        }
-    }
-    for (const auto& name : names) {
+    for (const auto& name : StartOfTurnEffectNames()) {
         co_await playStartTurnEffectsWithName(name);
     }
     decrementEffectsRemainingDuration();
@@ -300,6 +291,23 @@ engine::Routine CardManager::EnemyTurn() {
     }
 
     EnsureCreatureInnateEffects();
+    BeginPlayerTurn();
+}
+
+std::vector<std::string> CardManager::StartOfTurnEffectNames() const {
+    std::vector<std::string> names;
+    for (const auto& creature : creatureCards) {
+        for (const auto& effect : creature->currentEffects) {
+            if (effect->Type == EffectType::StartOfTurn &&
+                std::find(names.begin(), names.end(), effect->name) == names.end()) {
+                names.push_back(effect->name);
+            }
+        }
+    }
+    return names;
+}
+
+void CardManager::BeginPlayerTurn() {
     UpdateTopPanel(PlayerPicture(), "It is your turn.");
     isPlayersTurn = true;
     CardTracker::Instance().StartTurn();

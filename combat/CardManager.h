@@ -188,6 +188,10 @@ class CardManager final : public BattleOperations {
     void RemoveInput();
     engine::Routine FrameLoop();
     engine::Routine EnemyTurn();
+    // The start-of-turn effects on the creatures, each name once, in the order first met.
+    std::vector<std::string> StartOfTurnEffectNames() const;
+    // Hands the turn back: fresh energy, the clock shown, the turn-start player effects run.
+    void BeginPlayerTurn();
     engine::Routine playStartTurnEffectsWithName(std::string effectName);
     engine::Routine ActCreature(CreatureCard& creature, CreatureAction& action);
     void decrementEffectsRemainingDuration();
