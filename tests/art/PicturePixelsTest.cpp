@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -151,6 +152,48 @@ TEST_F(AtlasPixels, ShowsTheFloorThroughOpenDoorsOnly) {
         const std::string base = "Tiles/Furniture/Doors/" + std::to_string(style);
         EXPECT_EQ(doorway(base + "_closed").opaquePixels, 96) << base << " closed has a gap";
         EXPECT_LT(doorway(base + "_open").opaquePixels, 24) << base << " open looks shut";
+    }
+}
+
+// The mean colour of a picture's opaque pixels, per channel.
+std::array<int, 3> MeanColour(const std::vector<std::uint8_t>& pixels) {
+    long sum[3] = {0, 0, 0};
+    long count = 0;
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        if (pixels[i + 3] != 0) {
+            for (int c = 0; c < 3; ++c) {
+                sum[c] += pixels[i + c];
+            }
+            ++count;
+        }
+    }
+    std::array<int, 3> out{};
+    for (int c = 0; c < 3; ++c) {
+        out[c] = count == 0 ? 0 : static_cast<int>(sum[c] / count);
+    }
+    return out;
+}
+
+// The floor images of one tile set are variants of one floor: each keeps the plain floor's
+// colour, so a room never shows a patch of another set's ground.
+TEST_F(AtlasPixels, KeepsEveryFloorVariantInItsSetsColour) {
+    auto sheet = Load(catalogue.Pictures().front().sheet);
+    ASSERT_TRUE(sheet);
+    const char* sets[] = {"BlueFloorTileset", "MossyBrownTileset", "BrownLibraryTileset",
+                          "FireTileset",      "DarkBlueTileset",   "HedgeMazeTileset",
+                          "GraveyardTileset", "SkullbrickTileset", "SandyTileset",
+                          "SnowyGrayTileset"};
+    for (const char* set : sets) {
+        const std::string prefix = std::string("Tiles/") + set + "/FloorTile";
+        const auto* plain = catalogue.Picture(prefix + "0");
+        ASSERT_TRUE(plain) << prefix << "0";
+        const auto base = MeanColour(Pixels(sheet.get(), *plain));
+        for (int i = 1; const auto* variant = catalogue.Picture(prefix + std::to_string(i)); ++i) {
+            const auto mean = MeanColour(Pixels(sheet.get(), *variant));
+            for (int c = 0; c < 3; ++c) {
+                EXPECT_LE(std::abs(mean[c] - base[c]), 24) << prefix << i << " channel " << c;
+            }
+        }
     }
 }
 
