@@ -26,15 +26,22 @@ class EncounterStats {
     // "Rat x2, Crow x1": each distinct name once, in first-seen order, with its count.
     static std::string CountedList(const std::vector<std::pair<std::string, int>>& counts);
 
+    // Times each card was played this battle, in first-play order.
     std::vector<std::pair<std::string, int>> CardsPlayed;
+    // The run's class and glory level when the line was filled.
     CharacterClass characterClass = CharacterClass::Crusader;
     GloryLevel gloryLevel = GloryLevel::Normal;
+    // The monsters fought, as "Rat x2, Crow x1"; "victory" for the final encounter.
     std::string encounterStr;
+    // The player's health when the battle began and when it ended, and the maximum.
     int startHealth = 0;
     int endHealth = 0;
     int maxHealth = 0;
+    // The floor index the battle was fought on.
     int floorIdx = 0;
+    // The battle's turn count.
     int turnsThisEncounter = 0;
+    // The cards played, as "Sword x3, Shield x1"; "n/a" when none.
     std::string cardsStr;
 };
 
