@@ -334,14 +334,17 @@ const std::vector<NamedSource>& EffectIcons() {
     return rows;
 }
 
+// One altar per god, each looking like its name: a spring, a dry basin, a burning grave, a sword
+// grave, a demon, a dark ring, candles by a headstone, a dancer with blades, a book, a crown,
+// a golden spearman and a well.
 const std::vector<NamedSource>& Altars() {
     static const std::vector<NamedSource> rows = {
-        {"Altars/Altar", FeatAt(928, 384)},    {"Altars/Altar 1", FeatAt(96, 416)},
-        {"Altars/Altar 2", FeatAt(128, 352)},  {"Altars/Altar 3", FeatAt(96, 352)},
-        {"Altars/Altar 4", FeatAt(544, 160)},  {"Altars/Altar 5", FeatAt(128, 384)},
-        {"Altars/Altar 6", FeatAt(576, 160)},  {"Altars/Altar 7", FeatAt(448, 352)},
-        {"Altars/Altar 8", FeatAt(32, 352)},   {"Altars/Altar 9", FeatAt(512, 352)},
-        {"Altars/Altar 10", FeatAt(736, 160)}, {"Altars/Altar 11", FeatAt(960, 384)},
+        {"Altars/Altar", Feat(373, 352, 29, 32)},    {"Altars/Altar 1", Feat(64, 416, 30, 32)},
+        {"Altars/Altar 2", Feat(118, 352, 31, 32)},  {"Altars/Altar 3", Feat(88, 352, 29, 32)},
+        {"Altars/Altar 4", FeatAt(544, 160)},        {"Altars/Altar 5", Feat(117, 384, 28, 32)},
+        {"Altars/Altar 6", Feat(836, 384, 30, 32)},  {"Altars/Altar 7", Feat(484, 352, 28, 32)},
+        {"Altars/Altar 8", Feat(29, 384, 29, 32)},   {"Altars/Altar 9", Feat(513, 352, 29, 32)},
+        {"Altars/Altar 10", Feat(736, 160, 28, 32)}, {"Altars/Altar 11", Feat(894, 384, 30, 32)},
     };
     return rows;
 }

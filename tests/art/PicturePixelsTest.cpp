@@ -197,6 +197,42 @@ TEST_F(AtlasPixels, KeepsEveryFloorVariantInItsSetsColour) {
     }
 }
 
+// How many pixels of two same-sized pictures a player would see as different: one is see-through
+// where the other is not, or a colour channel is far off.
+int DifferingPixels(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    int differing = 0;
+    for (std::size_t i = 0; i + 3 < std::min(a.size(), b.size()); i += 4) {
+        const bool shownA = a[i + 3] != 0;
+        const bool shownB = b[i + 3] != 0;
+        bool far = shownA != shownB;
+        for (int c = 0; c < 3 && shownA && shownB; ++c) {
+            far = far || std::abs(a[i + c] - b[i + c]) > 48;
+        }
+        differing += far ? 1 : 0;
+    }
+    return differing;
+}
+
+// Every god's altar is its own picture: two altars that differ only in a few pixels, like two
+// shades of the same fountain, leave a player unable to tell the gods apart.
+TEST_F(AtlasPixels, GivesEveryAltarAPictureOfItsOwn) {
+    auto sheet = Load(catalogue.Pictures().front().sheet);
+    ASSERT_TRUE(sheet);
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> altars;
+    for (int i = 0; i < 12; ++i) {
+        const std::string name = i == 0 ? "Altars/Altar" : "Altars/Altar " + std::to_string(i);
+        const auto* altar = catalogue.Picture(name);
+        ASSERT_TRUE(altar) << name;
+        altars.emplace_back(name, Pixels(sheet.get(), *altar));
+    }
+    for (std::size_t i = 0; i < altars.size(); ++i) {
+        for (std::size_t j = i + 1; j < altars.size(); ++j) {
+            EXPECT_GT(DifferingPixels(altars[i].second, altars[j].second), 32 * 32 * 2 / 5)
+                << altars[i].first << " looks like " << altars[j].first;
+        }
+    }
+}
+
 // The grey minotaur is the brown one's figure turned to greys: no pixel may keep a hue.
 TEST_F(AtlasPixels, GreysTheGreyMinotaurThroughout) {
     auto sheet = Load(catalogue.Pictures().front().sheet);
