@@ -365,7 +365,7 @@ const std::vector<NamedSource>& Interface() {
         {"VisualEffects/Explosion", Icon(704, 32)},
         {"Deck/Background", Draw(Drawing::ThumbnailFrame, 0x6b4a2b)},
         {"Deck/NameDescription", Draw(Drawing::NameDescription, 0xeadbb8)},
-        {"UI/Button", Draw(Drawing::Button, 0x8a5a2e)},
+        {"UI/Button", Draw(Drawing::Button, 0x5a2e22)},
         // Rough dungeon stone, darkened so the title reads over it; a third of the screen's
         // size, so it is drawn at exactly three times.
         {"UI/MenuBackground",
@@ -374,7 +374,7 @@ const std::vector<NamedSource>& Interface() {
                180,
                320},
          Tinted(0x8c8ca0)},
-        {"UI/Panel", Draw(Drawing::Panel, 0x3a2e24)},
+        {"UI/Panel", Draw(Drawing::Panel, 0x221a1c)},
         {"TextIcons/0", Icon(196, 32)},
         {"TextIcons/1", Item(153, 689, 19, 26)},
     };

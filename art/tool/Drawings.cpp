@@ -28,6 +28,30 @@ Image Bevelled(int w, int h, std::uint32_t rgb) {
     return out;
 }
 
+// A dark-outlined plate with a gilt trim, a shadowed inner edge and studs at the corners: a
+// body dark enough that light text reads on it.
+Image Framed(int w, int h, std::uint32_t body) {
+    Image out(w, h);
+    out.Fill(0, 0, w, h, kOutline);
+    out.Fill(1, 1, w - 2, h - 2, Shade(kGold, 70));
+    out.Fill(1, 1, w - 2, 1, Shade(kGold, 95));
+    out.Fill(2, 2, w - 4, h - 4, kOutline);
+    out.Fill(3, 3, w - 6, h - 6, body);
+    out.Fill(3, 3, w - 6, 1, Shade(body, 140));
+    out.Fill(3, h - 4, w - 6, 1, Shade(body, 60));
+    for (int y = 4; y < h - 4; y += 3) {
+        for (int x = 4 + y % 2 * 3; x < w - 4; x += 7) {
+            out.Put(x, y, Shade(body, 88));
+        }
+    }
+    for (const int x : {1, w - 3}) {
+        for (const int y : {1, h - 3}) {
+            out.Fill(x, y, 2, 2, kGold);
+        }
+    }
+    return out;
+}
+
 Image Crosshair(std::uint32_t rgb) {
     Image out(32, 32);
     for (int i = 4; i < 28; ++i) {
@@ -159,9 +183,12 @@ Image DrawPicture(const Drawn& drawn) {
         case Drawing::Crosshair:
             return Crosshair(drawn.rgb);
         case Drawing::Button:
-            return Bevelled(48, 16, drawn.rgb);
+            // A quarter of the menu button's size, so it is drawn at exactly four times.
+            return Framed(60, 19, drawn.rgb);
         case Drawing::Panel:
-            return Bevelled(48, 48, drawn.rgb);
+            // Twice as wide as tall: the wide message bar and the taller info panels stretch it
+            // about as much across as down.
+            return Framed(96, 48, drawn.rgb);
         case Drawing::CardFrame:
             return CardFrame(drawn.rgb);
         case Drawing::ThumbnailFrame:

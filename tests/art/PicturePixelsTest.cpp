@@ -260,6 +260,35 @@ TEST_F(AtlasPixels, SizesTheMenuBackdropAsAWholeFractionOfTheScreen) {
     EXPECT_EQ(kScreenWidth / backdrop->width * backdrop->height, kScreenHeight);
 }
 
+// The title screen's button is drawn at one whole scale, so its frame keeps square pixels.
+TEST_F(AtlasPixels, SizesTheMenuButtonAsAWholeFractionOfTheButton) {
+    const auto* button = catalogue.Picture("UI/Button");
+    ASSERT_TRUE(button);
+    constexpr int kButtonWidth = 240;
+    constexpr int kButtonHeight = 76;
+    ASSERT_GT(button->width, 0);
+    EXPECT_EQ(kButtonWidth % button->width, 0);
+    EXPECT_EQ(kButtonWidth / button->width * button->height, kButtonHeight);
+}
+
+// Captions and messages are light; the middle of the button and of the panel they sit on must be
+// dark enough for them to read.
+TEST_F(AtlasPixels, KeepsTheButtonAndPanelDarkBehindTheirText) {
+    auto sheet = Load(catalogue.Pictures().front().sheet);
+    ASSERT_TRUE(sheet);
+    for (const char* name : {"UI/Button", "UI/Panel"}) {
+        const auto* plate = catalogue.Picture(name);
+        ASSERT_TRUE(plate) << name;
+        engine::PictureInfo middle = *plate;
+        middle.x += plate->width / 4;
+        middle.y += plate->height / 4;
+        middle.width = plate->width / 2;
+        middle.height = plate->height / 2;
+        const auto mean = MeanColour(Pixels(sheet.get(), middle));
+        EXPECT_LT((mean[0] * 3 + mean[1] * 6 + mean[2]) / 10, 100) << name;
+    }
+}
+
 TEST_F(AtlasPixels, KeepsTheInvisibleMarkersFullyTransparent) {
     auto sheet = Load(catalogue.Pictures().front().sheet);
     ASSERT_TRUE(sheet);
