@@ -248,27 +248,26 @@ TEST_F(AtlasPixels, GreysTheGreyMinotaurThroughout) {
     EXPECT_EQ(coloured, 0);
 }
 
+// A picture stretched over a place of the given size in logical pixels keeps square pixels
+// when one whole scale fits it in both directions.
+void ExpectWholeScaleOver(const engine::AssetCatalogue& catalogue, const char* name, int width,
+                          int height) {
+    const auto* picture = catalogue.Picture(name);
+    ASSERT_TRUE(picture) << name;
+    ASSERT_GT(picture->width, 0) << name;
+    EXPECT_EQ(width % picture->width, 0) << name;
+    EXPECT_EQ(width / picture->width * picture->height, height) << name;
+}
+
 // The title backdrop fills the logical screen at one whole scale in both directions, so its
 // stone keeps square pixels.
 TEST_F(AtlasPixels, SizesTheMenuBackdropAsAWholeFractionOfTheScreen) {
-    const auto* backdrop = catalogue.Picture("UI/MenuBackground");
-    ASSERT_TRUE(backdrop);
-    constexpr int kScreenWidth = 540;
-    constexpr int kScreenHeight = 960;
-    ASSERT_GT(backdrop->width, 0);
-    EXPECT_EQ(kScreenWidth % backdrop->width, 0);
-    EXPECT_EQ(kScreenWidth / backdrop->width * backdrop->height, kScreenHeight);
+    ExpectWholeScaleOver(catalogue, "UI/MenuBackground", 540, 960);
 }
 
 // The title screen's button is drawn at one whole scale, so its frame keeps square pixels.
 TEST_F(AtlasPixels, SizesTheMenuButtonAsAWholeFractionOfTheButton) {
-    const auto* button = catalogue.Picture("UI/Button");
-    ASSERT_TRUE(button);
-    constexpr int kButtonWidth = 240;
-    constexpr int kButtonHeight = 76;
-    ASSERT_GT(button->width, 0);
-    EXPECT_EQ(kButtonWidth % button->width, 0);
-    EXPECT_EQ(kButtonWidth / button->width * button->height, kButtonHeight);
+    ExpectWholeScaleOver(catalogue, "UI/Button", 240, 76);
 }
 
 // Captions and messages are light; the middle of the button and of the panel they sit on must be
