@@ -270,7 +270,7 @@ const std::vector<NamedSource>& CreatureArt() {
         {"FireGolem", Figure(197, 1158, 30, 32), Tinted(0xff8040)},
         {"StoneGolem", Figure(280, 1158, 32, 32)},
         {"DarkMage", Figure(489, 1350, 32, 32)},
-        {"Skeleton", Figure(553, 1622, 27, 30)},
+        {"Skeleton", Figure(553, 1622, 19, 30)},
         {"GreenGoo", Figure(868, 1318, 28, 18)},
         {"TumblefenShaman", Figure(528, 998, 31, 27)},
         {"TumblefenMama", Figure(466, 998, 31, 30)},
@@ -287,7 +287,8 @@ const std::vector<NamedSource>& CreatureArt() {
         {"Beholder", Figure(529, 1126, 32, 32)},
         {"EyeballSwarm", Figure(228, 1094, 23, 26)},
         {"SkeletonWarrior", Figure(945, 1510, 28, 32)},
-        {"SkeletonArcher", Figure(580, 1622, 25, 32)},
+        // The sheets have no skeleton with a bow, so ours is drawn into its hand.
+        {"SkeletonArcher", Overlaid{{Sheet::Player, 580, 1622, 24, 32}, {Drawing::Bow, 0x9a6a34}}},
         {"UndeadMage", Figure(921, 1510, 24, 32)},
         {"UndeadScytheLord", Figure(65, 1094, 32, 32)},
         {"Vellumfaller", Figure(288, 1286, 32, 32)},

@@ -45,6 +45,7 @@ enum class Drawing {
     Exclamation = 10,     // the marker over a monster that woke up
     ClosedChest = 11,     // a treasure chest on the floor
     OpenChest = 12,       // the same chest once looted
+    Bow = 13,             // a short bow held upright, laid over a figure's hand
 };
 
 // A drawn picture and its main colour.
@@ -70,7 +71,14 @@ struct Mural {
     int height = 0;
 };
 
-using PictureSource = std::variant<CrawlCell, Emoji, Drawn, Mural>;
+// An atlas figure with one of our drawings laid over it, for a figure the sheets show without
+// the thing its name promises.
+struct Overlaid {
+    CrawlCell base;
+    Drawn overlay;
+};
+
+using PictureSource = std::variant<CrawlCell, Emoji, Drawn, Mural, Overlaid>;
 
 // Where one named picture comes from.
 struct PictureRecipe {

@@ -73,6 +73,31 @@ Image Crosshair(std::uint32_t rgb) {
     return out;
 }
 
+// A short bow held upright at the right hand of a figure standing in a 32 px cell: the limbs
+// curve out to the right, the string runs straight through the hand.
+Image Bow(std::uint32_t wood) {
+    Image out(32, 32);
+    constexpr int kTop = 6;
+    constexpr int kBottom = 28;
+    constexpr int kString = 23;
+    for (int y = kTop; y <= kBottom; ++y) {
+        const int fromMiddle = y - (kTop + kBottom) / 2;
+        const int bulge = 5 - fromMiddle * fromMiddle * 5 / 121;
+        const int x = kString + bulge;
+        out.Put(x - 1, y, kOutline);
+        out.Put(x, y, wood);
+        out.Put(x + 1, y, Shade(wood, 60));
+        out.Put(x + 2, y, kOutline);
+    }
+    for (int y = kTop + 1; y < kBottom; ++y) {
+        out.Put(kString, y, 0xd8d4c0);
+    }
+    out.Fill(kString, kTop - 1, 2, 1, kOutline);
+    out.Fill(kString, kBottom + 1, 2, 1, kOutline);
+    out.Fill(kString + 4, (kTop + kBottom) / 2 - 1, 2, 3, Shade(wood, 130));
+    return out;
+}
+
 Image Exclamation(std::uint32_t rgb) {
     Image out(16, 16);
     out.Fill(6, 1, 4, 9, 0x000000);
@@ -201,6 +226,8 @@ Image DrawPicture(const Drawn& drawn) {
             return ClosedChest(drawn.rgb);
         case Drawing::OpenChest:
             return OpenChest(drawn.rgb);
+        case Drawing::Bow:
+            return Bow(drawn.rgb);
     }
     return Image(32, 32);
 }

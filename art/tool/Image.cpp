@@ -36,9 +36,17 @@ Image Image::Crop(int x, int y, int w, int h) const {
 }
 
 void Image::Blit(const Image& source, int x, int y) {
+    Copy(source, x, y, true);
+}
+
+void Image::Stamp(const Image& source, int x, int y) {
+    Copy(source, x, y, false);
+}
+
+void Image::Copy(const Image& source, int x, int y, bool withClear) {
     for (int yy = 0; yy < source.height; ++yy) {
         for (int xx = 0; xx < source.width; ++xx) {
-            if (x + xx < width && y + yy < height) {
+            if (x + xx < width && y + yy < height && (withClear || source.At(xx, yy)[3] != 0)) {
                 std::copy_n(source.At(xx, yy), 4, At(x + xx, y + yy));
             }
         }

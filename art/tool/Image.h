@@ -27,8 +27,13 @@ struct Image {
     Image Crop(int x, int y, int w, int h) const;
     // Copies another picture in with its top-left corner at (x, y).
     void Blit(const Image& source, int x, int y);
+    // Copies only the opaque pixels of another picture, so what lies under its clear parts stays.
+    void Stamp(const Image& source, int x, int y);
     // Multiplies every colour channel, greying the picture first when the tint asks.
     void Multiply(Tint tint);
+
+  private:
+    void Copy(const Image& source, int x, int y, bool withClear);
 };
 
 }  // namespace art

@@ -132,6 +132,11 @@ Image PictureMaker::Make(const PictureRecipe& recipe, std::string* error) {
         out = Shrink(*emoji, error);
     } else if (const auto* mural = std::get_if<Mural>(&recipe.source)) {
         out = Lay(*mural, error);
+    } else if (const auto* overlaid = std::get_if<Overlaid>(&recipe.source)) {
+        out = Cut(overlaid->base, error);
+        if (out.width != 0) {
+            out.Stamp(DrawPicture(overlaid->overlay), 0, 0);
+        }
     } else {
         out = DrawPicture(std::get<Drawn>(recipe.source));
     }

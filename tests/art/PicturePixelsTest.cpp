@@ -259,6 +259,25 @@ void ExpectWholeScaleOver(const engine::AssetCatalogue& catalogue, const char* n
     EXPECT_EQ(width / picture->width * picture->height, height) << name;
 }
 
+// The skeleton archer carries a bow: a run of warm wood pixels among the bare white bones.
+TEST_F(AtlasPixels, GivesTheSkeletonArcherABow) {
+    auto sheet = Load(catalogue.Pictures().front().sheet);
+    ASSERT_TRUE(sheet);
+    const auto woodPixels = [&](const char* name) {
+        const auto* figure = catalogue.Picture(name);
+        EXPECT_TRUE(figure) << name;
+        int wood = 0;
+        const auto pixels = figure ? Pixels(sheet.get(), *figure) : std::vector<std::uint8_t>{};
+        for (std::size_t i = 0; i < pixels.size(); i += 4) {
+            const int r = pixels[i], g = pixels[i + 1], b = pixels[i + 2];
+            wood += pixels[i + 3] != 0 && r > g && g > b && r - b > 40 ? 1 : 0;
+        }
+        return wood;
+    };
+    EXPECT_EQ(woodPixels("Creatures/Skeleton"), 0);
+    EXPECT_GE(woodPixels("Creatures/SkeletonArcher"), 20);
+}
+
 // The title backdrop fills the logical screen at one whole scale in both directions, so its
 // stone keeps square pixels.
 TEST_F(AtlasPixels, SizesTheMenuBackdropAsAWholeFractionOfTheScreen) {
