@@ -294,7 +294,8 @@ const std::vector<NamedSource>& CreatureArt() {
         {"Vellumfaller", Figure(288, 1286, 32, 32)},
         {"YellowKnight", Figure(881, 1094, 28, 31)},
         {"BlueKnight", Figure(526, 1222, 27, 31)},
-        {"AnimatedChest", FeatAt(832, 160), Tinted(0xffa0a0)},
+        // The treasure chest in a darker, bloodier wood: the trap looks like the loot.
+        {"AnimatedChest", Draw(Drawing::ClosedChest, 0x7a3426)},
     };
     return rows;
 }
