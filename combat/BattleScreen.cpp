@@ -59,7 +59,7 @@ BattleScreen::BattleScreen(engine::Entity& battleRoot)
       creatureInfo(
           Text(infoPanel, "CreatureInfo", {0, -0.6f}, 0.22f, 41, 4.8f, engine::TextAlign::Left)),
       infoPanelCloseButton(Box(infoPanel, "InfoPanelCloseButton", {2.3f, 2.95f}, {0.6f, 0.6f}, 42)),
-      playerCardCanvas(Panel(root, "PlayerCardCanvas", {0, 2.9f}, {5.3f, 2.4f}, 40)),
+      playerCardCanvas(Panel(root, "PlayerCardCanvas", {0, 2.4f}, {5.3f, 2.2f}, 40)),
       playerCardCanvasName(Text(playerCardCanvas, "PlayerCardCanvasName", {0, 0.75f}, 0.32f, 41)),
       playerCardCanvasDescription(
           Text(playerCardCanvas, "PlayerCardCanvasDescription", {0, -0.25f}, 0.24f, 41, 4.8f)),
