@@ -11,7 +11,9 @@
 #include "content/Creatures.h"
 #include "content/EffectsLib.h"
 #include "content/PlayerCards.h"
+#include "content/creature_actions/TransmuteCardAttack.h"
 #include "core/Player.h"
+#include "dungeon/TileCatalogue.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -73,6 +75,25 @@ TEST_F(ContentAssetsTest, EveryCreatureHasItsFigureAndEveryActionItsSound) {
         }
         for (const auto& action : kind->actions->listActions()) {
             ExpectSound(action->audioClip, kind->name + ": " + action->name);
+            // The cards a creature forces into the hand are pictures too.
+            if (const auto* transmute =
+                    dynamic_cast<const vf::TransmuteCardAttack*>(action.get())) {
+                ExpectCard(*transmute->newCard);
+            }
+        }
+    }
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+}
+
+TEST_F(ContentAssetsTest, EveryShopTileOfTheCardTableIsInTheFixedTileCatalogue) {
+    // Saved floors store tiles by their place in the catalogue, so a card put on sale needs its
+    // tile added there too, not only in the atlas.
+    const auto names = vf::TileCatalogue::Names();
+    const std::set<std::string> catalogue(names.begin(), names.end());
+    for (const auto& card : vf::Player::GetInstance().deck.Library()) {
+        if (card->buyableTileName && !card->buyableTileName->empty() &&
+            !catalogue.contains("Tiles/BuyableItems/" + *card->buyableTileName)) {
+            missing.insert("catalogue tile for " + card->name);
         }
     }
     EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
