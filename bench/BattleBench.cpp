@@ -23,7 +23,7 @@ void PlayOneTurn(engine::Engine& engine, vf::CardManager& battle) {
     const auto clock = battle.ToScreen(battle.Screen().clock.position);
     input.PointerDown(clock, engine.Now());
     input.PointerUp(clock, engine.Now());
-    for (int frame = 0; frame < 1000 && !battle.isPlayersTurn; ++frame) {
+    for (int frame = 0; frame < 1000 && !battle.State().isPlayersTurn; ++frame) {
         engine.Step(engine::FixedStep);
     }
 }
@@ -42,7 +42,7 @@ void ScriptedBattleTurn(benchmark::State& state) {
     auto& arena = static_cast<vf::BattleArenaScene&>(*engine.CurrentScene());
     arena.Fight({{"Rat", 1}, {"Rat", 1}});
     auto& battle = arena.Battle();
-    for (const auto& creature : battle.creatureCards) {
+    for (const auto& creature : battle.State().creatureCards) {
         creature->currentHealth = creature->maxHealth = 1'000'000;
     }
     vf::Player::GetInstance().health = vf::Player::GetInstance().maxHealth = 1'000'000;

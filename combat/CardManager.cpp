@@ -20,8 +20,6 @@ namespace vf {
 
 namespace {
 
-constexpr int MaxCreatures = 6;
-
 int CurrentFloorIndex() {
     auto* manager = World::Current().Find<GameManager>();
     return manager && manager->CurrentGameState ? manager->CurrentGameState->CurrentFloor : 0;
@@ -48,7 +46,7 @@ void StyleHealthBar(engine::Entity& bar) {
 }  // namespace
 
 CardManager::CardManager(engine::Scene& scene)
-    : scene_(scene), root_(scene.WorldRoot().AddChild("Battle")), screen(root_) {
+    : scene_(scene), root_(scene.WorldRoot().AddChild("Battle")), view_(root_) {
     root_.position = BattleOrigin;
     root_.visible = false;
     World::Current().Bind<CardManager>(this);
@@ -104,14 +102,14 @@ void CardManager::StartBattle() {
         foes_.push_back({member->EnemyName, member->level});
     });
     foeCounts_ = manager.GetCurrentEncounterAnalytics();
-    battleMode = true;
-    encounterIsDone = false;
+    state_.battleMode = true;
+    state_.encounterIsDone = false;
     playerDeathDone_ = false;
     deathRoutineStarted_ = false;
-    player = Player::Shared();
-    screen.floorIndex = CurrentFloorIndex();
-    player->defense = player->StartingBlockPerBattle;
-    TurnsThisEncounter = 1;
+    state_.player = Player::Shared();
+    view_.screen.floorIndex = CurrentFloorIndex();
+    state_.player->defense = state_.player->StartingBlockPerBattle;
+    state_.TurnsThisEncounter = 1;
     EncounterStats::Instance().BeginEncounter();
     ShowBattleScreen();
     PlaceFoes();
@@ -119,18 +117,18 @@ void CardManager::StartBattle() {
 
     CloseInfoPanel();
     HidePlayerCardCanvas();
-    destroyList.clear();
-    isPlayersTurn = true;
-    enemyHasPlayed = false;
+    state_.destroyList.clear();
+    state_.isPlayersTurn = true;
+    state_.enemyHasPlayed = false;
     CardTracker::Instance().StartCombat();
-    updateEnergy(player->maxEnergy - player->energyLostFirstTurnEachEncounter);
+    updateEnergy(state_.player->maxEnergy - state_.player->energyLostFirstTurnEachEncounter);
     ShowPlayerStats();
     UpdateTopPanel(PlayerPicture(), "It is time to fight!");
-    focusStrengthModifier = 1;
-    resetFocus = false;
-    enemiesToSkip.clear();
-    turnEndPlayerEffects = player->TurnEndEffects;
-    turnStartPlayerEffects = player->TurnStartEffects;
+    state_.focusStrengthModifier = 1;
+    state_.resetFocus = false;
+    state_.enemiesToSkip.clear();
+    state_.turnEndPlayerEffects = state_.player->TurnEndEffects;
+    state_.turnStartPlayerEffects = state_.player->TurnStartEffects;
     DealOpeningHand();
 }
 
@@ -140,23 +138,23 @@ void CardManager::ShowBattleScreen() {
     camera.position = BattleOrigin;
     camera.halfHeight = BattleScreen::HalfHeightFor(scene_.GetEngine().GetScreen().Aspect());
     root_.visible = true;
-    screen.treasureCanvas.visible = false;
-    screen.clock.visible = true;
-    screen.clock.picture = "Clock";
+    view_.screen.treasureCanvas.visible = false;
+    view_.screen.clock.visible = true;
+    view_.screen.clock.picture = "Clock";
     InstallInput();
 }
 
 void CardManager::PlaceFoes() {
-    for (auto& creature : creatureCards) {
+    for (auto& creature : state_.creatureCards) {
         RemoveCreature(*creature);
     }
-    creatureCards.clear();
-    creatureSlots_.clear();
+    state_.ClearCreatures();
     for (const auto& foe : foes_) {
-        if (static_cast<int>(creatureCards.size()) == MaxCreatures) {
+        const int slot = static_cast<int>(state_.creatureCards.size());
+        if (slot == CombatState::MaxCreatures) {
             break;
         }
-        PlaceCreature(foe.name, static_cast<int>(creatureSlots_.size()), std::max(foe.level, 1));
+        PlaceCreature(foe.name, slot, std::max(foe.level, 1));
     }
 }
 
@@ -164,7 +162,7 @@ void CardManager::DealOpeningHand() {
     for (int slot = 0; slot < 4; ++slot) {
         ClearSlot(slot);
     }
-    player->deck.Shuffle(nullptr, true);
+    state_.player->deck.Shuffle(nullptr, true);
     for (int i = 0; i < 4; ++i) {
         DrawCard(false);
     }
@@ -172,7 +170,8 @@ void CardManager::DealOpeningHand() {
 
 void CardManager::PlaceCreature(const std::string& name, int slot, int level) {
     auto creature = vf::Creatures::Instance().InstantiateByName(
-        name, screen.creatures, BattleScreen::CreatureSlots[static_cast<size_t>(slot)], level);
+        name, view_.screen.creatures, BattleScreen::CreatureSlots[static_cast<size_t>(slot)],
+        level);
     if (!creature) {
         return;
     }
@@ -184,21 +183,11 @@ void CardManager::PlaceCreature(const std::string& name, int slot, int level) {
         StyleHealthBar(*bar);
         creature->UpdateHealthBar();
     }
-    creatureCards.push_back(std::move(creature));
-    creatureSlots_.push_back(slot);
-}
-
-int CardManager::SlotOf(const CreatureCard& creature) const {
-    for (size_t i = 0; i < creatureCards.size(); ++i) {
-        if (creatureCards[i].get() == &creature) {
-            return creatureSlots_[i];
-        }
-    }
-    return -1;
+    state_.AddCreature(std::move(creature), slot);
 }
 
 void CardManager::HideBattle() {
-    battleMode = false;
+    state_.battleMode = false;
     RemoveInput();
     root_.visible = false;
     scene_.MainCamera() = floorCamera_;
@@ -219,31 +208,32 @@ void CardManager::RemoveInput() {
 }
 
 bool CardManager::EndTurnIfClockTouched(engine::Vec2 point) {
-    if (!screen.OnClock(point)) {
+    if (!view_.screen.OnClock(point)) {
         return false;
     }
     CardTracker::Instance().EndTurn();
     CloseInfoPanel();
     HidePlayerCardCanvas();
-    isPlayersTurn = false;
-    enemyHasPlayed = false;
-    screen.clock.picture = "Clock";
+    state_.isPlayersTurn = false;
+    state_.enemyHasPlayed = false;
+    view_.screen.clock.picture = "Clock";
     scene_.GetEngine().GetAudio().PlaySound("End Turn");
-    StartOn(screen.clock, anim::Spin(screen.clock));
-    StartOn(screen.clock, anim::HideAfter(screen.clock, 0.2));
-    ++TurnsThisEncounter;
+    StartOn(view_.screen.clock, anim::Spin(view_.screen.clock));
+    StartOn(view_.screen.clock, anim::HideAfter(view_.screen.clock, 0.2));
+    ++state_.TurnsThisEncounter;
     return true;
 }
 
 engine::Routine CardManager::FrameLoop() {
     for (;;) {
         co_await engine::NextFrame{};
-        if (battleMode && !isPlayersTurn && !enemyHasPlayed && !encounterIsDone) {
-            const auto hooks = turnEndPlayerEffects;
+        if (state_.battleMode && !state_.isPlayersTurn && !state_.enemyHasPlayed &&
+            !state_.encounterIsDone) {
+            const auto hooks = state_.turnEndPlayerEffects;
             for (const auto& hook : hooks) {
                 hook->Execute();
             }
-            enemyHasPlayed = true;
+            state_.enemyHasPlayed = true;
             StartHere(EnemyTurn());
         }
     }
@@ -253,17 +243,18 @@ engine::Routine CardManager::EnemyTurn() {
     ClearTopPanel();
     co_await engine::Wait{0.5};
 
-    for (const auto& name : StartOfTurnEffectNames()) {
+    for (const auto& name : state_.StartOfTurnEffectNames()) {
         co_await playStartTurnEffectsWithName(name);
     }
     decrementEffectsRemainingDuration();
 
     hasteSecondActionDue_ = false;
-    for (int i = 0; i < static_cast<int>(creatureCards.size()); ++i) {
-        CreatureCard& creature = *creatureCards[static_cast<size_t>(i)];
-        if (const auto skip = std::find(enemiesToSkip.begin(), enemiesToSkip.end(), &creature);
-            skip != enemiesToSkip.end()) {
-            enemiesToSkip.erase(skip);
+    for (int i = 0; i < static_cast<int>(state_.creatureCards.size()); ++i) {
+        CreatureCard& creature = *state_.creatureCards[static_cast<size_t>(i)];
+        if (const auto skip =
+                std::find(state_.enemiesToSkip.begin(), state_.enemiesToSkip.end(), &creature);
+            skip != state_.enemiesToSkip.end()) {
+            state_.enemiesToSkip.erase(skip);
             hasteSecondActionDue_ = false;
             continue;
         }
@@ -294,26 +285,14 @@ engine::Routine CardManager::EnemyTurn() {
     BeginPlayerTurn();
 }
 
-std::vector<std::string> CardManager::StartOfTurnEffectNames() const {
-    std::vector<std::string> names;
-    for (const auto& creature : creatureCards) {
-        for (const auto& effect : creature->currentEffects) {
-            if (effect->Type == EffectType::StartOfTurn &&
-                std::find(names.begin(), names.end(), effect->name) == names.end()) {
-                names.push_back(effect->name);
-            }
-        }
-    }
-    return names;
-}
-
 void CardManager::BeginPlayerTurn() {
     UpdateTopPanel(PlayerPicture(), "It is your turn.");
-    isPlayersTurn = true;
+    state_.isPlayersTurn = true;
     CardTracker::Instance().StartTurn();
-    updateEnergy(player->doesEnergyCarryOver ? energyLeft + player->maxEnergy : player->maxEnergy);
-    screen.clock.visible = true;
-    const auto hooks = turnStartPlayerEffects;
+    updateEnergy(state_.player->doesEnergyCarryOver ? state_.energyLeft + state_.player->maxEnergy
+                                                    : state_.player->maxEnergy);
+    view_.screen.clock.visible = true;
+    const auto hooks = state_.turnStartPlayerEffects;
     for (const auto& hook : hooks) {
         hook->Execute();
     }
@@ -371,7 +350,7 @@ engine::Routine CardManager::playStartTurnEffectsWithName(std::string effectName
 }
 
 void CardManager::decrementEffectsRemainingDuration() {
-    for (const auto& creature : creatureCards) {
+    for (const auto& creature : state_.creatureCards) {
         // An expiring effect removes itself; walk a copy so the next one is not skipped.
         const auto effects = creature->currentEffects;
         for (const auto& effect : effects) {
@@ -381,7 +360,7 @@ void CardManager::decrementEffectsRemainingDuration() {
 }
 
 void CardManager::EnsureCreatureInnateEffects() {
-    for (const auto& creature : creatureCards) {
+    for (const auto& creature : state_.creatureCards) {
         const CreatureBlueprint* kind = vf::Creatures::Instance().GetByName(creature->name);
         if (!kind) {
             continue;
@@ -395,47 +374,23 @@ void CardManager::EnsureCreatureInnateEffects() {
 }
 
 void CardManager::SkipCreatureTurn(CreatureCard& creature) {
-    enemiesToSkip.push_back(&creature);
+    state_.enemiesToSkip.push_back(&creature);
 }
 
 std::vector<int> CardManager::GetAvailableCreatureSpots() const {
-    std::vector<int> free;
-    for (int slot = 0; slot < MaxCreatures; ++slot) {
-        if (!GetCreatureAtPosition(slot)) {
-            free.push_back(slot);
-        }
-    }
-    return free;
+    return state_.FreeSlots();
 }
 
 CreatureCard* CardManager::GetCreatureAtPosition(int slot) const {
-    for (size_t i = 0; i < creatureCards.size(); ++i) {
-        if (creatureSlots_[i] == slot) {
-            return creatureCards[i].get();
-        }
-    }
-    return nullptr;
+    return state_.CreatureAt(slot);
 }
 
 std::vector<CreatureCard*> CardManager::GetCreaturesInRow(int row) const {
-    std::vector<CreatureCard*> found;
-    if (row != 0 && row != 1) {
-        return found;
-    }
-    for (int slot = row * 3; slot < row * 3 + 3; ++slot) {
-        if (CreatureCard* creature = GetCreatureAtPosition(slot)) {
-            found.push_back(creature);
-        }
-    }
-    return found;
+    return state_.CreaturesInRow(row);
 }
 
 std::vector<CreatureCard*> CardManager::Creatures() const {
-    std::vector<CreatureCard*> all;
-    for (const auto& creature : creatureCards) {
-        all.push_back(creature.get());
-    }
-    return all;
+    return state_.Creatures();
 }
 
 bool CardManager::SummonCreature(const std::string& creatureName, int levelModifier) {
@@ -447,29 +402,29 @@ bool CardManager::SummonCreature(const std::string& creatureName, int levelModif
     const int slot = free[static_cast<size_t>(
         scene_.GetEngine().GlobalRandom().Range(0, static_cast<int>(free.size())))];
     const int level = std::max(levelModifier + CurrentFloorIndex() + 1, 1);
-    const size_t before = creatureCards.size();
+    const size_t before = state_.creatureCards.size();
     PlaceCreature(creatureName, slot, level);
-    if (creatureCards.size() == before) {
+    if (state_.creatureCards.size() == before) {
         return false;
     }
-    SkipCreatureTurn(*creatureCards.back());
+    SkipCreatureTurn(*state_.creatureCards.back());
     return true;
 }
 
 void CardManager::AddTurnEndPlayerEffect(std::shared_ptr<PlayerEffect> effect) {
-    turnEndPlayerEffects.push_back(std::move(effect));
+    state_.turnEndPlayerEffects.push_back(std::move(effect));
 }
 
 void CardManager::AddTurnStartPlayerEffect(std::shared_ptr<PlayerEffect> effect) {
-    turnStartPlayerEffects.push_back(std::move(effect));
+    state_.turnStartPlayerEffects.push_back(std::move(effect));
 }
 
 void CardManager::ScheduleDestroy(CreatureCard& creature) {
-    destroyList.push_back(&creature);
+    state_.destroyList.push_back(&creature);
 }
 
 void CardManager::RemoveCreature(CreatureCard& creature) {
-    std::erase(enemiesToSkip, &creature);
+    std::erase(state_.enemiesToSkip, &creature);
     for (const auto& effect : creature.currentEffects) {
         effect->obj = nullptr;
         effect->magnitudeObj = nullptr;
@@ -481,28 +436,23 @@ void CardManager::RemoveCreature(CreatureCard& creature) {
 }
 
 bool CardManager::DoDestroyList() {
-    const bool any = !destroyList.empty();
-    const auto doomed = destroyList;
-    destroyList.clear();
+    const bool any = !state_.destroyList.empty();
+    const auto doomed = state_.destroyList;
+    state_.destroyList.clear();
     for (CreatureCard* creature : doomed) {
-        const auto it = std::find_if(creatureCards.begin(), creatureCards.end(),
-                                     [&](const auto& c) { return c.get() == creature; });
-        if (it == creatureCards.end()) {
+        if (state_.SlotOf(*creature) < 0) {
             continue;
         }
-        auto& boom = screen.effects.AddChild("Explosion");
+        auto& boom = view_.screen.effects.AddChild("Explosion");
         boom.picture = "Explosion";
         boom.position = creature->obj ? creature->obj->position : engine::Vec2{};
         boom.size = BattleScreen::CreatureSize;
         boom.drawOrder = 30;
         StartOn(boom, anim::DestroyAfter(boom, 0.25));
         RemoveCreature(*creature);
-        const auto index = static_cast<size_t>(it - creatureCards.begin());
-        graveyard_.push_back(std::move(*it));
-        creatureCards.erase(it);
-        creatureSlots_.erase(creatureSlots_.begin() + static_cast<std::ptrdiff_t>(index));
+        state_.RemoveCreature(*creature);
     }
-    if (any && creatureCards.empty()) {
+    if (any && state_.creatureCards.empty()) {
         StartHere(EndEncounter());
     }
     return any;
@@ -514,24 +464,24 @@ engine::Routine CardManager::EndEncounter() {
     Analytics::Instance().CustomEvent("EncounterWon", foeCounts_);
     auto& manager = World::Current().Instance<GameManager>();
     const int gold = manager.CalculateGold();
-    screen.treasureGoldText.text = std::to_string(gold) + " gold";
-    screen.treasureXpText.text = std::to_string(manager.CalculateExperience()) + " xp";
-    screen.treasureCanvas.visible = true;
-    player->gold += gold;
+    view_.screen.treasureGoldText.text = std::to_string(gold) + " gold";
+    view_.screen.treasureXpText.text = std::to_string(manager.CalculateExperience()) + " xp";
+    view_.screen.treasureCanvas.visible = true;
+    state_.player->gold += gold;
     scene_.GetEngine().GetAudio().PlaySound("Coins");
     if (foeCounts_.contains("Undead Lord")) {
         Achievements::Instance().DoUnlock(CharacterClass::Soothsayer);
     }
     co_await engine::Wait{1.0};
-    encounterIsDone = true;
-    screen.clock.visible = false;
+    state_.encounterIsDone = true;
+    view_.screen.clock.visible = false;
 }
 
 bool CardManager::CheckEncounterDone() {
-    if (!encounterIsDone) {
+    if (!state_.encounterIsDone) {
         return false;
     }
-    if (player->health <= 0) {
+    if (state_.player->health <= 0) {
         DoPlayerDeath();
         return true;
     }
@@ -540,7 +490,7 @@ bool CardManager::CheckEncounterDone() {
 }
 
 void CardManager::LeaveBattle() {
-    for (const auto& card : player->deck.originalCards) {
+    for (const auto& card : state_.player->deck.originalCards) {
         if (card->action) {
             card->action->OnCombatEnd();
         }
@@ -550,9 +500,9 @@ void CardManager::LeaveBattle() {
     for (int slot = 0; slot < 4; ++slot) {
         ClearSlot(slot);
     }
-    Player::SetInstance(player);
-    EncounterStats::Instance().LogEncounterStats(FoeNames(), TurnsThisEncounter);
-    encounterIsDone = false;
+    Player::SetInstance(state_.player);
+    EncounterStats::Instance().LogEncounterStats(FoeNames(), state_.TurnsThisEncounter);
+    state_.encounterIsDone = false;
     if (onBattleWon) {
         onBattleWon();
     } else {
@@ -561,7 +511,7 @@ void CardManager::LeaveBattle() {
 }
 
 engine::Routine CardManager::DeathRoutine() {
-    screen.currentHealthText.text = "0";
+    view_.screen.currentHealthText.text = "0";
     co_await engine::Wait{1.0};
     DoPlayerDeath();
 }
@@ -574,9 +524,9 @@ void CardManager::DoPlayerDeath() {
     Analytics::Instance().CustomEvent("EncounterFailed", foeCounts_);
     Analytics::Instance().GameOver();
     Analytics::Instance().LevelFailed(CurrentFloorIndex() + 1);
-    player->health = 0;
-    screen.currentHealthText.text = "0";
-    EncounterStats::Instance().LogEncounterStats(FoeNames(), TurnsThisEncounter);
+    state_.player->health = 0;
+    view_.screen.currentHealthText.text = "0";
+    EncounterStats::Instance().LogEncounterStats(FoeNames(), state_.TurnsThisEncounter);
     if (onPlayerDeath) {
         onPlayerDeath();
     } else {

@@ -1,12 +1,12 @@
 #pragma once
-#include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "combat/BattleScreen.h"
+#include "combat/CombatState.h"
+#include "combat/BattleView.h"
 #include "content/BattleOperations.h"
 #include "content/CreatureCard.h"
 #include "content/PlayerCard.h"
@@ -48,8 +48,7 @@ class CardManager final : public BattleOperations {
     static constexpr float creatureCardScaleFactor = 1.2f;
     static constexpr float creatureCardOriginalScale = 1.0f;
     // The top panel's text when a card costs more energy than is left.
-    static constexpr const char* notEnoughEnergyMsg =
-        "Not enough energy!\nTap the clock to end turn.";
+    static constexpr const char* notEnoughEnergyMsg = BattleView::notEnoughEnergyMsg;
     // Where the battle screen sits in the world, well away from any floor.
     static constexpr engine::Vec2 BattleOrigin{0, -1000};
 
@@ -90,8 +89,9 @@ class CardManager final : public BattleOperations {
     bool DoDestroyList();
 
     // Player-side operations.
-    bool IsInBattle() const override { return battleMode; }
-    int EnergyLeft() const override { return energyLeft; }
+    bool IsInBattle() const override { return state_.battleMode; }
+    bool BattleMode() const { return state_.battleMode; }
+    int EnergyLeft() const override { return state_.energyLeft; }
     int CardsPlayedThisTurn() const override;
     std::vector<CreatureCard*> Creatures() const override;
     std::vector<PlayerCard*> HandCards() const override;
@@ -105,8 +105,8 @@ class CardManager final : public BattleOperations {
     void UpdateDefenseText() override;
     void GainEnergy(int amount) override;
     void SetNextCardCost(int cost) override;
-    void FocusStrength(int multiplier) override { focusStrengthModifier = multiplier; }
-    int GetFocusStrengthModifier() const override { return focusStrengthModifier; }
+    void FocusStrength(int multiplier) override { state_.focusStrengthModifier = multiplier; }
+    int GetFocusStrengthModifier() const override { return state_.focusStrengthModifier; }
     void HealAllCreatures(int amount) override;
     void EffectAllCreatures(const Effect& effect) override;
     int GetNumBurningMonsters() const override;
@@ -133,48 +133,12 @@ class CardManager final : public BattleOperations {
     // Battle-screen units to a screen point.
     engine::Vec2 ToScreen(engine::Vec2 battlePoint) const;
     // The battle screen's widgets.
-    const BattleScreen& Screen() const { return screen; }
+    const BattleScreen& Screen() const { return view_.screen; }
+    // Where the battle stands: creatures, hand, energy, turn flags.
+    CombatState& State() { return state_; }
+    const CombatState& State() const { return state_; }
     // The slot a living creature stands in, or -1.
-    int SlotOf(const CreatureCard& creature) const;
-
-    // A battle is on screen; false while the player explores.
-    bool battleMode = false;
-    // The player fighting, shared with the run.
-    std::shared_ptr<Player> player;
-    // The creatures of the battle, alive or waiting to be removed.
-    std::vector<std::unique_ptr<CreatureCard>> creatureCards;
-    // Creatures brought down, removed at the next frame.
-    std::vector<CreatureCard*> destroyList;
-    // Creatures that lose their next turn.
-    std::vector<CreatureCard*> enemiesToSkip;
-    // Player effects run at the end of each player turn.
-    std::vector<std::shared_ptr<PlayerEffect>> turnEndPlayerEffects;
-    // Player effects run at the start of each player turn.
-    std::vector<std::shared_ptr<PlayerEffect>> turnStartPlayerEffects;
-    // The player may play cards; false while the creatures act.
-    bool isPlayersTurn = false;
-    // The creatures' turn has begun, so the frame loop does not start it twice.
-    bool enemyHasPlayed = false;
-    // Every creature is down; the victory screen waits for a tap.
-    bool encounterIsDone = false;
-    // The player turn under way, from 1.
-    int TurnsThisEncounter = 0;
-    // The four hand slots; an empty slot holds null.
-    std::array<std::shared_ptr<PlayerCard>, 4> playerHand;
-    // Energy the player has left this turn.
-    int energyLeft = 0;
-    // The hand slot of the card being dragged, or -1.
-    int movingCardIndex = -1;
-    // Where the dragged card's drag began (battle units).
-    engine::Vec2 panStart;
-    // Multiplies the player's attacks while a focus card is in force.
-    int focusStrengthModifier = 1;
-    // A focused attack landed; the multiplier goes back to 1 when the card's play ends.
-    bool resetFocus = false;
-    // A creature's or card's info panel is open.
-    bool isInfoPanelShowing = false;
-    // A press may still become a long press that opens an info panel.
-    bool canInfoPanelsPopUp = false;
+    int SlotOf(const CreatureCard& creature) const { return state_.SlotOf(creature); }
 
   private:
     // Battle start: the camera on the battle screen and its input on; the group in its slots
@@ -188,8 +152,6 @@ class CardManager final : public BattleOperations {
     void RemoveInput();
     engine::Routine FrameLoop();
     engine::Routine EnemyTurn();
-    // The start-of-turn effects on the creatures, each name once, in the order first met.
-    std::vector<std::string> StartOfTurnEffectNames() const;
     // Hands the turn back: fresh energy, the clock shown, the turn-start player effects run.
     void BeginPlayerTurn();
     engine::Routine playStartTurnEffectsWithName(std::string effectName);
@@ -207,7 +169,7 @@ class CardManager final : public BattleOperations {
     int DrawCard(bool checkEnergy = true);
     int PutCopyOfCardInHand(const PlayerCard& card);
     void ClearSlot(int slot);
-    bool canPlayAnyCards() const;
+    bool canPlayAnyCards() const { return state_.CanPlayAnyCard(); }
     void UpdateHandCosts();
     void updateEnergy(int energy);
     void GrabPlayerCard(engine::Vec2 point);
@@ -224,10 +186,12 @@ class CardManager final : public BattleOperations {
     engine::Routine ReplaceAttacksLater(bool attacks);
 
     // Presentation.
-    void UpdateTopPanel(const std::string& picture, const std::string& text);
-    void ClearTopPanel();
-    void ShowPlayerStats();
-    void ShowEnergy();
+    void UpdateTopPanel(const std::string& picture, const std::string& text) {
+        view_.UpdateTopPanel(picture, text);
+    }
+    void ClearTopPanel() { view_.ClearTopPanel(); }
+    void ShowPlayerStats() { view_.ShowPlayerStats(*state_.player); }
+    void ShowEnergy() { view_.ShowEnergy(state_.energyLeft); }
     std::string PlayerPicture() const;
     engine::Routine InfoPanelTimer(engine::Vec2 pressPoint);
     void StartOn(engine::Entity& host, engine::Routine routine);
@@ -239,12 +203,11 @@ class CardManager final : public BattleOperations {
 
     engine::Scene& scene_;
     engine::Entity& root_;
-    BattleScreen screen;
+    CombatState state_;
+    BattleView view_;
     engine::RoutineHost routines_;
     engine::Camera floorCamera_;
     std::vector<engine::Gestures::Id> inputIds_;
-    std::vector<int> creatureSlots_;
-    std::vector<std::unique_ptr<CreatureCard>> graveyard_;
     std::vector<BattleFoe> foes_;
     std::map<std::string, int> foeCounts_;
     bool hasteSecondActionDue_ = false;

@@ -5,7 +5,7 @@
 #include "combat/CardManager.h"
 #include "combat/CardTracker.h"
 #include "combat/HandCardVisual.h"
-#include "content/Fatigue.h"
+#include "content/BattleRules.h"
 #include "core/Player.h"
 #include "engine/Engine.h"
 #include "online/EncounterStats.h"
@@ -36,11 +36,7 @@ engine::Vec2 CardManager::ToScreen(engine::Vec2 battlePoint) const {
 }
 
 std::vector<PlayerCard*> CardManager::HandCards() const {
-    std::vector<PlayerCard*> hand;
-    for (const auto& card : playerHand) {
-        hand.push_back(card.get());
-    }
-    return hand;
+    return state_.HandCards();
 }
 
 int CardManager::CardsPlayedThisTurn() const {
@@ -48,7 +44,7 @@ int CardManager::CardsPlayedThisTurn() const {
 }
 
 void CardManager::ClearSlot(int slot) {
-    auto& card = playerHand[static_cast<size_t>(slot)];
+    auto& card = state_.playerHand[static_cast<size_t>(slot)];
     if (card && card->obj) {
         card->obj->Destroy();
         card->obj = nullptr;
@@ -57,18 +53,18 @@ void CardManager::ClearSlot(int slot) {
 }
 
 int CardManager::PutCopyOfCardInHand(const PlayerCard& card) {
-    for (size_t slot = 0; slot < playerHand.size(); ++slot) {
-        if (playerHand[slot]) {
+    for (size_t slot = 0; slot < state_.playerHand.size(); ++slot) {
+        if (state_.playerHand[slot]) {
             continue;
         }
         std::shared_ptr<PlayerCard> copy = card.Copy();
         if (copy->obj) {
             copy->obj->Destroy();
         }
-        copy->obj = &BuildHandCardVisual(screen.hand, *copy, BattleScreen::HandSlots[slot],
-                                         screen.floorIndex);
+        copy->obj = &BuildHandCardVisual(view_.screen.hand, *copy, BattleScreen::HandSlots[slot],
+                                         view_.screen.floorIndex);
         copy->obj->Rename("HandCard" + std::to_string(slot));
-        playerHand[slot] = std::move(copy);
+        state_.playerHand[slot] = std::move(copy);
         UpdateHandCosts();
         return static_cast<int>(slot);
     }
@@ -76,10 +72,10 @@ int CardManager::PutCopyOfCardInHand(const PlayerCard& card) {
 }
 
 int CardManager::DrawCard(bool checkEnergy) {
-    auto& deck = player->deck;
+    auto& deck = state_.player->deck;
     if (deck.cards.empty()) {
         PlayerCards::CardList inHand;
-        for (const auto& card : playerHand) {
+        for (const auto& card : state_.playerHand) {
             if (card) {
                 inHand.push_back(card);
             }
@@ -95,36 +91,31 @@ int CardManager::DrawCard(bool checkEnergy) {
     deck.cards.erase(deck.cards.begin());
     const int slot = PutCopyOfCardInHand(*top);
     if (checkEnergy && !canPlayAnyCards()) {
-        screen.clock.picture = "HighlightedClock";
+        view_.screen.clock.picture = "HighlightedClock";
     }
     return slot;
 }
 
-bool CardManager::canPlayAnyCards() const {
-    return std::any_of(playerHand.begin(), playerHand.end(), [this](const auto& card) {
-        return card && card->energyCost() <= energyLeft;
-    });
-}
-
 void CardManager::UpdateHandCosts() {
-    for (const auto& card : playerHand) {
+    for (const auto& card : state_.playerHand) {
         if (card) {
-            ShowHandCardCosts(
-                *card, card->healthCost > 0 ? player->ModifyHealthCost(card->healthCost) : 0);
+            ShowHandCardCosts(*card, card->healthCost > 0
+                                         ? state_.player->ModifyHealthCost(card->healthCost)
+                                         : 0);
         }
     }
 }
 
 void CardManager::updateEnergy(int energy) {
-    energyLeft = energy;
+    state_.energyLeft = energy;
     ShowEnergy();
     UpdateHandCosts();
 }
 
 int CardManager::HandSlotAt(engine::Vec2 point) const {
     const engine::Vec2 world = root_.WorldPosition() + point;
-    for (size_t slot = 0; slot < playerHand.size(); ++slot) {
-        const auto& card = playerHand[slot];
+    for (size_t slot = 0; slot < state_.playerHand.size(); ++slot) {
+        const auto& card = state_.playerHand[slot];
         if (card && card->obj && card->obj->Contains(world)) {
             return static_cast<int>(slot);
         }
@@ -135,13 +126,13 @@ int CardManager::HandSlotAt(engine::Vec2 point) const {
 void CardManager::GrabPlayerCard(engine::Vec2 point) {
     CloseInfoPanel();
     HidePlayerCardCanvas();
-    movingCardIndex = -1;
+    view_.movingCardIndex = -1;
     const int slot = HandSlotAt(point);
     if (slot < 0) {
         return;
     }
-    const auto& card = playerHand[static_cast<size_t>(slot)];
-    if (energyLeft < card->energyCost()) {
+    const auto& card = state_.playerHand[static_cast<size_t>(slot)];
+    if (state_.energyLeft < card->energyCost()) {
         showNotEnoughEnergyMsg();
         return;
     }
@@ -149,23 +140,25 @@ void CardManager::GrabPlayerCard(engine::Vec2 point) {
     visual.scale = {playerCardScaleFactor, playerCardScaleFactor};
     visual.position = point;
     SetCardOrder(visual, 25);
-    panStart = point;
-    movingCardIndex = slot;
+    view_.panStart = point;
+    view_.movingCardIndex = slot;
     scene_.GetEngine().GetAudio().PlaySound("Button");
     const PlayerCard* held = card.get();
     StartOn(visual, engine::After(0.35, [this, slot, held] {
-                if (movingCardIndex == slot &&
-                    playerHand[static_cast<size_t>(slot)].get() == held && !isInfoPanelShowing) {
+                if (view_.movingCardIndex == slot &&
+                    state_.playerHand[static_cast<size_t>(slot)].get() == held &&
+                    !view_.isInfoPanelShowing) {
                     UpdateTopPanel(CardIcon(*held), held->GetDescription());
                 }
             }));
 }
 
 void CardManager::MovePlayerCard(engine::Vec2 offset) {
-    if (movingCardIndex < 0) {
+    if (view_.movingCardIndex < 0) {
         return;
     }
-    playerHand[static_cast<size_t>(movingCardIndex)]->obj->position = panStart + offset;
+    state_.playerHand[static_cast<size_t>(view_.movingCardIndex)]->obj->position =
+        view_.panStart + offset;
 }
 
 bool CardManager::isPlayerCardOnCreature(const PlayerCard& card,
@@ -179,12 +172,12 @@ bool CardManager::isPlayerCardOnCreature(const PlayerCard& card,
 }
 
 void CardManager::EnlargeCreatureIfHovering() {
-    if (movingCardIndex < 0) {
+    if (view_.movingCardIndex < 0) {
         return;
     }
-    const auto& card = playerHand[static_cast<size_t>(movingCardIndex)];
+    const auto& card = state_.playerHand[static_cast<size_t>(view_.movingCardIndex)];
     bool enlarged = false;
-    for (const auto& creature : creatureCards) {
+    for (const auto& creature : state_.creatureCards) {
         const bool over =
             !card->untargeted && !enlarged && isPlayerCardOnCreature(*card, *creature);
         const float size = over ? creatureCardScaleFactor : creatureCardOriginalScale;
@@ -194,7 +187,7 @@ void CardManager::EnlargeCreatureIfHovering() {
 }
 
 void CardManager::ReturnCardToSlot(int slot) {
-    const auto& card = playerHand[static_cast<size_t>(slot)];
+    const auto& card = state_.playerHand[static_cast<size_t>(slot)];
     if (!card || !card->obj) {
         return;
     }
@@ -205,22 +198,22 @@ void CardManager::ReturnCardToSlot(int slot) {
 }
 
 void CardManager::PlayerCardReleased(engine::Vec2 point) {
-    const int slot = movingCardIndex;
-    const auto card = playerHand[static_cast<size_t>(slot)];
-    const bool inPlayArea = screen.cardPlayableArea.Contains(point);
+    const int slot = view_.movingCardIndex;
+    const auto card = state_.playerHand[static_cast<size_t>(slot)];
+    const bool inPlayArea = view_.screen.cardPlayableArea.Contains(point);
     if (inPlayArea) {
-        canInfoPanelsPopUp = false;
+        view_.canInfoPanelsPopUp = false;
     }
-    if (energyLeft < card->energyCost()) {
+    if (state_.energyLeft < card->energyCost()) {
         ReturnCardToSlot(slot);
-        movingCardIndex = -1;
+        view_.movingCardIndex = -1;
         scene_.GetEngine().GetAudio().PlaySound("No Energy");
         showNotEnoughEnergyMsg();
         return;
     }
     bool played = false;
     if (card->untargeted) {
-        for (const auto& creature : creatureCards) {
+        for (const auto& creature : state_.creatureCards) {
             creature->obj->scale = {creatureCardOriginalScale, creatureCardOriginalScale};
         }
         if (inPlayArea) {
@@ -229,7 +222,7 @@ void CardManager::PlayerCardReleased(engine::Vec2 point) {
         }
     } else {
         CreatureCard* target = nullptr;
-        for (const auto& creature : creatureCards) {
+        for (const auto& creature : state_.creatureCards) {
             if (isPlayerCardOnCreature(*card, *creature)) {
                 target = creature.get();
                 break;
@@ -244,9 +237,9 @@ void CardManager::PlayerCardReleased(engine::Vec2 point) {
         }
     }
     if (played) {
-        updateEnergy(energyLeft - card->energyCost());
+        updateEnergy(state_.energyLeft - card->energyCost());
         PayHealthCost(slot, *card);
-        for (const auto& inHand : playerHand) {
+        for (const auto& inHand : state_.playerHand) {
             if (inHand) {
                 inHand->tempEnergyCost = -1;
             }
@@ -257,19 +250,19 @@ void CardManager::PlayerCardReleased(engine::Vec2 point) {
         ReturnCardToSlot(slot);
     }
     DoDestroyList();
-    movingCardIndex = -1;
+    view_.movingCardIndex = -1;
 }
 
 void CardManager::ExecutePlayerCardAction(PlayerCard& card, CreatureCard* target) {
     CardTracker::Instance().PlayCard(card);
     EncounterStats::Instance().CardPlayed(card.name);
     if (card.exhaust) {
-        player->deck.exhaustCardsUsedThisFight.push_back(card.Copy());
+        state_.player->deck.exhaustCardsUsedThisFight.push_back(card.Copy());
     }
     std::string text;
     if (card.healthCost > 0) {
-        text =
-            "You took " + std::to_string(player->ModifyHealthCost(card.healthCost)) + " damage! ";
+        text = "You took " + std::to_string(state_.player->ModifyHealthCost(card.healthCost)) +
+               " damage! ";
     }
     if (card.action) {
         text += card.action->Execute(target);
@@ -283,46 +276,44 @@ void CardManager::ExecutePlayerCardAction(PlayerCard& card, CreatureCard* target
         audio.PlaySound(card.audioClip);
     }
     UpdateTopPanel(CardIcon(card), "You used " + card.name + "\n" + text);
-    if (resetFocus) {
-        focusStrengthModifier = 1;
-        resetFocus = false;
+    if (state_.resetFocus) {
+        state_.focusStrengthModifier = 1;
+        state_.resetFocus = false;
     }
 }
 
 void CardManager::PayHealthCost(int slot, const PlayerCard& card) {
-    int total = card.healthCost;
-    for (size_t other = 0; other < playerHand.size(); ++other) {
-        const auto& inHand = playerHand[other];
+    std::vector<const PlayerCard*> othersHeld;
+    for (size_t other = 0; other < state_.playerHand.size(); ++other) {
+        const auto& inHand = state_.playerHand[other];
         if (static_cast<int>(other) == slot || !inHand) {
             continue;
         }
-        if (const auto* fatigue = dynamic_cast<const Fatigue*>(inHand->action.get())) {
-            total += fatigue->damage;
-            if (inHand->obj) {
-                Shake(*inHand->obj, BattleScreen::HandSlots[other]);
-            }
+        othersHeld.push_back(inHand.get());
+        if (BattleRules::FatigueIn(*inHand) && inHand->obj) {
+            Shake(*inHand->obj, BattleScreen::HandSlots[other]);
         }
     }
-    if (total <= 0) {
+    const auto amount = BattleRules::HealthCostOfPlay(*state_.player, card, othersHeld);
+    if (!amount) {
         return;
     }
-    const int amount = player->ModifyHealthCost(total);
-    DamagePlayer(amount, false);
-    if (player->healthCostIsAOEDamage) {
+    DamagePlayer(*amount, false);
+    if (state_.player->healthCostIsAOEDamage) {
         for (CreatureCard* creature : Creatures()) {
-            DealDamageToCreature(*creature, amount, true);
+            DealDamageToCreature(*creature, *amount, true);
         }
     }
 }
 
 void CardManager::playerCardPlayed(int slot, const std::shared_ptr<PlayerCard>& card) {
-    auto& inSlot = playerHand[static_cast<size_t>(slot)];
+    auto& inSlot = state_.playerHand[static_cast<size_t>(slot)];
     if (inSlot != card) {
         // The card's own action already replaced it; what took its place stays.
         return;
     }
     if (card->consumable) {
-        RemoveFirstByName(player->deck.originalCards, card->name);
+        RemoveFirstByName(state_.player->deck.originalCards, card->name);
         if (card->obj) {
             engine::Entity& fading = *card->obj;
             card->obj = nullptr;
@@ -349,7 +340,8 @@ void CardManager::playerCardPlayed(int slot, const std::shared_ptr<PlayerCard>& 
 void CardManager::showNotEnoughEnergyMsg() {
     UpdateTopPanel("Energy", notEnoughEnergyMsg);
     if (!canPlayAnyCards()) {
-        StartOn(screen.clock, anim::BlinkClock(screen.clock, "Clock", "HighlightedClock"));
+        StartOn(view_.screen.clock,
+                anim::BlinkClock(view_.screen.clock, "Clock", "HighlightedClock"));
     }
 }
 
@@ -357,13 +349,13 @@ void CardManager::OnPress(const engine::Gesture& gesture) {
     const engine::Vec2 point = ToBattle(gesture.point);
     switch (gesture.state) {
         case engine::GestureState::Began:
-            if (isPlayersTurn && battleMode) {
+            if (state_.isPlayersTurn && state_.battleMode) {
                 GrabPlayerCard(point);
             }
             StartHere(InfoPanelTimer(gesture.start));
             break;
         case engine::GestureState::Executing:
-            if (isPlayersTurn) {
+            if (state_.isPlayersTurn) {
                 MovePlayerCard(point - ToBattle(gesture.start));
                 EnlargeCreatureIfHovering();
                 if (gesture.delta != engine::Vec2{}) {
@@ -372,8 +364,8 @@ void CardManager::OnPress(const engine::Gesture& gesture) {
             }
             break;
         case engine::GestureState::Ended:
-            if (!CheckEncounterDone() && isPlayersTurn) {
-                if (movingCardIndex < 0) {
+            if (!CheckEncounterDone() && state_.isPlayersTurn) {
+                if (view_.movingCardIndex < 0) {
                     EndTurnIfClockTouched(point);
                 } else {
                     PlayerCardReleased(point);
@@ -386,7 +378,8 @@ void CardManager::OnPress(const engine::Gesture& gesture) {
 
 void CardManager::OnTap(const engine::Gesture& gesture) {
     const engine::Vec2 world = root_.WorldPosition() + ToBattle(gesture.point);
-    if (screen.infoPanelCloseButton.Shown() && screen.infoPanelCloseButton.Contains(world)) {
+    if (view_.screen.infoPanelCloseButton.Shown() &&
+        view_.screen.infoPanelCloseButton.Contains(world)) {
         CloseInfoPanel();
         return;
     }
@@ -394,7 +387,7 @@ void CardManager::OnTap(const engine::Gesture& gesture) {
     if (CheckEncounterDone()) {
         return;
     }
-    if (isPlayersTurn) {
+    if (state_.isPlayersTurn) {
         EndTurnIfClockTouched(ToBattle(gesture.point));
     }
 }

@@ -4,31 +4,24 @@
 #include "combat/BattleAnimations.h"
 #include "combat/CardManager.h"
 #include "combat/PaperCard.h"
+#include "content/BattleRules.h"
 #include "core/Player.h"
 #include "engine/Engine.h"
 
 namespace vf {
 
 int CardManager::DealDamageToCreature(CreatureCard& creature, int damage, bool useFocusStrength) {
-    if (useFocusStrength) {
-        damage *= focusStrengthModifier;
-    }
-    if (damage > 20) {
+    const int focused =
+        BattleRules::Focused(damage, useFocusStrength, state_.focusStrengthModifier);
+    if (focused > 20) {
         ShakeScreen();
     }
-    for (const auto& effect : creature.getEffectsOfType(EffectType::DefendModifier)) {
-        damage = effect->Apply(damage);
-    }
-    creature.currentHealth -= damage;
-    if (creature.currentHealth <= 0) {
-        ScheduleDestroy(creature);
-    }
+    const int dealt = state_.HitCreature(creature, focused);
     creature.UpdateHealthBar();
     if (creature.obj) {
         StartOn(*creature.obj, anim::Spin(*creature.obj));
     }
-    resetFocus = true;
-    return damage;
+    return dealt;
 }
 
 void CardManager::DamagePlayer(int damage, bool useBlock) {
@@ -38,23 +31,14 @@ void CardManager::DamagePlayer(int damage, bool useBlock) {
         engine.GetAudio().PlaySound("Reactions/Player" +
                                     std::to_string(engine.GlobalRandom().Range(0, 3)));
     }));
-    int left = damage;
-    bool fullyBlocked = false;
-    if (useBlock) {
-        const int block = player->defense;
-        player->defense = std::max(0, block - damage);
-        left = damage - block;
-        fullyBlocked = block >= damage;
-    }
-    if (left > 0) {
-        player->health -= left;
-    }
-    if (!fullyBlocked) {
-        const float step = player->health <= 9 ? majorScreenRedFlash : minorScreenRedFlash;
-        StartOn(screen.damageOverlay, anim::RedFlash(screen.damageOverlay, step));
+    Player& player = *state_.player;
+    const PlayerHit hit = BattleRules::HitPlayer(player, damage, useBlock);
+    if (!hit.fullyBlocked) {
+        const float step = player.health <= 9 ? majorScreenRedFlash : minorScreenRedFlash;
+        StartOn(view_.screen.damageOverlay, anim::RedFlash(view_.screen.damageOverlay, step));
     }
     UpdateDefenseText();
-    if (player->health <= 0) {
+    if (player.health <= 0) {
         if (!deathRoutineStarted_) {
             deathRoutineStarted_ = true;
             StartHere(DeathRoutine());
@@ -65,28 +49,28 @@ void CardManager::DamagePlayer(int damage, bool useBlock) {
 }
 
 void CardManager::HealPlayer(int amount) {
-    player->health = std::min(player->health + amount, player->maxHealth);
+    BattleRules::HealPlayer(*state_.player, amount);
     ShowPlayerStats();
-    if (isPlayersTurn) {
-        Shake(screen.currentHealthText, BattleScreen::HealthTextPlace);
+    if (state_.isPlayersTurn) {
+        Shake(view_.screen.currentHealthText, BattleScreen::HealthTextPlace);
     }
 }
 
 void CardManager::IncreaseDefense(int defense) {
-    player->defense = std::min(player->defense + defense, 999);
+    BattleRules::AddBlock(*state_.player, defense);
     UpdateDefenseText();
-    Shake(screen.armorText, BattleScreen::ArmorTextPlace);
+    Shake(view_.screen.armorText, BattleScreen::ArmorTextPlace);
 }
 
 void CardManager::UpdateDefenseText() {
-    screen.armorText.text = std::to_string(player->defense);
+    view_.ShowBlock(*state_.player);
 }
 
 void CardManager::GainEnergy(int amount) {
     StartHere([](CardManager& self, int n) -> engine::Routine {
         co_await engine::Wait{0.1};
         for (int i = 0; i < n; ++i) {
-            self.updateEnergy(self.energyLeft + 1);
+            self.updateEnergy(self.state_.energyLeft + 1);
             co_await engine::Wait{0.1};
         }
     }(*this, amount));
@@ -95,7 +79,7 @@ void CardManager::GainEnergy(int amount) {
 void CardManager::SetNextCardCost(int cost) {
     StartHere([](CardManager& self, int n) -> engine::Routine {
         co_await engine::NextFrame{};
-        for (const auto& card : self.playerHand) {
+        for (const auto& card : self.state_.playerHand) {
             if (card) {
                 card->tempEnergyCost = n;
             }
@@ -105,7 +89,7 @@ void CardManager::SetNextCardCost(int cost) {
 }
 
 void CardManager::HealAllCreatures(int amount) {
-    for (const auto& creature : creatureCards) {
+    for (const auto& creature : state_.creatureCards) {
         creature->Heal(amount);
         creature->UpdateHealthBar();
         if (creature->obj) {
@@ -115,27 +99,27 @@ void CardManager::HealAllCreatures(int amount) {
 }
 
 void CardManager::EffectAllCreatures(const Effect& effect) {
-    for (const auto& creature : creatureCards) {
+    for (const auto& creature : state_.creatureCards) {
         creature->AddEffect(effect.copy());
     }
 }
 
 int CardManager::GetNumBurningMonsters() const {
-    return static_cast<int>(std::count_if(creatureCards.begin(), creatureCards.end(),
+    return static_cast<int>(std::count_if(state_.creatureCards.begin(), state_.creatureCards.end(),
                                           [](const auto& c) { return c->HasEffect("Burning"); }));
 }
 
 int CardManager::TaxMonsters(int amount) {
-    const int gold = amount * static_cast<int>(creatureCards.size());
-    player->gold += gold;
-    for (const auto& creature : creatureCards) {
+    const int gold = BattleRules::TaxCreatures(*state_.player, amount,
+                                               static_cast<int>(state_.creatureCards.size()));
+    for (const auto& creature : state_.creatureCards) {
         ShakeCreature(*creature);
     }
     return gold;
 }
 
 void CardManager::PlayerLoseGold(int amount) {
-    player->gold = std::max(0, player->gold - amount);
+    BattleRules::LoseGold(*state_.player, amount);
 }
 
 void CardManager::DiscardRandomCard() {
@@ -159,8 +143,9 @@ std::string CardManager::ReplacePlayerCardAt(int slot, const PlayerCard& newCard
     if (slot < 0 || slot > 3) {
         return {};
     }
-    std::string replaced =
-        playerHand[static_cast<size_t>(slot)] ? playerHand[static_cast<size_t>(slot)]->name : "";
+    std::string replaced = state_.playerHand[static_cast<size_t>(slot)]
+                               ? state_.playerHand[static_cast<size_t>(slot)]->name
+                               : "";
     ClearSlot(slot);
     PutCopyOfCardInHand(newCard);
     return replaced;
@@ -169,7 +154,7 @@ std::string CardManager::ReplacePlayerCardAt(int slot, const PlayerCard& newCard
 std::string CardManager::ReplaceRandomPlayerCard(const PlayerCard& newCard) {
     std::vector<int> candidates;
     for (int slot = 0; slot < 4; ++slot) {
-        const auto& card = playerHand[static_cast<size_t>(slot)];
+        const auto& card = state_.playerHand[static_cast<size_t>(slot)];
         if (!card || card->name != newCard.name) {
             candidates.push_back(slot);
         }
@@ -186,7 +171,7 @@ engine::Routine CardManager::ReplaceAttacksLater(bool attacks) {
     co_await engine::Wait{0.25};
     const auto paper = MakePaperCard();
     for (int slot = 0; slot < 4; ++slot) {
-        const auto& card = playerHand[static_cast<size_t>(slot)];
+        const auto& card = state_.playerHand[static_cast<size_t>(slot)];
         if (!card || !card->action) {
             continue;
         }
@@ -214,7 +199,7 @@ void CardManager::ShakeScreen() {
 }
 
 void CardManager::ShakeCreature(CreatureCard& target) {
-    const int slot = SlotOf(target);
+    const int slot = state_.SlotOf(target);
     if (target.obj && slot >= 0) {
         Shake(*target.obj, BattleScreen::CreatureSlots[static_cast<size_t>(slot)]);
     }
@@ -225,7 +210,7 @@ void CardManager::PlayAnimation(const std::string& animation, CreatureCard& targ
         ShakeCreature(target);
         return;
     }
-    auto& visual = screen.effects.AddChild("VisualEffect");
+    auto& visual = view_.screen.effects.AddChild("VisualEffect");
     visual.picture = "VisualEffects/" + animation;
     visual.position = target.obj ? target.obj->position : engine::Vec2{};
     visual.size = BattleScreen::CreatureSize;

@@ -58,25 +58,25 @@ std::vector<BattleFoe> FoesArg(const Json& args) {
 Json BattleState(engine::Engine& engine) {
     auto* arena = dynamic_cast<BattleArenaScene*>(engine.CurrentScene());
     CardManager* battle = CardManager::Instance();
-    if (!battle || !battle->player) {
+    if (!battle || !battle->State().player) {
         return nullptr;
     }
     Json state;
     if (arena) {
         state["outcome"] = arena->Outcome();
     }
-    state["battleMode"] = battle->battleMode;
-    state["playersTurn"] = battle->isPlayersTurn;
-    state["encounterIsDone"] = battle->encounterIsDone;
-    state["turn"] = battle->TurnsThisEncounter;
-    state["energy"] = battle->energyLeft;
-    state["health"] = battle->player->health;
-    state["maxHealth"] = battle->player->maxHealth;
-    state["block"] = battle->player->defense;
-    state["gold"] = battle->player->gold;
+    state["battleMode"] = battle->State().battleMode;
+    state["playersTurn"] = battle->State().isPlayersTurn;
+    state["encounterIsDone"] = battle->State().encounterIsDone;
+    state["turn"] = battle->State().TurnsThisEncounter;
+    state["energy"] = battle->State().energyLeft;
+    state["health"] = battle->State().player->health;
+    state["maxHealth"] = battle->State().player->maxHealth;
+    state["block"] = battle->State().player->defense;
+    state["gold"] = battle->State().player->gold;
     state["message"] = battle->Screen().topPanelText.text;
     Json hand = Json::array();
-    for (const auto& card : battle->playerHand) {
+    for (const auto& card : battle->State().playerHand) {
         hand.push_back(card ? Json{{"name", card->name}, {"cost", card->EnergyCostStr()}}
                             : Json(nullptr));
     }

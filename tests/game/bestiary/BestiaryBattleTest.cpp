@@ -40,14 +40,15 @@ class BestiaryBattleTest : public testing_support::BattleTest {
     int NextPlay() const {
         int pick = -1;
         for (int slot = 0; slot < 4; ++slot) {
-            const auto& card = battle->playerHand[static_cast<std::size_t>(slot)];
-            if (!card || card->energyCost() > battle->energyLeft) {
+            const auto& card = battle->State().playerHand[static_cast<std::size_t>(slot)];
+            if (!card || card->energyCost() > battle->State().energyLeft) {
                 continue;
             }
             if (card->name == "Sweep") {
                 return slot;
             }
-            const auto& best = battle->playerHand[static_cast<std::size_t>(std::max(pick, 0))];
+            const auto& best =
+                battle->State().playerHand[static_cast<std::size_t>(std::max(pick, 0))];
             if (pick < 0 || card->energyCost() < best->energyCost()) {
                 pick = slot;
             }
@@ -108,7 +109,7 @@ TEST_F(BestiaryBattleTest, TheYellowKnightActsTwiceEachEnemyTurn) {
     TapClock();
     std::vector<std::string> announcements;
     std::string shown;
-    for (int i = 0; i < 2000 && !battle->isPlayersTurn; ++i) {
+    for (int i = 0; i < 2000 && !battle->State().isPlayersTurn; ++i) {
         e.Step(engine::FixedStep);
         if (Message() != shown) {
             shown = Message();

@@ -159,12 +159,12 @@ class BattleTest : public ::testing::Test {
             group.push_back({name, 1});
         }
         arena->Fight(group);
-        for (size_t i = 0; i < foes.size() && i < battle->creatureCards.size(); ++i) {
-            battle->creatureCards[i]->currentHealth = foes[i].second;
-            battle->creatureCards[i]->maxHealth = foes[i].second;
+        for (size_t i = 0; i < foes.size() && i < battle->State().creatureCards.size(); ++i) {
+            battle->State().creatureCards[i]->currentHealth = foes[i].second;
+            battle->State().creatureCards[i]->maxHealth = foes[i].second;
         }
     }
-    vf::Player& player() { return *battle->player; }
+    vf::Player& player() { return *battle->State().player; }
     engine::Gestures& input() { return e.CurrentScene()->Input(); }
     // Drags the card of a hand slot onto a creature slot (or a battle point) and lets go.
     void Drag(int handSlot, engine::Vec2 to) {
@@ -188,7 +188,7 @@ class BattleTest : public ::testing::Test {
     // Ends the turn and runs the clock until the player's turn is back.
     void EndTurnAndWait() {
         TapClock();
-        for (int i = 0; i < 2000 && !battle->isPlayersTurn; ++i) {
+        for (int i = 0; i < 2000 && !battle->State().isPlayersTurn; ++i) {
             e.Step(engine::FixedStep);
         }
     }

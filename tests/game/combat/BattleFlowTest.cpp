@@ -13,11 +13,11 @@ TEST_F(BattleTest, TheFirstTurnLosesEnergyAndCarriedEnergyAddsUp) {
     vf::Player::GetInstance().energyLostFirstTurnEachEncounter = 1;
     vf::Player::GetInstance().doesEnergyCarryOver = true;
     Fight({{"Dummy", 50}});
-    EXPECT_EQ(battle->energyLeft, 2);
+    EXPECT_EQ(battle->State().energyLeft, 2);
     EXPECT_EQ(battle->Screen().energyText.text, "2");
     EXPECT_EQ(Message(), "It is time to fight!");
     EndTurnAndWait();
-    EXPECT_EQ(battle->energyLeft, 5) << "2 unspent plus 3";
+    EXPECT_EQ(battle->State().energyLeft, 5) << "2 unspent plus 3";
     EXPECT_EQ(Message(), "It is your turn.");
 }
 
@@ -87,15 +87,15 @@ TEST_F(HasteTest, AHasteCreatureActsTwiceWithTwoWaits) {
     AdvanceTo(t0 + 1.31);
     EXPECT_EQ(player().health, health - 2);
     AdvanceTo(t0 + 2.09);
-    EXPECT_FALSE(battle->isPlayersTurn) << "and 0.8 s after the second";
+    EXPECT_FALSE(battle->State().isPlayersTurn) << "and 0.8 s after the second";
     AdvanceTo(t0 + 2.11);
-    EXPECT_TRUE(battle->isPlayersTurn);
+    EXPECT_TRUE(battle->State().isPlayersTurn);
 }
 
 TEST_F(HasteTest, EachSkipEntryCostsOneWholeTurnEvenWithHaste) {
     FightHastedJabber();
-    battle->SkipCreatureTurn(*battle->creatureCards[0]);
-    battle->SkipCreatureTurn(*battle->creatureCards[0]);
+    battle->SkipCreatureTurn(*battle->State().creatureCards[0]);
+    battle->SkipCreatureTurn(*battle->State().creatureCards[0]);
     const int health = player().health;
     EndTurnAndWait();
     EndTurnAndWait();
@@ -111,8 +111,8 @@ TEST_F(BattleTest, ASummonedCreatureSkipsTheTurnItWasSummonedIn) {
     Fight({{"Mother", 50}});
     const int health = player().health;
     EndTurnAndWait();
-    ASSERT_EQ(battle->creatureCards.size(), 2u);
-    EXPECT_EQ(battle->creatureCards[1]->name, "Biter");
+    ASSERT_EQ(battle->State().creatureCards.size(), 2u);
+    EXPECT_EQ(battle->State().creatureCards[1]->name, "Biter");
     EXPECT_EQ(player().health, health) << "the newcomer waits";
     EndTurnAndWait();
     EXPECT_EQ(player().health, health - 1);
@@ -121,10 +121,10 @@ TEST_F(BattleTest, ASummonedCreatureSkipsTheTurnItWasSummonedIn) {
 TEST_F(BattleTest, SummoningIntoAFullFieldFailsAndIsLogged) {
     Fight({{"Caller", 50}, {"Dummy", 9}, {"Dummy", 9}, {"Dummy", 9}, {"Dummy", 9}});
     EndTurnAndWait();
-    EXPECT_EQ(battle->creatureCards.size(), 6u);
+    EXPECT_EQ(battle->State().creatureCards.size(), 6u);
     EXPECT_TRUE(battle->GetAvailableCreatureSpots().empty());
     EndTurnAndWait();
-    EXPECT_EQ(battle->creatureCards.size(), 6u);
+    EXPECT_EQ(battle->State().creatureCards.size(), 6u);
     EXPECT_TRUE(t.Logged(engine::LogLevel::Error, "Can't summon creature -- no available spaces!"));
 }
 
@@ -133,37 +133,37 @@ TEST_F(BattleTest, AtMostSixFightAndLevelZeroMeansOne) {
     arena = static_cast<vf::BattleArenaScene*>(e.CurrentScene());
     battle = &arena->Battle();
     arena->Fight(std::vector<vf::BattleFoe>(8, {"Dummy", 0}));
-    ASSERT_EQ(battle->creatureCards.size(), 6u);
-    EXPECT_EQ(battle->creatureCards[0]->level, 1);
+    ASSERT_EQ(battle->State().creatureCards.size(), 6u);
+    EXPECT_EQ(battle->State().creatureCards[0]->level, 1);
     EXPECT_EQ(battle->GetCreaturesInRow(1).size(), 3u);
     EXPECT_TRUE(battle->GetCreaturesInRow(2).empty());
 }
 
 TEST_F(BattleTest, PoisonKillingEveryoneStillEndsTheEnemyTurnThenATapLeaves) {
     Fight({{"Dummy", 2}, {"Dummy", 3}});
-    for (auto& creature : battle->creatureCards) {
+    for (auto& creature : battle->State().creatureCards) {
         creature->AddEffect(vf::EffectsLib::EffectByName("Poison", 5));
     }
     TapClock();
     e.Step(engine::FixedStep);
-    for (int i = 0; i < 400 && battle->creatureCards.size() > 0; ++i) {
+    for (int i = 0; i < 400 && battle->State().creatureCards.size() > 0; ++i) {
         e.Step(engine::FixedStep);
     }
-    ASSERT_TRUE(battle->creatureCards.empty());
+    ASSERT_TRUE(battle->State().creatureCards.empty());
     const double victoryBegan = e.Now();
     EXPECT_TRUE(battle->Screen().treasureCanvas.visible);
     e.Advance(0.5);
     Tap({0, 0});
     EXPECT_EQ(arena->Outcome(), "fighting") << "taps before the victory screen is done do nothing";
     e.Advance(1.0);
-    EXPECT_TRUE(battle->isPlayersTurn);
+    EXPECT_TRUE(battle->State().isPlayersTurn);
     EXPECT_EQ(Message(), "It is your turn.");
-    EXPECT_TRUE(battle->encounterIsDone);
+    EXPECT_TRUE(battle->State().encounterIsDone);
     EXPECT_FALSE(battle->Screen().clock.visible);
     EXPECT_GE(e.Now() - victoryBegan, 1.0);
     Tap({0, 0});
     EXPECT_EQ(arena->Outcome(), "won");
-    EXPECT_FALSE(battle->battleMode);
+    EXPECT_FALSE(battle->State().battleMode);
 }
 
 TEST_F(BattleTest, ABumpRunsBelowTheHandAndBack) {
@@ -171,7 +171,7 @@ TEST_F(BattleTest, ABumpRunsBelowTheHandAndBack) {
     const double t0 = e.Now();
     TapClock();
     AdvanceTo(t0 + 0.51);
-    auto& figure = *battle->creatureCards[0]->obj;
+    auto& figure = *battle->State().creatureCards[0]->obj;
     EXPECT_EQ(figure.drawOrder, 20) << "the acting creature is drawn in front";
     AdvanceTo(t0 + 0.82);
     EXPECT_EQ(figure.position, BattleScreen::BumpTarget) << "seven steps of 0.05 s";
@@ -184,7 +184,7 @@ TEST_F(BattleTest, TheRewardPanelPaysGoldAndAWonBattleCountsForTheRun) {
     Fight({{"Dummy", 3}});
     const int gold = player().gold;
     PlayOn(0, 0);
-    ASSERT_TRUE(battle->creatureCards.empty());
+    ASSERT_TRUE(battle->State().creatureCards.empty());
     EXPECT_GE(player().gold - gold, 3);
     EXPECT_LE(player().gold - gold, 5);
     EXPECT_EQ(battle->Screen().treasureXpText.text, "3 xp");
@@ -201,7 +201,7 @@ TEST_F(BattleTest, DyingFromAHealthCostOnTheWinningCardLosesTheRun) {
     UseDeck({"Blood Pact", "Blood Pact", "Blood Pact", "Blood Pact"});
     Fight({{"Dummy", 3}});
     PlayOn(0, 0);
-    EXPECT_TRUE(battle->creatureCards.empty());
+    EXPECT_TRUE(battle->State().creatureCards.empty());
     EXPECT_LE(player().health, 0);
     e.Advance(1.1);
     EXPECT_EQ(arena->Outcome(), "lost");
@@ -227,9 +227,9 @@ TEST_F(BattleTest, BeatingAGroupWithTheUndeadLordUnlocksTheSoothsayer) {
     EXPECT_EQ(counts.at("Undead Lord"), 1);
     EXPECT_FALSE(vf::Achievements::Instance().IsUnlocked(vf::CharacterClass::Soothsayer));
     PlayOn(0, 0);
-    battle->energyLeft = 10;
+    battle->State().energyLeft = 10;
     PlayOn(0, 1);
-    ASSERT_TRUE(battle->creatureCards.empty());
+    ASSERT_TRUE(battle->State().creatureCards.empty());
     EXPECT_TRUE(vf::Achievements::Instance().IsUnlocked(vf::CharacterClass::Soothsayer));
 }
 
@@ -243,7 +243,7 @@ TEST_F(BattleTest, AnInnateDodgeUsedUpInATurnIsBackAfterTheEnemyTurn) {
                                                            vf::CreatureAnimationType::None)},
             {vf::EffectsLib::EffectByName("Dodge", 1)});
     Fight({{"Blinker", 20}});
-    auto& blinker = *battle->creatureCards[0];
+    auto& blinker = *battle->State().creatureCards[0];
     ASSERT_TRUE(blinker.HasEffect("Dodge"));
     PlayOn(0, 0);
     EXPECT_EQ(blinker.currentHealth, 20) << "the dodge took the hit";
@@ -256,7 +256,7 @@ TEST_F(BattleTest, AnInnateDodgeUsedUpInATurnIsBackAfterTheEnemyTurn) {
 
 TEST_F(BattleTest, AStunnedCreatureLosesItsNextActionAndTheBadgeCountsDown) {
     Fight({{"Brute", 50}});
-    battle->creatureCards[0]->AddEffect(vf::EffectsLib::EffectByName("Stun", 1));
+    battle->State().creatureCards[0]->AddEffect(vf::EffectsLib::EffectByName("Stun", 1));
     const int health = player().health;
     EndTurnAndWait();
     EXPECT_EQ(player().health, health) << "stunned: no smash this turn";

@@ -23,7 +23,7 @@ TEST_F(BattleTest, FatigueInTheHandAddsHealthCostsThatBlockDoesNotStop) {
     player().defense = 10;
     const int health = player().health;
     std::vector<std::string> names;
-    for (const auto& card : battle->playerHand) {
+    for (const auto& card : battle->State().playerHand) {
         names.push_back(card->name);
     }
     ASSERT_EQ(std::count(names.begin(), names.end(), "Fatigue"), 2);
@@ -47,19 +47,20 @@ TEST_F(BattleTest, ExhaustedCardsStayOutOfEveryRebuildOfTheBattle) {
     Fight({{"Dummy", 500}});
     auto& deck = player().deck;
     for (int round = 0; round < 6; ++round) {
-        const auto it = std::find_if(battle->playerHand.begin(), battle->playerHand.end(),
-                                     [](const auto& c) { return c && c->name == "Burnout"; });
-        if (it != battle->playerHand.end()) {
-            PlayOn(static_cast<int>(it - battle->playerHand.begin()), 0);
+        const auto it =
+            std::find_if(battle->State().playerHand.begin(), battle->State().playerHand.end(),
+                         [](const auto& c) { return c && c->name == "Burnout"; });
+        if (it != battle->State().playerHand.end()) {
+            PlayOn(static_cast<int>(it - battle->State().playerHand.begin()), 0);
             break;
         }
         PlayOn(0, 0);
-        battle->energyLeft = 10;
+        battle->State().energyLeft = 10;
     }
     for (int plays = 0; plays < 12; ++plays) {
-        battle->energyLeft = 10;
+        battle->State().energyLeft = 10;
         PlayOn(0, 0);
-        for (const auto& card : battle->playerHand) {
+        for (const auto& card : battle->State().playerHand) {
             ASSERT_TRUE(!card || card->name != "Burnout") << "an exhausted card came back";
         }
     }
@@ -71,13 +72,13 @@ TEST_F(BattleTest, ARebuiltPileLeavesOutTheCardsInTheHand) {
     Fight({{"Dummy", 500}});
     auto& deck = player().deck;
     deck.cards.clear();
-    battle->energyLeft = 10;
+    battle->State().energyLeft = 10;
     PlayOn(0, 0);  // the empty pile is rebuilt without the three cards left in the hand
     std::vector<std::string> pileAndHand;
     for (const auto& c : deck.cards) {
         pileAndHand.push_back(c->name);
     }
-    for (const auto& c : battle->playerHand) {
+    for (const auto& c : battle->State().playerHand) {
         pileAndHand.push_back(c->name);
     }
     EXPECT_EQ(pileAndHand.size(), 6u) << "the deck is split between pile and hand, nothing twice";
@@ -91,20 +92,21 @@ TEST_F(BattleTest, ANextCardCostReachesTheFreshlyDrawnCardAndLastsAcrossTurns) {
         ->untargeted = true;
     UseDeck({"Haggle", "Cleave", "Cleave", "Cleave", "Cleave", "Cleave"});
     Fight({{"Dummy", 500}});
-    const auto haggle = std::find_if(battle->playerHand.begin(), battle->playerHand.end(),
-                                     [](const auto& c) { return c->name == "Haggle"; });
-    ASSERT_NE(haggle, battle->playerHand.end());
-    Drag(static_cast<int>(haggle - battle->playerHand.begin()), {0, 1});
+    const auto haggle =
+        std::find_if(battle->State().playerHand.begin(), battle->State().playerHand.end(),
+                     [](const auto& c) { return c->name == "Haggle"; });
+    ASSERT_NE(haggle, battle->State().playerHand.end());
+    Drag(static_cast<int>(haggle - battle->State().playerHand.begin()), {0, 1});
     e.Step(engine::FixedStep);
-    for (const auto& card : battle->playerHand) {
+    for (const auto& card : battle->State().playerHand) {
         EXPECT_EQ(card->energyCost(), 0) << card->name;
     }
     EndTurnAndWait();
-    for (const auto& card : battle->playerHand) {
+    for (const auto& card : battle->State().playerHand) {
         EXPECT_EQ(card->energyCost(), 0) << "still free in a later turn";
     }
     PlayOn(0, 0);
-    for (const auto& card : battle->playerHand) {
+    for (const auto& card : battle->State().playerHand) {
         EXPECT_EQ(card->energyCost(), 2) << "the discount ends with the next card played";
     }
 }
@@ -117,16 +119,17 @@ TEST_F(BattleTest, FocusDoublesEveryHitOfTheNextDamagingCardThenResets) {
         ->untargeted = true;
     UseDeck({"Focus", "Cleave", "Cleave", "Cleave", "Cleave"});
     Fight({{"Dummy", 50}, {"Dummy", 50}});
-    const auto focus = std::find_if(battle->playerHand.begin(), battle->playerHand.end(),
-                                    [](const auto& c) { return c->name == "Focus"; });
-    Drag(static_cast<int>(focus - battle->playerHand.begin()), {0, 1});
-    EXPECT_EQ(battle->focusStrengthModifier, 2);
-    battle->energyLeft = 10;
-    const int cleave = battle->playerHand[0]->name == "Cleave" ? 0 : 1;
+    const auto focus =
+        std::find_if(battle->State().playerHand.begin(), battle->State().playerHand.end(),
+                     [](const auto& c) { return c->name == "Focus"; });
+    Drag(static_cast<int>(focus - battle->State().playerHand.begin()), {0, 1});
+    EXPECT_EQ(battle->State().focusStrengthModifier, 2);
+    battle->State().energyLeft = 10;
+    const int cleave = battle->State().playerHand[0]->name == "Cleave" ? 0 : 1;
     Drag(cleave, {0, 1});
-    EXPECT_EQ(battle->creatureCards[0]->currentHealth, 40);
-    EXPECT_EQ(battle->creatureCards[1]->currentHealth, 40);
-    EXPECT_EQ(battle->focusStrengthModifier, 1);
+    EXPECT_EQ(battle->State().creatureCards[0]->currentHealth, 40);
+    EXPECT_EQ(battle->State().creatureCards[1]->currentHealth, 40);
+    EXPECT_EQ(battle->State().focusStrengthModifier, 1);
 }
 
 TEST_F(BattleTest, TheTrackerCountsTheCardBeingPlayed) {
@@ -151,7 +154,7 @@ TEST_F(BattleTest, PlayingManyCardsInOneTurnUnlocksClasses) {
     }
     EXPECT_TRUE(unlocks.IsUnlocked(vf::CharacterClass::Hoodlum)) << "tenth card of one turn";
     EXPECT_FALSE(unlocks.IsUnlocked(vf::CharacterClass::Nomad));
-    battle->energyLeft = 10;
+    battle->State().energyLeft = 10;
     TapClock();
     EXPECT_TRUE(unlocks.IsUnlocked(vf::CharacterClass::Nomad)) << "10 energy left at turn end";
 }
@@ -162,7 +165,7 @@ TEST_F(BattleTest, MessagesFollowThePlay) {
     EXPECT_EQ(Message(), "You used Strike\nHit for 3.");
     Drag(0, {0, -4.6f});
     EXPECT_EQ(Message(), "That card can only be played on an enemy.");
-    battle->energyLeft = 0;
+    battle->State().energyLeft = 0;
     input().PointerDown(battle->ToScreen(BattleScreen::HandSlots[0]), e.Now());
     e.Advance(0.02);
     EXPECT_EQ(Message(), "Not enough energy!\nTap the clock to end turn.");
@@ -197,7 +200,7 @@ TEST_F(BattleTest, APressThatMovesBeforeAQuarterSecondOpensNoPanel) {
 TEST_F(BattleTest, TheBattleStatisticsCountCardsAndFoes) {
     Fight({{"Dummy", 3}, {"Dummy", 50}, {"Brute", 50}});
     PlayOn(0, 0);
-    battle->energyLeft = 10;
+    battle->State().energyLeft = 10;
     PlayOn(0, 1);
     auto& stats = vf::EncounterStats::Instance();
     ASSERT_EQ(stats.CardsPlayed.size(), 1u);

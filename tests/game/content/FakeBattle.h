@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/BattleOperations.h"
+#include "content/BattleRules.h"
 #include "content/CreatureCard.h"
 #include "content/PlayerCard.h"
 #include "core/Player.h"
@@ -13,8 +14,8 @@
 
 namespace testing_support {
 
-// A battle that only does what the rule objects ask and remembers it. Damage goes through the
-// creature's defensive effects as in a real battle; creatures sit in the six slots given.
+// A battle that only does what the rule objects ask and remembers it. The numbers come from the
+// battle's own rules (damage, block, healing, gold); creatures sit in the six slots given.
 class FakeBattle final : public vf::BattleOperations {
   public:
     FakeBattle() { vf::World::Current().Bind<vf::BattleOperations>(this); }
@@ -38,11 +39,8 @@ class FakeBattle final : public vf::BattleOperations {
         return out;
     }
     int DealDamageToCreature(vf::CreatureCard& creature, int damage, bool useFocus) override {
-        if (useFocus) {
-            damage *= focus;
-        }
-        const int dealt = creature.ApplyDefendModifiers(damage);
-        creature.currentHealth -= dealt;
+        const int dealt = vf::BattleRules::HitCreature(
+            creature, vf::BattleRules::Focused(damage, useFocus, focus));
         creature.UpdateHealthBar();
         damageDealt.push_back(dealt);
         return dealt;
@@ -54,25 +52,15 @@ class FakeBattle final : public vf::BattleOperations {
     void DiscardRandomCard() override { discards += 1; }
     void HealPlayer(int amount) override {
         healed.push_back(amount);
-        auto& p = vf::Player::GetInstance();
-        p.health = std::min(p.health + amount, p.maxHealth);
+        vf::BattleRules::HealPlayer(vf::Player::GetInstance(), amount);
     }
     void UpdateDefenseText() override { defenseShown += 1; }
     void DamagePlayer(int damage, bool useBlock) override {
-        auto& p = vf::Player::GetInstance();
-        int left = damage;
-        if (useBlock) {
-            left = damage - p.defense;
-            p.defense = std::max(0, p.defense - damage);
-        }
-        if (left > 0) {
-            p.health -= left;
-        }
+        vf::BattleRules::HitPlayer(vf::Player::GetInstance(), damage, useBlock);
         playerHits.push_back(damage);
     }
     void IncreaseDefense(int defense) override {
-        auto& p = vf::Player::GetInstance();
-        p.defense = std::min(p.defense + defense, 999);
+        vf::BattleRules::AddBlock(vf::Player::GetInstance(), defense);
     }
     void GainEnergy(int amount) override { energyGained += amount; }
     void SetNextCardCost(int cost) override { nextCardCost = cost; }
@@ -94,13 +82,11 @@ class FakeBattle final : public vf::BattleOperations {
             std::count_if(all.begin(), all.end(), [](auto* c) { return c->HasEffect("Burning"); }));
     }
     int TaxMonsters(int amount) override {
-        const int gained = amount * static_cast<int>(Creatures().size());
-        vf::Player::GetInstance().gold += gained;
-        return gained;
+        return vf::BattleRules::TaxCreatures(vf::Player::GetInstance(), amount,
+                                             static_cast<int>(Creatures().size()));
     }
     void PlayerLoseGold(int amount) override {
-        auto& p = vf::Player::GetInstance();
-        p.gold = std::max(0, p.gold - amount);
+        vf::BattleRules::LoseGold(vf::Player::GetInstance(), amount);
     }
     void ReshuffleDeck() override { reshuffles += 1; }
     std::string ReplaceRandomPlayerCard(const vf::PlayerCard& card) override {

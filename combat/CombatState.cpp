@@ -1,0 +1,116 @@
+#include "combat/CombatState.h"
+
+#include <algorithm>
+
+#include "content/BattleRules.h"
+
+namespace vf {
+
+int CombatState::SlotOf(const CreatureCard& creature) const {
+    for (size_t i = 0; i < creatureCards.size(); ++i) {
+        if (creatureCards[i].get() == &creature) {
+            return creatureSlots_[i];
+        }
+    }
+    return -1;
+}
+
+CreatureCard* CombatState::CreatureAt(int slot) const {
+    for (size_t i = 0; i < creatureCards.size(); ++i) {
+        if (creatureSlots_[i] == slot) {
+            return creatureCards[i].get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<int> CombatState::FreeSlots() const {
+    std::vector<int> free;
+    for (int slot = 0; slot < MaxCreatures; ++slot) {
+        if (!CreatureAt(slot)) {
+            free.push_back(slot);
+        }
+    }
+    return free;
+}
+
+std::vector<CreatureCard*> CombatState::CreaturesInRow(int row) const {
+    std::vector<CreatureCard*> found;
+    if (row != 0 && row != 1) {
+        return found;
+    }
+    for (int slot = row * 3; slot < row * 3 + 3; ++slot) {
+        if (CreatureCard* creature = CreatureAt(slot)) {
+            found.push_back(creature);
+        }
+    }
+    return found;
+}
+
+std::vector<CreatureCard*> CombatState::Creatures() const {
+    std::vector<CreatureCard*> all;
+    for (const auto& creature : creatureCards) {
+        all.push_back(creature.get());
+    }
+    return all;
+}
+
+void CombatState::AddCreature(std::unique_ptr<CreatureCard> creature, int slot) {
+    creatureCards.push_back(std::move(creature));
+    creatureSlots_.push_back(slot);
+}
+
+void CombatState::RemoveCreature(const CreatureCard& creature) {
+    const auto it = std::find_if(creatureCards.begin(), creatureCards.end(),
+                                 [&](const auto& c) { return c.get() == &creature; });
+    if (it == creatureCards.end()) {
+        return;
+    }
+    const auto index = it - creatureCards.begin();
+    graveyard_.push_back(std::move(*it));
+    creatureCards.erase(it);
+    creatureSlots_.erase(creatureSlots_.begin() + index);
+}
+
+void CombatState::ClearCreatures() {
+    creatureCards.clear();
+    creatureSlots_.clear();
+}
+
+std::vector<PlayerCard*> CombatState::HandCards() const {
+    std::vector<PlayerCard*> hand;
+    for (const auto& card : playerHand) {
+        hand.push_back(card.get());
+    }
+    return hand;
+}
+
+bool CombatState::CanPlayAnyCard() const {
+    return std::any_of(playerHand.begin(), playerHand.end(), [this](const auto& card) {
+        return card && card->energyCost() <= energyLeft;
+    });
+}
+
+std::vector<std::string> CombatState::StartOfTurnEffectNames() const {
+    std::vector<std::string> names;
+    for (const auto& creature : creatureCards) {
+        for (const auto& effect : creature->currentEffects) {
+            if (effect->Type == EffectType::StartOfTurn &&
+                std::find(names.begin(), names.end(), effect->name) == names.end()) {
+                names.push_back(effect->name);
+            }
+        }
+    }
+    return names;
+}
+
+int CombatState::HitCreature(CreatureCard& creature, int damage) {
+    const int dealt = BattleRules::HitCreature(creature, damage);
+    if (creature.currentHealth <= 0) {
+        destroyList.push_back(&creature);
+    }
+    resetFocus = true;
+    return dealt;
+}
+
+}  // namespace vf
