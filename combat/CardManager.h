@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "combat/CombatState.h"
 #include "combat/BattleView.h"
+#include "combat/CombatState.h"
 #include "content/BattleOperations.h"
 #include "content/CreatureCard.h"
 #include "content/PlayerCard.h"
@@ -177,6 +177,10 @@ class CardManager final : public BattleOperations {
     void EnlargeCreatureIfHovering();
     bool isPlayerCardOnCreature(const PlayerCard& card, const CreatureCard& creature) const;
     void PlayerCardReleased(engine::Vec2 point);
+    // Plays a released card on what it was dropped on; false when it found no target.
+    bool PlayReleasedCard(PlayerCard& card, bool inPlayArea);
+    // The energy and health a played card costs; the hand's discounts end.
+    void PayForPlay(int slot, const PlayerCard& card);
     void ExecutePlayerCardAction(PlayerCard& card, CreatureCard* target);
     void PayHealthCost(int slot, const PlayerCard& card);
     void playerCardPlayed(int slot, const std::shared_ptr<PlayerCard>& card);

@@ -211,46 +211,47 @@ void CardManager::PlayerCardReleased(engine::Vec2 point) {
         showNotEnoughEnergyMsg();
         return;
     }
-    bool played = false;
-    if (card->untargeted) {
-        for (const auto& creature : state_.creatureCards) {
-            creature->obj->scale = {creatureCardOriginalScale, creatureCardOriginalScale};
-        }
-        if (inPlayArea) {
-            ExecutePlayerCardAction(*card, nullptr);
-            played = true;
-        }
-    } else {
-        CreatureCard* target = nullptr;
-        for (const auto& creature : state_.creatureCards) {
-            if (isPlayerCardOnCreature(*card, *creature)) {
-                target = creature.get();
-                break;
-            }
-        }
-        if (target) {
-            target->obj->scale = {creatureCardOriginalScale, creatureCardOriginalScale};
-            ExecutePlayerCardAction(*card, target);
-            played = true;
-        } else {
-            UpdateTopPanel(CardIcon(*card), "That card can only be played on an enemy.");
-        }
-    }
-    if (played) {
-        updateEnergy(state_.energyLeft - card->energyCost());
-        PayHealthCost(slot, *card);
-        for (const auto& inHand : state_.playerHand) {
-            if (inHand) {
-                inHand->tempEnergyCost = -1;
-            }
-        }
-        UpdateHandCosts();
+    if (PlayReleasedCard(*card, inPlayArea)) {
+        PayForPlay(slot, *card);
         playerCardPlayed(slot, card);
     } else {
         ReturnCardToSlot(slot);
     }
     DoDestroyList();
     view_.movingCardIndex = -1;
+}
+
+bool CardManager::PlayReleasedCard(PlayerCard& card, bool inPlayArea) {
+    if (card.untargeted) {
+        for (const auto& creature : state_.creatureCards) {
+            creature->obj->scale = {creatureCardOriginalScale, creatureCardOriginalScale};
+        }
+        if (inPlayArea) {
+            ExecutePlayerCardAction(card, nullptr);
+        }
+        return inPlayArea;
+    }
+    for (const auto& creature : state_.creatureCards) {
+        if (isPlayerCardOnCreature(card, *creature)) {
+            creature->obj->scale = {creatureCardOriginalScale, creatureCardOriginalScale};
+            ExecutePlayerCardAction(card, creature.get());
+            return true;
+        }
+    }
+    UpdateTopPanel(CardIcon(card), "That card can only be played on an enemy.");
+    return false;
+}
+
+void CardManager::PayForPlay(int slot, const PlayerCard& card) {
+    updateEnergy(state_.energyLeft - card.energyCost());
+    PayHealthCost(slot, card);
+    // A next-card discount ends with the card that was played.
+    for (const auto& inHand : state_.playerHand) {
+        if (inHand) {
+            inHand->tempEnergyCost = -1;
+        }
+    }
+    UpdateHandCosts();
 }
 
 void CardManager::ExecutePlayerCardAction(PlayerCard& card, CreatureCard* target) {
