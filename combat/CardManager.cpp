@@ -5,6 +5,7 @@
 
 #include "combat/BattleAnimations.h"
 #include "combat/CardTracker.h"
+#include "content/BattleRules.h"
 #include "content/Creatures.h"
 #include "core/Analytics.h"
 #include "core/GameManager.h"
@@ -150,7 +151,7 @@ void CardManager::PlaceFoes() {
     state_.ClearCreatures();
     for (const auto& foe : foes_) {
         const int slot = static_cast<int>(state_.creatureCards.size());
-        if (slot == CombatState::MaxCreatures) {
+        if (slot == BattleRules::CreatureSlots) {
             break;
         }
         PlaceCreature(foe.name, slot, std::max(foe.level, 1));

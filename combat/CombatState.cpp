@@ -26,7 +26,7 @@ CreatureCard* CombatState::CreatureAt(int slot) const {
 
 std::vector<int> CombatState::FreeSlots() const {
     std::vector<int> free;
-    for (int slot = 0; slot < MaxCreatures; ++slot) {
+    for (int slot = 0; slot < BattleRules::CreatureSlots; ++slot) {
         if (!CreatureAt(slot)) {
             free.push_back(slot);
         }
@@ -36,11 +36,9 @@ std::vector<int> CombatState::FreeSlots() const {
 
 std::vector<CreatureCard*> CombatState::CreaturesInRow(int row) const {
     std::vector<CreatureCard*> found;
-    if (row != 0 && row != 1) {
-        return found;
-    }
-    for (int slot = row * 3; slot < row * 3 + 3; ++slot) {
-        if (CreatureCard* creature = CreatureAt(slot)) {
+    for (int slot = 0; slot < BattleRules::CreatureSlots; ++slot) {
+        CreatureCard* creature = CreatureAt(slot);
+        if (creature && BattleRules::RowOf(slot) == row) {
             found.push_back(creature);
         }
     }

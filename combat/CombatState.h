@@ -16,9 +16,6 @@ class Player;
 // flags. The battle controller changes it by the rules; the screen only reads it.
 class CombatState {
   public:
-    // At most this many creatures fight, in two rows of three slots.
-    static constexpr int MaxCreatures = 6;
-
     // The slot a living creature stands in, or -1.
     int SlotOf(const CreatureCard& creature) const;
     // The creature in a slot, or null.

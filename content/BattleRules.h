@@ -24,6 +24,11 @@ class BattleRules {
   public:
     // Block never grows past this.
     static constexpr int MaxBlock = 999;
+    // Creatures stand in this many slots, three to a row: 0-2 the back row, 3-5 the front.
+    static constexpr int CreatureSlots = 6;
+
+    // The row (0 back, 1 front) a creature slot belongs to.
+    static int RowOf(int slot) { return slot / 3; }
 
     // Damage times the focus multiplier when the blow uses focus.
     static int Focused(int damage, bool useFocus, int focusModifier);

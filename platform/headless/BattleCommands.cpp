@@ -65,7 +65,7 @@ Json BattleState(engine::Engine& engine) {
     if (arena) {
         state["outcome"] = arena->Outcome();
     }
-    state["battleMode"] = battle->State().battleMode;
+    state["battleMode"] = battle->BattleMode();
     state["playersTurn"] = battle->State().isPlayersTurn;
     state["encounterIsDone"] = battle->State().encounterIsDone;
     state["turn"] = battle->State().TurnsThisEncounter;

@@ -115,22 +115,20 @@ class FakeBattle final : public vf::BattleOperations {
     }
     std::vector<vf::CreatureCard*> GetCreaturesInRow(int row) const override {
         std::vector<vf::CreatureCard*> out;
-        if (row != 0 && row != 1) {
-            return out;
-        }
-        for (int i = row * 3; i < row * 3 + 3; ++i) {
-            if (slots[static_cast<size_t>(i)]) {
+        for (int i = 0; i < vf::BattleRules::CreatureSlots; ++i) {
+            if (slots[static_cast<size_t>(i)] && vf::BattleRules::RowOf(i) == row) {
                 out.push_back(slots[static_cast<size_t>(i)]);
             }
         }
         return out;
     }
     vf::CreatureCard* GetCreatureAtPosition(int slot) const override {
-        return slot >= 0 && slot < 6 ? slots[static_cast<size_t>(slot)] : nullptr;
+        return slot >= 0 && slot < vf::BattleRules::CreatureSlots ? slots[static_cast<size_t>(slot)]
+                                                                  : nullptr;
     }
     std::vector<int> GetAvailableCreatureSpots() const override {
         std::vector<int> free;
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < vf::BattleRules::CreatureSlots; ++i) {
             if (!slots[static_cast<size_t>(i)]) {
                 free.push_back(i);
             }
@@ -149,7 +147,7 @@ class FakeBattle final : public vf::BattleOperations {
     int energyLeft = 0;
     int cardsThisTurn = 0;
     int focus = 1;
-    std::array<vf::CreatureCard*, 6> slots{};
+    std::array<vf::CreatureCard*, vf::BattleRules::CreatureSlots> slots{};
     std::vector<int> damageDealt;
     std::vector<int> playerHits;
     std::vector<std::string> skipped;
