@@ -96,8 +96,12 @@ engine::Routine CameraController::Pan(engine::Vec2 destination) {
     }
 }
 
+const engine::Entity* CameraController::Hero() const {
+    return heroSprite_ ? heroSprite_() : nullptr;
+}
+
 void CameraController::BackToPlayer() {
-    const engine::Entity* hero = heroSprite_ ? heroSprite_() : nullptr;
+    const engine::Entity* hero = Hero();
     if (hero == nullptr) {
         return;
     }
@@ -113,7 +117,7 @@ void CameraController::BackToPlayer() {
 }
 
 void CameraController::CenterOnHero() {
-    if (const engine::Entity* hero = heroSprite_ ? heroSprite_() : nullptr) {
+    if (const engine::Entity* hero = Hero()) {
         SetPosition(hero->WorldPosition());
     }
 }

@@ -34,8 +34,6 @@ class CameraController {
     static constexpr double PanStepSeconds = 0.01;
     // Drift speed back to the hero, in world units per second of frame time.
     static constexpr float SnapBackSpeed = 1.0f;
-    // Where the camera sits along the view axis; kept for the front ends that draw in depth.
-    static constexpr float Depth = -1.0f;
 
     // Finds the hero's sprite each frame; null when the hero has no sprite at the moment.
     using HeroSprite = std::function<engine::Entity*()>;
@@ -94,6 +92,7 @@ class CameraController {
 
   private:
     engine::Routine Pan(engine::Vec2 destination);
+    const engine::Entity* Hero() const;
     void SetSize(float size);
     double Now() const;
 

@@ -116,7 +116,7 @@ TEST_F(CameraControllerTest, DriftsBackToTheHeroAtOneUnitASecondOnceIdle) {
     // The first frame ending past 2 s drifts; 2.5 s later the camera has come 2.5 units.
     Frames(0.1 + 2.5);
     const float travelled = camera.Position().Length();
-    EXPECT_NEAR(travelled, 2.5 + 0.1 - (2.0 - 1.9), 2 * engine::ToSeconds(engine::FixedStep));
+    EXPECT_NEAR(travelled, 2.5, 2 * engine::ToSeconds(engine::FixedStep));
     EXPECT_NEAR(camera.Position().x / travelled, 0.6, 1e-4);
     EXPECT_NEAR(camera.Position().y / travelled, 0.8, 1e-4);
     Frames(3);
