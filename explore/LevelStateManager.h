@@ -6,6 +6,7 @@
 
 #include "core/GridPos.h"
 #include "dungeon/Floor.h"
+#include "dungeon/FloorGrid.h"
 #include "dungeon/FloorLayers.h"
 #include "engine/scene/Scene.h"
 
@@ -50,6 +51,9 @@ class LevelStateManager {
 
     // The floor scene's tile layers.
     const FloorLayers& Layers() const { return layers_; }
+    // The rules' own cells of the floor: types, fog and dimming.
+    FloorGrid& Grid() { return grid_; }
+    const FloorGrid& Grid() const { return grid_; }
     // The live floor's maps by cell: monsters, doors, chests, wares for sale and signs.
     EncounterMap& Encounters() { return *encounters_; }
     DoorMap& Doors() { return *doors_; }
@@ -72,6 +76,7 @@ class LevelStateManager {
 
     engine::Scene& scene_;
     FloorLayers layers_;
+    FloorGrid grid_;
     std::shared_ptr<EncounterMap> encounters_;
     std::shared_ptr<DoorMap> doors_;
     std::shared_ptr<TreasureMap> treasures_;

@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "core/GridPos.h"
+#include "dungeon/FloorGrid.h"
+
+namespace vf {
+
+class LevelStateManager;
+
+// What the hero sees: the fog over cells never explored and the dimming of cells outside the
+// present sight, both kept in the live floor's grid and painted onto its layers after each
+// change. Sight lines stop at walls and closed doors.
+class LightingManager {
+  public:
+    // How far the hero sees, in cells (Euclidean).
+    static constexpr int visionRadius = 12;
+
+    // Lights the level's floor; becomes the world's lighting controller while it lives.
+    explicit LightingManager(LevelStateManager& level);
+    ~LightingManager();
+    LightingManager(const LightingManager&) = delete;
+    LightingManager& operator=(const LightingManager&) = delete;
+
+    // The lighting controller of the floor scene, or nullptr.
+    static LightingManager* Instance();
+
+    // Fogs and dims the whole 63 x 63 square and forgets what was lit.
+    void Clear();
+    // Dims what was lit, casts a line to every cell within the radius, then thins the fog's
+    // edge so that no fogged cell stands alone beside the explored area.
+    void UpdateLighting(GridPos playerPosition);
+    // Whether the cell, or one of its eight neighbours, is free of fog.
+    bool PlayerCanSee(GridPos cell) const;
+    static bool PlayerCanSee(const FloorGrid& grid, GridPos cell);
+    // Whether the line from one cell reaches the other; its cells are lit and explored as a
+    // lighting update would.
+    bool LineOfSight(GridPos from, GridPos to);
+    // Whether the cell lies under fog.
+    bool hasFogOfWar(GridPos cell) const;
+
+    // The cells lit since the last update began, in the order they were lit, repeats included.
+    const std::vector<GridPos>& currentVisibleTiles() const { return visible_; }
+
+  private:
+    bool VisitCell(GridPos cell);
+    bool Blocks(GridPos cell) const;
+    void DimWhatLeftSight(std::size_t previousCount);
+    void RemoveExtraFog();
+    void TreatCell(GridPos cell);
+    bool Stamped(GridPos cell, std::vector<std::uint32_t>& stamps) const;
+    void Paint();
+
+    LevelStateManager& level_;
+    std::vector<GridPos> visible_;
+    // Per-cell marks of the present update, valid where they equal stamp_: lit by it, handled
+    // by the fog pass, and visited cells whose neighbours the pass has looked at.
+    std::vector<std::uint32_t> lit_;
+    std::vector<std::uint32_t> handled_;
+    std::vector<std::uint32_t> spread_;
+    std::uint32_t stamp_ = 0;
+};
+
+}  // namespace vf
