@@ -22,12 +22,11 @@ std::size_t Index(GridPos cell) {
 // A fogged cell keeps its fog while any corner of its ring is fogged all through.
 bool HasFoggedCorner(const FloorGrid& grid, GridPos c) {
     // E, NE, N, NW, W, SW, S, SE, and E again to close the last corner.
-    const std::array<bool, 9> fog{
-        grid.HasFog({c.x + 1, c.y}),     grid.HasFog({c.x + 1, c.y + 1}),
-        grid.HasFog({c.x, c.y + 1}),     grid.HasFog({c.x - 1, c.y + 1}),
-        grid.HasFog({c.x - 1, c.y}),     grid.HasFog({c.x - 1, c.y - 1}),
-        grid.HasFog({c.x, c.y - 1}),     grid.HasFog({c.x + 1, c.y - 1}),
-        grid.HasFog({c.x + 1, c.y})};
+    const std::array<bool, 9> fog{grid.HasFog({c.x + 1, c.y}), grid.HasFog({c.x + 1, c.y + 1}),
+                                  grid.HasFog({c.x, c.y + 1}), grid.HasFog({c.x - 1, c.y + 1}),
+                                  grid.HasFog({c.x - 1, c.y}), grid.HasFog({c.x - 1, c.y - 1}),
+                                  grid.HasFog({c.x, c.y - 1}), grid.HasFog({c.x + 1, c.y - 1}),
+                                  grid.HasFog({c.x + 1, c.y})};
     for (std::size_t corner = 0; corner < 8; corner += 2) {
         if (fog[corner] && fog[corner + 1] && fog[corner + 2]) {
             return true;
@@ -176,8 +175,10 @@ bool LightingManager::PlayerCanSee(const FloorGrid& grid, GridPos cell) {
 }
 
 bool LightingManager::LineOfSight(GridPos from, GridPos to) {
-    const bool reached = LineDrawingAlgorithm::Line(
-        from.x, from.y, to.x, to.y, [this](int x, int y) { return VisitCell({x, y}); });
+    const bool reached =
+        LineDrawingAlgorithm::Line(from.x, from.y, to.x, to.y, [this](int x, int y) {
+            return VisitCell({x, y});
+        });
     Paint();
     return reached;
 }

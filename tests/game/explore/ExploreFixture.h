@@ -40,7 +40,8 @@ class ExploreFixture : public FloorFixture {
     void TakeGeneratedFloor() {
         grid().ClearAll();
         for (const auto& [cell, tile] : level.Layers().functional->Cells()) {
-            grid().SetType(vf::GridPos(cell), vf::FunctionalTileTypes::FunctionalTypeFromTile(&tile));
+            grid().SetType(vf::GridPos(cell),
+                           vf::FunctionalTileTypes::FunctionalTypeFromTile(&tile));
         }
         lighting.Clear();
     }
@@ -61,24 +62,47 @@ class ExploreFixture : public FloorFixture {
         using vf::FunctionalType;
         FunctionalType type = FunctionalType::None;
         switch (c) {
-            case '#': type = FunctionalType::Wall; break;
-            case 'D': case 'O': case 'L':
+            case '#':
+                type = FunctionalType::Wall;
+                break;
+            case 'D':
+            case 'O':
+            case 'L':
                 type = FunctionalType::Door;
                 level.Doors().Set(cell, vf::Door{c == 'O', c == 'L'});
                 break;
-            case 'T': type = FunctionalType::Treasure; break;
-            case 'A': type = FunctionalType::Altar; break;
-            case 'E': type = FunctionalType::Entrance; break;
-            case 'X': type = FunctionalType::Exit; break;
-            case 'S': type = FunctionalType::Shopkeeper; break;
-            case 'B': type = FunctionalType::Breakable; break;
-            case 'W': type = FunctionalType::BuyableItem; break;
-            case 'P': type = FunctionalType::Signpost; break;
-            case 'i': type = FunctionalType::Torch; break;
+            case 'T':
+                type = FunctionalType::Treasure;
+                break;
+            case 'A':
+                type = FunctionalType::Altar;
+                break;
+            case 'E':
+                type = FunctionalType::Entrance;
+                break;
+            case 'X':
+                type = FunctionalType::Exit;
+                break;
+            case 'S':
+                type = FunctionalType::Shopkeeper;
+                break;
+            case 'B':
+                type = FunctionalType::Breakable;
+                break;
+            case 'W':
+                type = FunctionalType::BuyableItem;
+                break;
+            case 'P':
+                type = FunctionalType::Signpost;
+                break;
+            case 'i':
+                type = FunctionalType::Torch;
+                break;
             case 'M':
                 level.Encounters().Set(cell, std::make_shared<vf::Encounter>("Rat", cell));
                 break;
-            default: break;
+            default:
+                break;
         }
         grid().SetType(cell, type);
     }

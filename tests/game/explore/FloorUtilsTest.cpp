@@ -61,9 +61,9 @@ TEST_F(FindPathTest, WhatACellHoldsDecidesWhetherAPathMayCrossOrOnlyEndThere) {
         bool crossable;
     };
     const Case cases[] = {
-        {'.', true},  {'D', true},  {'O', true},  {'L', true},  {'W', true},  {'P', true},
-        {'M', true},  {'T', false}, {'A', false}, {'E', false}, {'X', false}, {'S', false},
-        {'B', false}, {'i', false}, {'#', false},
+        {'.', true},  {'D', true},  {'O', true},  {'L', true},  {'W', true},
+        {'P', true},  {'M', true},  {'T', false}, {'A', false}, {'E', false},
+        {'X', false}, {'S', false}, {'B', false}, {'i', false}, {'#', false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("cell ") + c.cell);
@@ -177,8 +177,7 @@ TEST_F(FindPathTest, KeptNeighboursAreOrderedByTheGlobalGenerator) {
 class MoveFloorObjectTest : public ::testing::Test, public testing_support::ExploreFixture {
   protected:
     void Slide(engine::Vec2 to) {
-        engine->Routines().Start(scene.Routines(),
-                                 FloorUtils::MoveFloorObject(sprite, to, 123.0f));
+        engine->Routines().Start(scene.Routines(), FloorUtils::MoveFloorObject(sprite, to, 123.0f));
     }
     engine::Entity& sprite = scene.WorldRoot().AddChild("Hero");
 };
