@@ -107,7 +107,7 @@ engine::Routine CardManager::ActCreature(CreatureCard& creature, CreatureAction&
             result = action.Execute(creature);
             break;
         case CreatureAnimationType::Shake:
-            co_await anim::Shake(figure, home, scene_.GetEngine().GlobalRandom());
+            co_await anim::Shake(figure, home, scene_.GetEngine().CosmeticRandom());
             co_await engine::Wait{0.5};
             result = action.Execute(creature);
             break;

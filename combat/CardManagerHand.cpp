@@ -271,7 +271,7 @@ void CardManager::ExecutePlayerCardAction(PlayerCard& card, CreatureCard* target
     auto& audio = scene_.GetEngine().GetAudio();
     if (!card.untargeted) {
         audio.PlaySound("Reactions/Monster" +
-                        std::to_string(scene_.GetEngine().GlobalRandom().Range(0, 5)));
+                        std::to_string(scene_.GetEngine().CosmeticRandom().Range(0, 5)));
     }
     if (!card.audioClip.empty()) {
         audio.PlaySound(card.audioClip);

@@ -29,7 +29,7 @@ void CardManager::DamagePlayer(int damage, bool useBlock) {
     ShakeScreen();
     StartHere(engine::After(PlayerHurtSoundDelay, [&engine] {
         engine.GetAudio().PlaySound("Reactions/Player" +
-                                    std::to_string(engine.GlobalRandom().Range(0, 3)));
+                                    std::to_string(engine.CosmeticRandom().Range(0, 3)));
     }));
     Player& player = *state_.player;
     const PlayerHit hit = BattleRules::HitPlayer(player, damage, useBlock);
@@ -191,7 +191,7 @@ void CardManager::CreatureUnshieldPlayer() {
 }
 
 void CardManager::Shake(engine::Entity& target, engine::Vec2 home) {
-    StartOn(target, anim::Shake(target, home, scene_.GetEngine().GlobalRandom()));
+    StartOn(target, anim::Shake(target, home, scene_.GetEngine().CosmeticRandom()));
 }
 
 void CardManager::ShakeScreen() {

@@ -33,7 +33,7 @@ void CardManager::ShowInfoPanels(engine::Vec2 point) {
             if (creature->sayings && !creature->sayings->empty()) {
                 const auto& lines = *creature->sayings;
                 saying = lines[static_cast<size_t>(
-                    scene_.GetEngine().GlobalRandom().Range(0, static_cast<int>(lines.size())))];
+                    scene_.GetEngine().CosmeticRandom().Range(0, static_cast<int>(lines.size())))];
             }
             UpdateTopPanel(creature->Picture(), saying);
             LoadInfoPanel(*creature);

@@ -8,10 +8,9 @@ namespace vf {
 
 namespace {
 
-// The shuffle bags' generator; not part of any run seed.
+// The shuffle bags' generator: from the clock, or from the run seed when the run has one.
 struct ShuffleBagRandom {
-    engine::Random random{
-        static_cast<std::uint64_t>(World::Current().GetEngine().Time().NowMillis())};
+    engine::Random random{World::Current().GetEngine().SeedFor("shuffle-bag")};
 };
 
 }  // namespace

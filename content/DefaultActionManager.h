@@ -17,7 +17,7 @@ class DefaultActionManager final : public CreatureActionManager {
     // A freshly shuffled bag of the current actions.
     std::unique_ptr<CreatureActionManager> Copy() const override;
 
-    // The generator all shuffle bags share, seeded once from the clock.
+    // The generator all shuffle bags share, seeded once (from the clock unless the run is seeded).
     static engine::Random& rng();
 
   private:

@@ -38,8 +38,7 @@ bool RemoveFirstByName(PlayerCards::CardList& list, const std::string& name) {
     return true;
 }
 
-PlayerCards::PlayerCards()
-    : rng(static_cast<std::uint64_t>(World::Current().GetEngine().Time().NowMillis())) {
+PlayerCards::PlayerCards() : rng(World::Current().GetEngine().SeedFor("deck")) {
     LoadLibrary();
 }
 

@@ -87,8 +87,10 @@ void FloorGeneration::Begin(LevelStateManager& level, const FloorRequest& reques
     functional_.emplace(*level.Layers().functional, MaxBound + 1);
     auto& engine = World::Current().GetEngine();
     rng_ = &engine.GlobalRandom();
-    const auto seed =
-        static_cast<std::int32_t>(static_cast<std::uint32_t>(engine.Time().NowMillis()));
+    // Under a run seed each floor's seed depends on its index alone, so a replay gets the same
+    // floors whatever was played in between.
+    const auto seed = static_cast<std::int32_t>(static_cast<std::uint32_t>(
+        engine.SeedFor("floor", static_cast<std::uint64_t>(request.floorIndex))));
     level.seed = seed;
     Log("seed: " + std::to_string(seed), false);
     rng_->Seed(static_cast<std::uint64_t>(static_cast<std::uint32_t>(seed)));

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/random/SeedMixing.h"
 #include "engine/store/core/MemoryPreferenceStore.h"
 
 namespace engine {
@@ -14,8 +15,12 @@ Engine::Engine(EngineServices services)
       audio_(services.audio ? std::move(services.audio) : std::make_unique<RecordingAudio>()),
       assets_(log_),
       files_(services.dataDirectory),
-      scenes_(*this, log_) {
-    random_.Seed(static_cast<std::uint64_t>(time_->NowMillis()));
+      scenes_(*this, log_),
+      runSeed_(services.runSeed) {
+    // One reading serves both generators, so the cosmetic one costs the clock nothing.
+    const std::uint64_t start = SeedFor("global");
+    random_.Seed(start);
+    cosmetic_.Seed(MixSeed(start, "cosmetic"));
     scheduler_.SetErrorHandler([this](const std::exception_ptr& error) {
         try {
             std::rethrow_exception(error);
@@ -25,6 +30,13 @@ Engine::Engine(EngineServices services)
             log_.Exception("unknown exception in a routine");
         }
     });
+}
+
+std::uint64_t Engine::SeedFor(std::string_view stream, std::uint64_t index) {
+    if (runSeed_) {
+        return MixSeed(*runSeed_, stream, index);
+    }
+    return static_cast<std::uint64_t>(time_->NowMillis());
 }
 
 Engine::~Engine() {

@@ -1,6 +1,8 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/audio/Audio.h"
@@ -22,6 +24,8 @@ struct EngineServices {
     std::unique_ptr<PreferenceStore> preferences;
     std::unique_ptr<Audio> audio;
     std::filesystem::path dataDirectory;
+    // A replayable run: every stream seed is derived from this instead of read from the clock.
+    std::optional<std::uint64_t> runSeed;
 };
 
 // Our stand-in for a 2D game engine: the clock and its routines, the scenes, the global random
@@ -40,6 +44,13 @@ class Engine {
     RoutineHost& ProcessHost() { return processHost_; }
     Log& GetLog() { return log_; }
     Random& GlobalRandom() { return random_; }
+    // For draws that only pick a sound, a saying or an animation, so retiming or adding one
+    // never shifts the draws of the rules.
+    Random& CosmeticRandom() { return cosmetic_; }
+    // The seed of a named generator stream (index: which one of the stream, a floor for
+    // instance): MixSeed of the run seed when there is one, else the clock's reading.
+    std::uint64_t SeedFor(std::string_view stream, std::uint64_t index = 0);
+    const std::optional<std::uint64_t>& RunSeed() const { return runSeed_; }
     TimeSource& Time() { return *time_; }
     PreferenceStore& Preferences() { return *preferences_; }
     void SetPreferences(std::unique_ptr<PreferenceStore> store) { preferences_ = std::move(store); }
@@ -66,6 +77,7 @@ class Engine {
     Scheduler scheduler_;
     RoutineHost processHost_;
     Random random_;
+    Random cosmetic_;
     std::unique_ptr<TimeSource> time_;
     std::unique_ptr<PreferenceStore> preferences_;
     std::unique_ptr<Audio> audio_;
@@ -73,6 +85,7 @@ class Engine {
     FileStore files_;
     Screen screen_;
     SceneManager scenes_;
+    std::optional<std::uint64_t> runSeed_;
     bool quitRequested_ = false;
 };
 

@@ -40,8 +40,8 @@ const AltarRow kAltarTable[] = {
     {"Altars/Altar 11", "Well Well Well", "Start battles with 10 block.\n\nLose 10 max health."},
 };
 
-std::uint64_t ClockSeed() {
-    return static_cast<std::uint64_t>(World::Current().GetEngine().Time().NowMillis());
+std::uint64_t StartSeed() {
+    return World::Current().GetEngine().SeedFor("altars");
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ Altars::Altars() {
         altar->altarDescription = row.description;
         AddAltar(std::move(altar));
     }
-    rnd_.Seed(ClockSeed());
+    rnd_.Seed(StartSeed());
     remaining_ = Shuffled(remaining_);
 }
 

@@ -11,7 +11,7 @@ namespace vf {
 // The run's registry of the twelve altars, dealt in a shuffled order so no altar comes twice.
 class Altars {
   public:
-    // Builds the table and shuffles it with a generator seeded from the clock.
+    // Builds the table and shuffles it with a generator seeded from the clock (or the run seed).
     Altars();
     // The run's registry, made on first use.
     static Altars& Instance();

@@ -1,16 +1,18 @@
 #include "engine/random/Random.h"
 
+#include "engine/random/SeedMixing.h"
+
+#include <algorithm>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 namespace engine {
 
 namespace {
 
 std::uint64_t SplitMix(std::uint64_t& x) {
-    std::uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
+    return MixBits(x += GoldenGamma);
 }
 
 std::uint64_t Rotl(std::uint64_t x, int k) {
@@ -32,7 +34,25 @@ void Random::SetState(const State& state) {
     }
 }
 
-std::uint64_t Random::NextU64() {
+void Random::Script(std::initializer_list<double> results) {
+    script_.insert(script_.end(), results.begin(), results.end());
+}
+
+bool Random::TakeScripted(double low, double high, bool closed, double& result) {
+    if (script_.empty()) {
+        return false;
+    }
+    result = script_.front();
+    script_.pop_front();
+    if (result < low || result > high || (!closed && result == high)) {
+        throw std::out_of_range("scripted result " + std::to_string(result) + " is outside [" +
+                                std::to_string(low) + ", " + std::to_string(high) +
+                                (closed ? "]" : ")"));
+    }
+    return true;
+}
+
+std::uint64_t Random::StreamU64() {
     const std::uint64_t result = Rotl(state_[1] * 5, 7) * 9;
     const std::uint64_t t = state_[1] << 17;
     state_[2] ^= state_[0];
@@ -44,41 +64,74 @@ std::uint64_t Random::NextU64() {
     return result;
 }
 
+std::uint64_t Random::StreamBelow(std::uint64_t bound) {
+    // Rejection keeps every value equally likely.
+    const std::uint64_t limit = std::numeric_limits<std::uint64_t>::max() -
+                                std::numeric_limits<std::uint64_t>::max() % bound;
+    std::uint64_t draw = StreamU64();
+    while (draw >= limit) {
+        draw = StreamU64();
+    }
+    return draw % bound;
+}
+
+std::uint64_t Random::NextU64() {
+    double scripted = 0;
+    if (TakeScripted(0, 0x1.0p64, false, scripted)) {
+        return static_cast<std::uint64_t>(scripted);
+    }
+    return StreamU64();
+}
+
 std::uint64_t Random::Below(std::uint64_t bound) {
     if (bound == 0) {
         return 0;
     }
-    // Rejection keeps every value equally likely.
-    const std::uint64_t limit = std::numeric_limits<std::uint64_t>::max() -
-                                std::numeric_limits<std::uint64_t>::max() % bound;
-    std::uint64_t draw = NextU64();
-    while (draw >= limit) {
-        draw = NextU64();
+    double scripted = 0;
+    if (TakeScripted(0, static_cast<double>(bound), false, scripted)) {
+        return static_cast<std::uint64_t>(scripted);
     }
-    return draw % bound;
+    return StreamBelow(bound);
 }
 
 int Random::Range(int min, int max) {
     if (max <= min) {
         return min;
     }
+    double scripted = 0;
+    if (TakeScripted(min, max, false, scripted)) {
+        return static_cast<int>(scripted);
+    }
     const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
-    return static_cast<int>(min + static_cast<std::int64_t>(Below(span)));
+    return static_cast<int>(min + static_cast<std::int64_t>(StreamBelow(span)));
 }
 
 float Random::Range(float min, float max) {
+    double scripted = 0;
+    if (TakeScripted(std::min(min, max), std::max(min, max), true, scripted)) {
+        return static_cast<float>(scripted);
+    }
     // 24 random bits over 2^24 - 1 reaches both ends exactly.
-    const auto bits = static_cast<std::uint32_t>(NextU64() >> 40);
+    const auto bits = static_cast<std::uint32_t>(StreamU64() >> 40);
     const double unit = static_cast<double>(bits) / static_cast<double>((1u << 24) - 1);
     return static_cast<float>(min + (static_cast<double>(max) - min) * unit);
 }
 
 double Random::NextDouble() {
-    return static_cast<double>(NextU64() >> 11) * 0x1.0p-53;
+    double scripted = 0;
+    if (TakeScripted(0, 1, false, scripted)) {
+        return scripted;
+    }
+    return static_cast<double>(StreamU64() >> 11) * 0x1.0p-53;
 }
 
 int Random::NextNonNegative() {
-    return static_cast<int>(Below(static_cast<std::uint64_t>(std::numeric_limits<int>::max())));
+    constexpr auto bound = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    double scripted = 0;
+    if (TakeScripted(0, static_cast<double>(bound), false, scripted)) {
+        return static_cast<int>(scripted);
+    }
+    return static_cast<int>(StreamBelow(bound));
 }
 
 }  // namespace engine

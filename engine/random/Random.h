@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <initializer_list>
 
 namespace engine {
 
@@ -16,6 +18,13 @@ class Random {
     State GetState() const { return state_; }
     void SetState(const State& state);
 
+    // The next draws return these results, in order, whatever they ask for; the seeded stream
+    // (untouched meanwhile) takes over once they are used up. Lets a test choose a rule's
+    // outcome. A result outside the range a draw asks for throws std::out_of_range.
+    void Script(std::initializer_list<double> results);
+    // Results still waiting to be drawn.
+    std::size_t ScriptedLeft() const { return script_.size(); }
+
     // Uniform integer in [min, max); min itself when max <= min.
     int Range(int min, int max);
     // Uniform float in [min, max], both ends included.
@@ -29,7 +38,13 @@ class Random {
     std::uint64_t NextU64();
 
   private:
+    // Takes the next scripted result, checked against [low, high] (high included when closed).
+    bool TakeScripted(double low, double high, bool closed, double& result);
+    std::uint64_t StreamU64();
+    std::uint64_t StreamBelow(std::uint64_t bound);
+
     State state_{};
+    std::deque<double> script_;
 };
 
 }  // namespace engine

@@ -26,6 +26,7 @@ GameSession::GameSession(SessionOptions options) {
     const auto dataDir = engine::ResolveDataDirectory(options.dataDirectory);
     engine::EngineServices services;
     if (options.seed) {
+        services.runSeed = static_cast<std::uint64_t>(*options.seed);
         services.time = std::make_unique<engine::FixedTimeSource>(*options.seed);
     } else {
         services.time = std::make_unique<engine::SystemTimeSource>();

@@ -10,7 +10,8 @@
 namespace vf {
 
 struct SessionOptions {
-    // A fixed seed makes every "seeded from the clock" draw repeatable.
+    // A fixed run seed: every generator that would be seeded from the clock (floors, deck,
+    // altars, shuffle bags) gets a seed derived from it instead, and the clock starts from it.
     std::optional<std::int64_t> seed;
     std::optional<std::filesystem::path> dataDirectory;
     std::optional<std::filesystem::path> assetDirectory;

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -35,8 +36,10 @@ class TempDir {
 // source and a private data folder; it also keeps every log entry for assertions.
 class TestEngine {
   public:
-    explicit TestEngine(std::int64_t startMillis = 1'700'000'000'000) {
+    explicit TestEngine(std::int64_t startMillis = 1'700'000'000'000,
+                        std::optional<std::uint64_t> runSeed = std::nullopt) {
         engine::EngineServices services;
+        services.runSeed = runSeed;
         auto time = std::make_unique<engine::FixedTimeSource>(startMillis);
         timeSource = time.get();
         services.time = std::move(time);
