@@ -17,8 +17,9 @@ class SystemTimeSource final : public TimeSource {
     std::int64_t NowMillis() override;
 };
 
-// A fixed start that moves on by one millisecond per reading, so a run with a given seed replays
-// exactly while two seeds taken in a row still differ.
+// A fixed start that moves on by one millisecond per reading, so two readings in a row still
+// differ. Seeded runs take their generator seeds from the run seed (Engine::SeedFor), not from
+// here, so an extra reading shifts no seed.
 class FixedTimeSource final : public TimeSource {
   public:
     explicit FixedTimeSource(std::int64_t startMillis) : next_(startMillis) {}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/random/Random.h"
@@ -87,6 +88,38 @@ TEST(RandomTest, NonNegativeDrawsStayBelowTheLargestInteger) {
         ASSERT_GE(v, 0);
         ASSERT_LT(v, std::numeric_limits<int>::max());
     }
+}
+
+TEST(RandomTest, ScriptedResultsComeFirstAndLeaveTheStreamWhereItWas) {
+    engine::Random scripted(31);
+    engine::Random plain(31);
+    scripted.Script({2, 0.5, 0.25, 1234, 3});
+    EXPECT_EQ(scripted.Range(0, 3), 2);
+    EXPECT_EQ(scripted.Range(0.0f, 1.0f), 0.5f);
+    EXPECT_EQ(scripted.NextDouble(), 0.25);
+    EXPECT_EQ(scripted.NextNonNegative(), 1234);
+    EXPECT_EQ(scripted.ScriptedLeft(), 1u);
+    EXPECT_EQ(scripted.Below(4), 3u);
+    EXPECT_EQ(scripted.ScriptedLeft(), 0u);
+    EXPECT_EQ(Draw(scripted, 20), Draw(plain, 20)) << "the seeded stream resumes untouched";
+}
+
+TEST(RandomTest, AScriptedResultOutsideTheAskedRangeIsRefused) {
+    const struct {
+        double result;
+        int min, max;
+    } cases[] = {{3, 0, 3}, {-1, 0, 3}, {9, 4, 9}};
+    for (const auto& c : cases) {
+        engine::Random r(1);
+        r.Script({c.result});
+        EXPECT_THROW(r.Range(c.min, c.max), std::out_of_range) << c.result;
+    }
+    engine::Random r(1);
+    r.Script({1.5});
+    EXPECT_THROW(r.Range(0.0f, 1.0f), std::out_of_range);
+    r.Script({7});
+    EXPECT_EQ(r.Range(7, 7), 7) << "an empty range draws nothing";
+    EXPECT_EQ(r.ScriptedLeft(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 
 #include "content/CreatureCard.h"
 #include "content/EffectNames.h"
@@ -96,6 +97,20 @@ TEST_F(CreatureActionsTest, AttackRangeAndInfoScaleOnlyFromGloryTwo) {
     }
     // The estimate stays on the unscaled range.
     EXPECT_FLOAT_EQ(poke.getAverageDamage(), 5.0f);
+}
+
+TEST_F(CreatureActionsTest, AChosenRollIsScaledRangeFirstThenModified) {
+    vf::CreatureAttack poke("Poke", CreatureAnimationType::Bump, 4, 6, "Medium Attack");
+    auto& random = env.engine->GlobalRandom();
+    vf::GameManager::Run().currentGloryLevel = vf::GloryLevel::Two;
+    Give(actor, Strength, 2);
+    random.Script({8, 6});
+    EXPECT_EQ(UseAttack(poke), "Poke does 10 damage.") << "the top of the scaled range, + 2";
+    EXPECT_EQ(UseAttack(poke), "Poke does 8 damage.") << "the bottom, + 2";
+    vf::GameManager::Run().currentGloryLevel = vf::GloryLevel::One;
+    random.Script({7});
+    EXPECT_THROW(UseAttack(poke), std::out_of_range) << "below Glory Two the roll stops at 6";
+    EXPECT_EQ(battle.playerHits, (std::vector<int>{10, 8}));
 }
 
 TEST_F(CreatureActionsTest, AttackHitsThroughBlockAndNamesTheDamage) {

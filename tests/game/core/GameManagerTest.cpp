@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 
 #include "core/Player.h"
 #include "core/Tracker.h"
@@ -43,6 +44,17 @@ TEST_F(GameManagerTest, RewardsGrowWithTheFloor) {
         }
         EXPECT_EQ(gold, (std::set<int>{c.goldLow, c.goldLow + 1, c.goldHigh}));
     }
+}
+
+TEST_F(GameManagerTest, GoldAddsTheLuckRollToTheFloorAndThree) {
+    GameManager manager;
+    manager.CurrentGameState = std::make_shared<vf::SaveGame>();
+    manager.CurrentGameState->CurrentFloor = 4;
+    env.engine->GlobalRandom().Script({0, 2});
+    EXPECT_EQ(manager.CalculateGold(), 4 + 0 + 3);
+    EXPECT_EQ(manager.CalculateGold(), 4 + 2 + 3);
+    env.engine->GlobalRandom().Script({3});
+    EXPECT_THROW(manager.CalculateGold(), std::out_of_range) << "the luck roll stops at 2";
 }
 
 TEST_F(GameManagerTest, FloorSongsAndPlaceholder) {

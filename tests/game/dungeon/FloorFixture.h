@@ -1,10 +1,12 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "dungeon/FloorGeneration.h"
+#include "dungeon/FloorText.h"
 #include "dungeon/FunctionalLayer.h"
 #include "dungeon/PoolCardSource.h"
 #include "dungeon/TableEncounterSource.h"
@@ -41,8 +43,9 @@ inline std::vector<std::pair<std::string, std::string>> SmallCardPool() {
 // A world with a floor scene, its live level state and a generator fed from small tables.
 class FloorFixture : public TestWorld {
   public:
-    explicit FloorFixture(std::int64_t startMillis = 1'700'000'000'000)
-        : TestWorld(startMillis), scene(*engine, "Floor"), level(scene) {
+    explicit FloorFixture(std::int64_t startMillis = 1'700'000'000'000,
+                          std::optional<std::uint64_t> runSeed = std::nullopt)
+        : TestWorld(startMillis, runSeed), scene(*engine, "Floor"), level(scene) {
         auto& generator = vf::FloorGeneration::Instance();
         generator.SetEncounterSource(std::make_unique<vf::TableEncounterSource>(
             SmallSpawnTable(), vf::SpawnGroupRows{{"Vellumfaller", 1, 1, 0}},
@@ -52,6 +55,12 @@ class FloorFixture : public TestWorld {
         level.SetCreatureArt([](const std::string& name) { return name; });
     }
 
+    // Clears the live floor and generates it as the game does, from the clock or the run seed.
+    std::string Generate(vf::FloorRequest request) {
+        level.Clear();
+        vf::FloorGeneration::Instance().GenerateNewFloor(level, request);
+        return vf::FloorText::Render(level, vf::FloorGeneration::MaxBound);
+    }
     // Clears the live floor and generates one with the clock set to this seed.
     void Generate(std::int64_t seed, vf::FloorRequest request) {
         level.Clear();
