@@ -159,7 +159,8 @@ engine::Entity& LevelStateManager::MakeFigure(const std::string& name, const std
 
 void LevelStateManager::SpawnEncounterSprite(GridPos cell, Encounter& encounter) {
     engine::Entity& figure = MakeFigure(encounter.EnemyName, artFor_(encounter.EnemyName), cell);
-    if (scene_.GetEngine().CosmeticRandom().Range(0, 2) == 1) {
+    // The engine's own generator: a floor's figures face as they always did for its seed.
+    if (scene_.GetEngine().GlobalRandom().Range(0, 2) == 1) {
         figure.scale.x = -1;
     }
     encounter.FloorObject = &figure;
