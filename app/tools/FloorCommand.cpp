@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/CommandLine.h"
 #include "app/tools/ToolCommands.h"
 #include "core/GloryLevel.h"
 #include "core/World.h"
@@ -48,10 +49,12 @@ int PrintFloor(const FloorOptions& options) {
 std::function<int()> SetUpFloor(CLI::App& command) {
     auto options = std::make_shared<FloorOptions>();
     command.add_option("--seed", options->seed, "the floor's seed (the clock in milliseconds)")
-        ->required();
-    command.add_option("--floor", options->floor, "0-based floor index")->check(CLI::Range(0, 9));
+        ->required()
+        ->check(WholeNumberFrom(0, LargestSeed));
+    command.add_option("--floor", options->floor, "0-based floor index")
+        ->check(WholeNumberFrom(0, 9));
     command.add_option("--glory", options->glory, "glory level, 0 (Normal) to 3 (Final)")
-        ->check(CLI::Range(0, 3));
+        ->check(WholeNumberFrom(0, 3));
     command.add_flag("--tutorial", options->tutorial, "the tutorial's floor");
     return [options] { return PrintFloor(*options); };
 }

@@ -1,33 +1,32 @@
 // vellumfall: the game in a window.
 #include <CLI/CLI.hpp>
-#include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "app/ExitOnError.h"
 #include "platform/headless/BattleCommands.h"
+#include "platform/headless/CardCommands.h"
 #include "platform/headless/Driver.h"
 #include "platform/sdl/SdlGame.h"
 
 namespace {
 
+// The most frames a scripted run may ask for: an hour at the fixed 60 Hz step.
+constexpr int MostFrames = 60 * 60 * 60;
+
 int Run(int argc, char** argv) {
     CLI::App app{"Vellumfall, a dungeon crawl where every fight is a card battle"};
-    std::int64_t seed = 0;
-    std::string dataDir;
-    std::string assetDir;
+    const vf::SessionArguments sessionArguments(app);
     std::string screenshot;
     int frames = 0;
-    auto* seedOption = app.add_option("--seed", seed, "fix every clock-based seed");
-    auto* dataOption = app.add_option("--data-dir", dataDir, "folder for preferences and saves");
-    auto* assetOption = app.add_option("--assets", assetDir, "folder of the composed assets");
     auto* shotOption =
         app.add_option("--screenshot", screenshot, "write the last frame to this PNG and stop");
     auto* framesOption = app.add_option("--frames", frames,
                                         "run this many fixed-step frames and stop (30 with "
                                         "--screenshot)")
-                             ->check(CLI::PositiveNumber);
+                             ->check(vf::WholeNumberFrom(1, MostFrames));
     std::string commands;
     auto* commandsOption =
         app.add_option("--commands", commands,
@@ -36,15 +35,7 @@ int Run(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     vf::SdlGameOptions options;
-    if (*seedOption) {
-        options.session.seed = seed;
-    }
-    if (*dataOption) {
-        options.session.dataDirectory = dataDir;
-    }
-    if (*assetOption) {
-        options.session.assetDirectory = assetDir;
-    }
+    options.session = sessionArguments.Options();
     if (*shotOption) {
         options.screenshot = screenshot;
     }
@@ -55,12 +46,9 @@ int Run(int argc, char** argv) {
         options.prepare = [commands](vf::GameSession& session) {
             vf::Driver driver(session);
             vf::AddBattleCommands(driver);
+            vf::AddCardCommands(driver);
             std::ifstream in(commands);
-            for (std::string line; std::getline(in, line);) {
-                if (!line.empty()) {
-                    std::cout << driver.Handle(line) << '\n';
-                }
-            }
+            driver.AnswerAll(in, std::cout);
         };
     }
     return vf::SdlGame(std::move(options)).Run();

@@ -23,7 +23,12 @@ class SystemTimeSource final : public TimeSource {
 class FixedTimeSource final : public TimeSource {
   public:
     explicit FixedTimeSource(std::int64_t startMillis) : next_(startMillis) {}
-    std::int64_t NowMillis() override { return next_++; }
+    // Counts on past the largest reading by wrapping round, never by overflowing.
+    std::int64_t NowMillis() override {
+        const auto now = next_;
+        next_ = static_cast<std::int64_t>(static_cast<std::uint64_t>(next_) + 1);
+        return now;
+    }
     void Set(std::int64_t millis) { next_ = millis; }
 
   private:

@@ -1,11 +1,15 @@
 #include "platform/headless/BattleCommands.h"
 
+#include <optional>
+
 #include "combat/BattleArenaScene.h"
 #include "content/Creatures.h"
+#include "content/PlayerCards.h"
 #include "core/GameManager.h"
 #include "core/Player.h"
 #include "core/SaveGame.h"
 #include "dungeon/WanderingMonsters.h"
+#include "platform/headless/ArgumentChecks.h"
 #include "platform/headless/RunArguments.h"
 
 namespace vf {
@@ -14,19 +18,30 @@ namespace {
 
 using Json = Driver::Json;
 
+// Every class has two portraits to choose from.
+constexpr int AvatarCount = 2;
+// Monsters on the floors stay far below this; higher levels only make a fight longer to roll.
+constexpr int HighestFoeLevel = 100;
+constexpr int FoeCountLimit = static_cast<int>(BattleScreen::CreatureSlots.size());
+// A deck holds at least a card and no more than a long run gathers.
+constexpr int LargestDeck = 100;
+
+int FloorArgument(const Json& args) {
+    return static_cast<int>(WholeArgument(args, "floor", 0, GameManager::totalFloors - 1, 0));
+}
+
 std::vector<BattleFoe> GroupFoes(const Json& args) {
-    const auto& value = args["group"];
-    if (!value.is_number_integer()) {
-        throw DriverError("\"group\" must be the index of a group in the floor's spawn list");
-    }
-    const int floor = args.value("floor", 0);
-    const int group = value.get<int>();
+    const int floor = FloorArgument(args);
     auto& table = WanderingMonsters::Instance();
     const int count = table.GroupCount(floor);
-    if (group < 0 || group >= count) {
-        throw DriverError("floor " + std::to_string(floor) + " has " + std::to_string(count) +
-                          " monster groups");
+    const auto& value = args["group"];
+    const std::string floorHas =
+        "floor " + std::to_string(floor) + " has " + std::to_string(count) + " monster groups";
+    if (!value.is_number_integer()) {
+        throw DriverError("\"group\" must be the index of a group in the floor's spawn list (" +
+                          floorHas + "), not " + Quote(value));
     }
+    const int group = static_cast<int>(WholeArgument(args, "group", 0, count - 1, 0));
     std::vector<BattleFoe> foes;
     for (const auto& member : table.SpawnGroup(floor, group)) {
         foes.push_back({member->EnemyName, member->level});
@@ -34,25 +49,72 @@ std::vector<BattleFoe> GroupFoes(const Json& args) {
     return foes;
 }
 
+BattleFoe FoeArgument(const Json& foe) {
+    const auto name = TextArgument(foe, "name", "a creature's name");
+    if (!Creatures::Instance().GetByName(name)) {
+        throw DriverError("no creature named " + Quote(name));
+    }
+    const auto level = WholeArgument(foe, "level", 1, HighestFoeLevel, 1);
+    return {name, static_cast<int>(level)};
+}
+
 std::vector<BattleFoe> FoesArg(const Json& args) {
     if (args.contains("group")) {
         return GroupFoes(args);
     }
-    if (!args.contains("foes") || !args["foes"].is_array() || args["foes"].empty()) {
-        throw DriverError("\"foes\" must be a list of {name, level}");
+    FloorArgument(args);
+    const auto it = args.find("foes");
+    const std::string mustBe = "a list of 1 to " + std::to_string(FoeCountLimit) +
+                               " foes, each {name, level} with a level from 1 to " +
+                               std::to_string(HighestFoeLevel);
+    if (it == args.end()) {
+        throw DriverError("\"foes\" is missing; it must be " + mustBe);
+    }
+    if (!it->is_array() || it->empty() || static_cast<int>(it->size()) > FoeCountLimit) {
+        throw BadArgument("foes", *it, mustBe);
     }
     std::vector<BattleFoe> foes;
-    for (const auto& foe : args["foes"]) {
-        if (!foe.is_object() || !foe.contains("name") || !foe["name"].is_string()) {
-            throw DriverError("each foe needs a \"name\"");
+    for (std::size_t i = 0; i < it->size(); ++i) {
+        const std::string field = "foes[" + std::to_string(i) + "]";
+        if (!(*it)[i].is_object()) {
+            throw BadArgument(field, (*it)[i], "{name, level}");
         }
-        const auto name = foe["name"].get<std::string>();
-        if (!Creatures::Instance().GetByName(name)) {
-            throw DriverError("no creature named \"" + name + "\"");
+        try {
+            foes.push_back(FoeArgument((*it)[i]));
+        } catch (const DriverError& e) {
+            throw DriverError(field + ": " + e.what());
         }
-        foes.push_back({name, foe.value("level", 1)});
     }
     return foes;
+}
+
+std::vector<std::string> DeckArgument(const Json& args) {
+    const auto& deck = args["deck"];
+    const std::string mustBe = "a list of 1 to " + std::to_string(LargestDeck) + " card names";
+    if (!deck.is_array() || deck.empty() || static_cast<int>(deck.size()) > LargestDeck) {
+        throw BadArgument("deck", deck, mustBe);
+    }
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < deck.size(); ++i) {
+        const std::string field = "deck[" + std::to_string(i) + "]";
+        if (!deck[i].is_string()) {
+            throw BadArgument(field, deck[i], "a card name");
+        }
+        if (!PlayerCards::Instance().InLibrary(deck[i].get<std::string>())) {
+            throw BadArgument(field, deck[i], "the name of a card");
+        }
+        names.push_back(deck[i].get<std::string>());
+    }
+    return names;
+}
+
+// The battle is won once every foe is down and the treasure waits for the victory tap, even
+// before the tap takes the player out of the arena.
+std::string OutcomeOf(const BattleArenaScene& arena, const CardManager& battle) {
+    if (arena.Outcome() == "fighting" && battle.State().encounterIsDone) {
+        return battle.State().player->health > 0 ? "won" : "lost";
+    }
+    return arena.Outcome();
 }
 
 Json BattleState(engine::Engine& engine) {
@@ -63,7 +125,7 @@ Json BattleState(engine::Engine& engine) {
     }
     Json state;
     if (arena) {
-        state["outcome"] = arena->Outcome();
+        state["outcome"] = OutcomeOf(*arena, *battle);
     }
     state["battleMode"] = battle->BattleMode();
     state["playersTurn"] = battle->State().isPlayersTurn;
@@ -107,21 +169,24 @@ void AddBattleCommands(Driver& driver) {
          "spawn list, deck?: [card names]}",
          "start a new run's player and fight the group in the battle arena",
          [&engine](const Json& args) {
+             // Every argument is checked before anything of the run is changed.
              const auto foes = FoesArg(args);
+             const auto characterClass = ClassArgument(args);
+             const auto glory = GloryArgument(args);
+             const auto avatar = WholeArgument(args, "avatar", 0, AvatarCount - 1, 0);
+             const auto deck =
+                 args.contains("deck") ? std::optional(DeckArgument(args)) : std::nullopt;
              auto& run = GameManager::Run();
-             run.characterClass = ClassArgument(args);
-             run.characterAvatar = args.value("avatar", 0);
-             run.currentGloryLevel = GloryArgument(args);
+             run.characterClass = characterClass;
+             run.characterAvatar = static_cast<std::int32_t>(avatar);
+             run.currentGloryLevel = glory;
              run.isTutorial = false;
              auto& manager = World::Current().Instance<GameManager>();
              manager.CurrentGameState = std::make_shared<SaveGame>();
-             manager.CurrentGameState->CurrentFloor = args.value("floor", 0);
+             manager.CurrentGameState->CurrentFloor = FloorArgument(args);
              Player::ResetInstance();
-             if (args.contains("deck")) {
-                 if (!args["deck"].is_array()) {
-                     throw DriverError("\"deck\" must be a list of card names");
-                 }
-                 Player::GetInstance().deck.ResetHand(args["deck"].get<std::vector<std::string>>());
+             if (deck) {
+                 Player::GetInstance().deck.ResetHand(*deck);
              }
              if (!engine.Scenes().Load(BattleArenaScene::SceneName)) {
                  throw DriverError("the battle arena is missing");
@@ -130,6 +195,14 @@ void AddBattleCommands(Driver& driver) {
              arena.Fight(foes);
              return Json{{"ok", true}, {"battle", BattleState(engine)}};
          }});
+    driver.WrapCommand("drag", [](const Json& args, const auto& drag) {
+        const CardManager* battle = CardManager::Instance();
+        const int before = battle ? battle->CardsPlayedThisTurn() : 0;
+        auto answer = drag(args);
+        battle = CardManager::Instance();
+        answer["played"] = battle && battle->CardsPlayedThisTurn() > before;
+        return answer;
+    });
     driver.AddStateSection("battle", [&engine] { return BattleState(engine); });
 }
 

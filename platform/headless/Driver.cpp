@@ -1,6 +1,9 @@
 #include "platform/headless/Driver.h"
 
-#include <cmath>
+#include <istream>
+#include <ostream>
+
+#include "platform/headless/ArgumentChecks.h"
 
 namespace vf {
 
@@ -8,12 +11,16 @@ namespace {
 
 using Json = Driver::Json;
 
-double NumberArg(const Json& args, const char* key) {
-    const auto it = args.find(key);
-    if (it == args.end() || !it->is_number()) {
-        throw DriverError(std::string("\"") + key + "\" must be a number");
-    }
-    return it->get<double>();
+// Points, on the screen or in the world, lie within this distance of the origin; far beyond any
+// floor, and well inside what a float holds exactly enough to hit an entity.
+constexpr double PointLimit = 100000;
+// A pinch zooms by at most this factor either way.
+constexpr double PinchLimit = 100;
+// The longest single advance of the clock: an hour.
+constexpr double LongestAdvance = 3600;
+
+float Coordinate(const Json& args, const char* key) {
+    return static_cast<float>(NumberArgument(args, key, -PointLimit, PointLimit));
 }
 
 Json Point(engine::Vec2 p) {
@@ -81,10 +88,8 @@ Driver::Driver(GameSession& session) : session_(session) {
                 }});
     AddCommand({"pinch", "{scale, screenX?, screenY?}", "pinch by a factor (above 1 zooms in)",
                 [this](const Json& args) {
-                    const auto scale = static_cast<float>(NumberArg(args, "scale"));
-                    if (!(scale > 0) || !std::isfinite(scale)) {
-                        throw DriverError("\"scale\" must be above 0");
-                    }
+                    const auto scale = static_cast<float>(
+                        NumberArgument(args, "scale", 1 / PinchLimit, PinchLimit));
                     const auto& screen = engine().GetScreen();
                     engine::Vec2 focus{static_cast<float>(screen.width) / 2,
                                        static_cast<float>(screen.height) / 2};
@@ -99,10 +104,7 @@ Driver::Driver(GameSession& session) : session_(session) {
                 }});
     AddCommand({"advance", "{seconds}", "run the game clock forward in fixed frames",
                 [this](const Json& args) {
-                    const double seconds = NumberArg(args, "seconds");
-                    if (!(seconds >= 0) || seconds > 3600) {
-                        throw DriverError("\"seconds\" must be between 0 and 3600");
-                    }
+                    const double seconds = NumberArgument(args, "seconds", 0, LongestAdvance);
                     engine().Advance(seconds);
                     return Json{{"ok", true}, {"time", engine().Now()}};
                 }});
@@ -118,6 +120,16 @@ Driver::Driver(GameSession& session) : session_(session) {
                 }});
 }
 
+void Driver::WrapCommand(const std::string& name, Wrapper wrapper) {
+    for (auto& command : commands_) {
+        if (command.name == name) {
+            command.run = [inner = std::move(command.run), wrapper = std::move(wrapper)](
+                              const Json& args) { return wrapper(args, inner); };
+            return;
+        }
+    }
+}
+
 void Driver::AddStateSection(std::string key, std::function<Json()> section) {
     stateSections_.emplace_back(std::move(key), std::move(section));
 }
@@ -131,25 +143,24 @@ engine::Scene& Driver::scene() const {
 }
 
 engine::Vec2 Driver::PointOf(const Json& args) const {
+    if (!args.is_object()) {
+        throw DriverError("a point must be {x,y}, {screenX,screenY} or {entity}, not " +
+                          Quote(args));
+    }
     if (args.contains("entity")) {
-        if (!args["entity"].is_string()) {
-            throw DriverError("\"entity\" must be a name");
-        }
-        const auto name = args["entity"].get<std::string>();
+        const auto name = TextArgument(args, "entity", "the name of an entity on screen");
         engine::Entity* target = scene().Find(name);
         if (!target || !target->Shown()) {
-            throw DriverError("no entity \"" + name + "\" is shown");
+            throw DriverError("no entity " + Quote(name) + " is shown");
         }
         const auto where = target->WorldPosition();
         return target->GetSpace() == engine::Space::Screen ? where : scene().WorldToScreen(where);
     }
     if (args.contains("screenX") || args.contains("screenY")) {
-        return {static_cast<float>(NumberArg(args, "screenX")),
-                static_cast<float>(NumberArg(args, "screenY"))};
+        return {Coordinate(args, "screenX"), Coordinate(args, "screenY")};
     }
     if (args.contains("x") || args.contains("y")) {
-        return scene().WorldToScreen(
-            {static_cast<float>(NumberArg(args, "x")), static_cast<float>(NumberArg(args, "y"))});
+        return scene().WorldToScreen({Coordinate(args, "x"), Coordinate(args, "y")});
     }
     throw DriverError("give a point: {x,y}, {screenX,screenY} or {entity}");
 }
@@ -174,6 +185,12 @@ Driver::Json Driver::State() const {
 }
 
 std::string Driver::Handle(const std::string& line) {
+    if (line.find_first_not_of(" \t\r\n") == std::string::npos) {
+        return Json{{"error",
+                     "an empty line; send one JSON command per line, such as "
+                     "{\"cmd\":\"help\"}"}}
+            .dump();
+    }
     const Json request = Json::parse(line, nullptr, false);
     if (request.is_discarded() || !request.is_object()) {
         return Json{{"error", "not a JSON object"}}.dump();
@@ -193,7 +210,13 @@ std::string Driver::Handle(const std::string& line) {
             }
         }
     }
-    return Json{{"error", "unknown command \"" + cmd->get<std::string>() + "\""}}.dump();
+    return Json{{"error", "unknown command " + Quote(*cmd) + "; try {\"cmd\":\"help\"}"}}.dump();
+}
+
+void Driver::AnswerAll(std::istream& in, std::ostream& out) {
+    for (std::string line; std::getline(in, line);) {
+        out << Handle(line) << '\n' << std::flush;
+    }
 }
 
 }  // namespace vf

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <iosfwd>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -33,9 +34,15 @@ class Driver {
 
     // Answers one line; never throws.
     std::string Handle(const std::string& line);
+    // Answers every line of the input, a blank one included, each as soon as it is read.
+    void AnswerAll(std::istream& in, std::ostream& out);
     // The table of commands, for help and for later additions.
     const std::vector<Command>& Commands() const { return commands_; }
     void AddCommand(Command command) { commands_.push_back(std::move(command)); }
+    // Lets an addition put more into a command's answer: the wrapper is given the arguments and
+    // the command's own work, and answers in its place.
+    using Wrapper = std::function<Json(const Json&, const std::function<Json(const Json&)>&)>;
+    void WrapCommand(const std::string& name, Wrapper wrapper);
     // Adds a section to every state answer (the run, the battle, ...).
     void AddStateSection(std::string key, std::function<Json()> section);
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/headless/ArgumentChecks.h"
+
 namespace vf {
 
 namespace {
@@ -13,7 +15,7 @@ template <class NameOf>
 int Pick(const Driver::Json& value, int count, NameOf nameOf) {
     for (int i = 0; i < count; ++i) {
         if ((value.is_string() && value.get<std::string>() == nameOf(i)) ||
-            (value.is_number_integer() && value.get<int>() == i)) {
+            (value.is_number_integer() && value.get<std::int64_t>() == i)) {
             return i;
         }
     }
@@ -29,7 +31,9 @@ CharacterClass ClassArgument(const Driver::Json& args) {
     const int picked = Pick(args["class"], CharacterClassCount,
                             [](int i) { return ClassName(static_cast<CharacterClass>(i)); });
     if (picked < 0) {
-        throw DriverError("unknown class; use a name such as \"Viking\" or 0-7");
+        throw BadArgument("class", args["class"],
+                          "a class name such as \"Viking\" or a number from 0 to " +
+                              std::to_string(CharacterClassCount - 1));
     }
     return static_cast<CharacterClass>(picked);
 }
@@ -41,7 +45,9 @@ GloryLevel GloryArgument(const Driver::Json& args) {
     const int picked = Pick(args["glory"], static_cast<int>(GloryNames.size()),
                             [](int i) { return std::string(GloryNames[i]); });
     if (picked < 0) {
-        throw DriverError("unknown glory level; use Normal, One, Two, Final or 0-3");
+        throw BadArgument("glory", args["glory"],
+                          "Normal, One, Two, Final or a number from 0 to " +
+                              std::to_string(GloryNames.size() - 1));
     }
     return static_cast<GloryLevel>(picked);
 }

@@ -36,8 +36,10 @@ GameSession::GameSession(SessionOptions options) {
     engine_ = std::make_unique<engine::Engine>(std::move(services));
     engine_->GetLog().AddListener(engine::StderrLogListener(options.printFrom));
     // The store reports through the engine's log, so it is made once that log exists.
-    engine_->SetPreferences(std::make_unique<engine::SqlitePreferenceStore>(
-        dataDir / "preferences.db", engine_->GetLog()));
+    auto preferences = std::make_unique<engine::SqlitePreferenceStore>(dataDir / "preferences.db",
+                                                                       engine_->GetLog());
+    preferencesNotice_ = preferences->Notice();
+    engine_->SetPreferences(std::move(preferences));
 
     const auto assets = options.assetDirectory.value_or(DefaultAssetDirectory());
     std::string error;

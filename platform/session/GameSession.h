@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "core/World.h"
 #include "engine/Engine.h"
@@ -33,12 +34,16 @@ class GameSession {
     engine::Engine& GetEngine() { return *engine_; }
     World& GetWorld() { return *world_; }
 
+    // What was said about the preferences file when it could not be used as it was, or empty.
+    const std::string& PreferencesNotice() const { return preferencesNotice_; }
+
     // The assets folder beside the executables, unless one was given.
     static std::filesystem::path DefaultAssetDirectory();
 
   private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<World> world_;
+    std::string preferencesNotice_;
 };
 
 }  // namespace vf

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "engine/store/core/MemoryPreferenceStore.h"
 #include "engine/store/sqlite/SqlitePreferenceStore.h"
@@ -99,6 +105,174 @@ TEST(SqlitePreferenceStoreTest, ACorruptDatabaseIsMovedAsideReportedAndReplaced)
         }
     }
     EXPECT_EQ(asideFiles, 1) << "the unreadable file is kept for inspection, not deleted";
+}
+
+}  // namespace
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A second program's connection to the same file, holding a transaction until it is done.
+class OtherProgram {
+  public:
+    OtherProgram(const std::filesystem::path& path, const char* begin) {
+        sqlite3_open(path.c_str(), &db_);
+        began_ = sqlite3_exec(db_, begin, nullptr, nullptr, nullptr);
+    }
+    ~OtherProgram() { sqlite3_close(db_); }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+    int Began() const { return began_; }
+    int Run(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+
+  private:
+    sqlite3* db_ = nullptr;
+    int began_ = SQLITE_ERROR;
+};
+
+std::vector<std::string> FilesIn(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// No file may grow while it lives, as on a full disk.
+class FullDisk {
+  public:
+    FullDisk() : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit none = saved_;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+  private:
+    rlimit saved_{};
+    void (*oldHandler_)(int);
+};
+
+struct SqliteStoreFiles : ::testing::Test {
+    TempDir dir;
+    std::filesystem::path path = dir.Path() / "prefs.db";
+    Sqlite sqlite;
+
+    std::unique_ptr<engine::SqlitePreferenceStore> Open(std::chrono::milliseconds wait = 50ms) {
+        return std::make_unique<engine::SqlitePreferenceStore>(path, sqlite.log, wait);
+    }
+    void StoreUnlocks() {
+        auto store = Open();
+        store->SetInt("IsVikingUnlocked", 1);
+        store->SetString("pastRunList", "won,lost");
+    }
+    std::string OnlyMessage() const {
+        return sqlite.entries.size() == 1 ? sqlite.entries[0].message : "";
+    }
+};
+
+TEST_F(SqliteStoreFiles, AFileAnotherProgramHoldsExclusivelyIsLeftInPlaceAndKeepsItsValues) {
+    StoreUnlocks();
+    {
+        OtherProgram other(path, "BEGIN EXCLUSIVE;");
+        ASSERT_EQ(other.Began(), SQLITE_OK);
+        auto store = Open();
+        EXPECT_TRUE(store->InMemoryOnly());
+        EXPECT_NE(OnlyMessage().find("in use by another program"), std::string::npos)
+            << OnlyMessage();
+        EXPECT_EQ(OnlyMessage(), store->Notice());
+        store->SetInt("isMuted", 1);
+        EXPECT_EQ(store->GetInt("isMuted"), 1) << "the session goes on in memory";
+        EXPECT_EQ(other.Run("INSERT OR REPLACE INTO preferences VALUES ('CrusaderGlory', 0, 2, "
+                            "NULL); COMMIT;"),
+                  SQLITE_OK)
+            << "the other program's commit still goes through";
+    }
+    EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"prefs.db"}) << "nothing set aside";
+    sqlite.entries.clear();
+    auto reopened = Open();
+    EXPECT_FALSE(reopened->InMemoryOnly());
+    EXPECT_EQ(reopened->GetInt("IsVikingUnlocked"), 1);
+    EXPECT_EQ(reopened->GetString("pastRunList"), "won,lost");
+    EXPECT_EQ(reopened->GetInt("CrusaderGlory"), 2);
+    EXPECT_FALSE(reopened->HasKey("isMuted")) << "the locked file was not written behind a lock";
+    EXPECT_TRUE(sqlite.entries.empty());
+}
+
+TEST_F(SqliteStoreFiles, AFileAnotherProgramIsWritingStaysReadable) {
+    StoreUnlocks();
+    OtherProgram other(path, "BEGIN IMMEDIATE;");
+    ASSERT_EQ(other.Began(), SQLITE_OK);
+    ASSERT_EQ(other.Run("INSERT INTO preferences VALUES ('isMuted', 0, 1, NULL);"), SQLITE_OK);
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("IsVikingUnlocked"), 1);
+    EXPECT_EQ(store->GetString("pastRunList"), "won,lost");
+    EXPECT_EQ(other.Run("COMMIT;"), SQLITE_OK);
+    for (const auto& name : FilesIn(dir.Path())) {
+        EXPECT_FALSE(name.starts_with("prefs.db.unreadable")) << name;
+    }
+}
+
+TEST_F(SqliteStoreFiles, AFileThatCannotBeMadeLeavesNothingBehind) {
+    const struct {
+        const char* name;
+        bool emptyFileFirst;
+        bool fullDisk;
+        bool folderIsAFile;
+        std::vector<std::string> filesAfter;
+    } cases[] = {
+        {"absent file, full disk", false, true, false, {}},
+        {"empty file, full disk", true, true, false, {"prefs.db"}},
+        {"folder blocked by a file", false, false, true, {"blocker"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir.Path());
+        std::filesystem::create_directories(dir.Path());
+        sqlite.entries.clear();
+        path = dir.Path() / "prefs.db";
+        if (c.emptyFileFirst) {
+            std::ofstream{path};
+        }
+        if (c.folderIsAFile) {
+            std::ofstream{dir.Path() / "blocker"} << "x";
+            path = dir.Path() / "blocker" / "prefs.db";
+        }
+        std::unique_ptr<engine::SqlitePreferenceStore> store;
+        {
+            std::optional<FullDisk> full;
+            if (c.fullDisk) {
+                full.emplace();
+            }
+            store = Open();
+            store->SetInt("isMuted", 1);
+        }
+        EXPECT_TRUE(store->InMemoryOnly());
+        EXPECT_EQ(store->GetInt("isMuted"), 1);
+        EXPECT_EQ(FilesIn(dir.Path()), c.filesAfter);
+        const auto message = OnlyMessage();
+        EXPECT_EQ(message.find("moved aside"), std::string::npos) << message;
+        EXPECT_NE(message.find(c.emptyFileFirst ? "could not be opened" : "could not be created"),
+                  std::string::npos)
+            << message;
+    }
+}
+
+TEST_F(SqliteStoreFiles, ASecondUnreadableFileDoesNotReplaceTheFirstSetAside) {
+    for (int round = 0; round < 2; ++round) {
+        std::ofstream(path, std::ios::binary) << std::string(4096, '\x7f');
+        auto store = Open();
+        EXPECT_FALSE(store->InMemoryOnly());
+    }
+    EXPECT_EQ(FilesIn(dir.Path()).size(), 3u) << "the file in use and both set aside";
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace vf {
+
+namespace {
+
+constexpr std::size_t QuotedLimit = 80;
+
+std::string Quoted(const std::string& value) {
+    if (value.size() <= QuotedLimit) {
+        return "\"" + value + "\"";
+    }
+    std::size_t cut = QuotedLimit;
+    while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return "\"" + value.substr(0, cut) + "...\"";
+}
+
+}  // namespace
+
+CLI::Validator WholeNumberFrom(std::int64_t low, std::int64_t high) {
+    const std::string range = std::to_string(low) + " to " + std::to_string(high);
+    return CLI::Validator(
+        [low, high, range](std::string& text) -> std::string {
+            std::int64_t number = 0;
+            const char* end = text.data() + text.size();
+            const auto [stop, error] = std::from_chars(text.data(), end, number);
+            if (error != std::errc() || stop != end || text.empty() || number < low ||
+                number > high) {
+                return Quoted(text) + " is not a whole number from " + range;
+            }
+            return {};
+        },
+        "INT in " + range);
+}
+
+CLI::Validator NamesAFolder() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            return text.empty() ? "an empty name; give a folder (\".\" for the current one)"
+                                : std::string();
+        },
+        "DIR");
+}
+
+SessionArguments::SessionArguments(CLI::App& app)
+    : seedOption_(app.add_option("--seed", seed_, "fix every clock-based seed")
+                      ->check(WholeNumberFrom(0, LargestSeed))),
+      dataOption_(app.add_option("--data-dir", dataDir_, "folder for preferences and saves")
+                      ->check(NamesAFolder())),
+      assetOption_(app.add_option("--assets", assetDir_, "folder of the composed assets")
+                       ->check(NamesAFolder())) {}
+
+SessionOptions SessionArguments::Options() const {
+    SessionOptions options;
+    if (*seedOption_) {
+        options.seed = seed_;
+    }
+    if (*dataOption_) {
+        options.dataDirectory = dataDir_;
+    }
+    if (*assetOption_) {
+        options.assetDirectory = assetDir_;
+    }
+    return options;
+}
+
+}  // namespace vf

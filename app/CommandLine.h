@@ -1,0 +1,35 @@
+#pragma once
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <string>
+
+#include "platform/session/GameSession.h"
+
+namespace vf {
+
+// The largest seed: the fixed clock starts there and counts on by a millisecond per reading.
+constexpr std::int64_t LargestSeed = INT64_MAX;
+
+// Accepts a whole number from low to high; anything else is refused with the value (at most 80
+// characters of it) and the range, so nothing is clamped or wrapped on the way in.
+CLI::Validator WholeNumberFrom(std::int64_t low, std::int64_t high);
+// Refuses an empty text, which would quietly mean the current folder.
+CLI::Validator NamesAFolder();
+
+// The options every program that starts a game session shares: --seed, --data-dir and --assets.
+class SessionArguments {
+  public:
+    explicit SessionArguments(CLI::App& app);
+    // The session's options from what the command line gave; ask once it is parsed.
+    SessionOptions Options() const;
+
+  private:
+    std::int64_t seed_ = 0;
+    std::string dataDir_;
+    std::string assetDir_;
+    CLI::Option* seedOption_;
+    CLI::Option* dataOption_;
+    CLI::Option* assetOption_;
+};
+
+}  // namespace vf
