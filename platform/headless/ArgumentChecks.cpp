@@ -15,8 +15,12 @@ std::string NumberText(double number) {
     return text.str();
 }
 
-// Whether a JSON integer lies from low to high, without wrapping values beyond 64 bits signed.
-bool WholeWithin(const Json& value, std::int64_t low, std::int64_t high) {
+}  // namespace
+
+bool IsWholeWithin(const Json& value, std::int64_t low, std::int64_t high) {
+    if (!value.is_number_integer()) {
+        return false;
+    }
     if (value.is_number_unsigned()) {
         const auto number = value.get<std::uint64_t>();
         return high >= 0 && number <= static_cast<std::uint64_t>(high) &&
@@ -25,8 +29,6 @@ bool WholeWithin(const Json& value, std::int64_t low, std::int64_t high) {
     const auto number = value.get<std::int64_t>();
     return number >= low && number <= high;
 }
-
-}  // namespace
 
 std::string Quote(const Json& value) {
     auto text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -51,7 +53,7 @@ std::int64_t WholeArgument(const Json& args, const std::string& key, std::int64_
     if (it == args.end()) {
         return fallback;
     }
-    if (!it->is_number_integer() || !WholeWithin(*it, low, high)) {
+    if (!IsWholeWithin(*it, low, high)) {
         throw BadArgument(
             key, *it, "a whole number from " + std::to_string(low) + " to " + std::to_string(high));
     }

@@ -15,6 +15,8 @@ std::string Quote(const Driver::Json& value);
 DriverError BadArgument(const std::string& field, const Driver::Json& value,
                         const std::string& mustBe);
 
+// Whether the value is a JSON integer from low to high, judged without wrapping any value.
+bool IsWholeWithin(const Driver::Json& value, std::int64_t low, std::int64_t high);
 // A whole-number argument from low to high; the fallback when absent.
 std::int64_t WholeArgument(const Driver::Json& args, const std::string& key, std::int64_t low,
                            std::int64_t high, std::int64_t fallback);

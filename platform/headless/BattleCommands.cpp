@@ -37,11 +37,17 @@ std::vector<BattleFoe> GroupFoes(const Json& args) {
     const auto& value = args["group"];
     const std::string floorHas =
         "floor " + std::to_string(floor) + " has " + std::to_string(count) + " monster groups";
+    const std::string range = count > 0 ? "a whole number from 0 to " + std::to_string(count - 1)
+                                        : "absent, as the floor has none";
     if (!value.is_number_integer()) {
         throw DriverError("\"group\" must be the index of a group in the floor's spawn list (" +
                           floorHas + "), not " + Quote(value));
     }
-    const int group = static_cast<int>(WholeArgument(args, "group", 0, count - 1, 0));
+    if (!IsWholeWithin(value, 0, count - 1)) {
+        throw DriverError("\"group\" is " + Quote(value) + "; " + floorHas + ", so it must be " +
+                          range);
+    }
+    const int group = value.get<int>();
     std::vector<BattleFoe> foes;
     for (const auto& member : table.SpawnGroup(floor, group)) {
         foes.push_back({member->EnemyName, member->level});

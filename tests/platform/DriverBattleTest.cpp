@@ -94,7 +94,8 @@ TEST_F(DriverBattleTest, AGroupTheFloorDoesNotHaveIsRefused) {
         const char* error;
     } cases[] = {
         {{{"cmd", "battle"}, {"floor", 3}, {"group", 2}}, "floor 3 has 2 monster groups"},
-        {{{"cmd", "battle"}, {"floor", 12}, {"group", 0}}, "floor 12 has 0 monster groups"},
+        {{{"cmd", "battle"}, {"floor", 12}, {"group", 0}},
+         "\"floor\" is 12; it must be a whole number from 0 to 9"},
         {{{"cmd", "battle"}, {"group", "Rat"}}, "\"group\" must be the index"},
     };
     for (const auto& c : cases) {
