@@ -23,6 +23,8 @@ class Creatures {
     void Add(std::unique_ptr<CreatureBlueprint> blueprint);
     // The kind of this name, or null (logged).
     const CreatureBlueprint* GetByName(const std::string& name) const;
+    // Whether the bestiary has a kind of this name; asking is never logged.
+    bool Has(const std::string& name) const { return AllCreatures.contains(name); }
     // A new creature of the named kind at a level, shown under parent at position with its health
     // bar and innate effects; null (logged) for an unknown kind.
     std::unique_ptr<CreatureCard> InstantiateByName(const std::string& name, engine::Entity& parent,

@@ -57,7 +57,7 @@ std::vector<BattleFoe> GroupFoes(const Json& args) {
 
 BattleFoe FoeArgument(const Json& foe) {
     const auto name = TextArgument(foe, "name", "a creature's name");
-    if (!Creatures::Instance().GetByName(name)) {
+    if (!Creatures::Instance().Has(name)) {
         throw DriverError("no creature named " + Quote(name));
     }
     const auto level = WholeArgument(foe, "level", 1, HighestFoeLevel, 1);
