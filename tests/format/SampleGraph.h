@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "format/NrbfGraph.h"
+
+namespace format::testing {
+
+inline const std::string kSampleLibrary =
+    "Vellumfall.Sample, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+
+// A small graph touching every record kind the writer produces: nested classes, a class of the
+// system library, one object reached from two places, strings (one repeated), boxed
+// primitives, primitive, object and string arrays, a two-dimensional array of class records,
+// runs of nulls, and a jagged array.
+Graph SampleGraph();
+
+// A class record of the sample library; members are added by the caller.
+ClassRecord SampleClass(const std::string& name);
+Member IntMember(const std::string& name, std::int32_t value);
+
+}  // namespace format::testing
