@@ -1,5 +1,7 @@
 #include "format/NrbfReader.h"
 
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "format/FormatError.h"
@@ -377,7 +379,10 @@ void NrbfReader::ResolveAll() {
             [&]<class T>(T& object) {
                 if constexpr (std::is_same_v<T, ClassRecord>) {
                     for (Member& member : object.members) {
-                        Resolve(member.value, member.type);
+                        // Raw primitives were read as their declared kind.
+                        if (member.type.kind != BinaryType::Primitive) {
+                            Resolve(member.value, member.type);
+                        }
                     }
                 } else if constexpr (std::is_same_v<T, ObjectArray>) {
                     const TypeInfo type =

@@ -1,6 +1,8 @@
 #include "format/NrbfWriter.h"
 
-#include <fmt/format.h>
+#include <algorithm>
+#include <limits>
+#include <string_view>
 
 #include "format/FormatError.h"
 #include "format/NrbfTypeCheck.h"
@@ -15,15 +17,37 @@ bool NeedsLibrary(const TypeInfo& type) {
     return type.kind == BinaryType::Class;
 }
 
-// The layout key of a class: equal keys mean one member list can describe both.
-std::string LayoutKey(const ClassRecord& record) {
-    std::string key = record.library + '\n' + record.name;
+// A class of primitives only: written in place at its first use, which nests no deeper.
+bool IsLeaf(const ClassRecord& record) {
+    return std::all_of(record.members.begin(), record.members.end(), [](const Member& member) {
+        return member.type.kind == BinaryType::Primitive;
+    });
+}
+
+void Mix(std::size_t& hash, std::size_t part) {
+    hash ^= part + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+}
+
+std::size_t LayoutHash(const ClassRecord& record) {
+    const std::hash<std::string_view> text;
+    std::size_t hash = text(record.name);
+    Mix(hash, text(record.library));
     for (const Member& member : record.members) {
-        key += fmt::format("\n{}\t{}\t{}\t{}\t{}", member.name, static_cast<int>(member.type.kind),
-                           static_cast<int>(member.type.primitive), member.type.className,
-                           member.type.library);
+        Mix(hash, text(member.name));
+        Mix(hash, static_cast<std::size_t>(member.type.kind) << 8 |
+                      static_cast<std::size_t>(member.type.primitive));
+        Mix(hash, text(member.type.className));
     }
-    return key;
+    return hash;
+}
+
+// Whether one member list describes both classes.
+bool SameLayout(const ClassRecord& a, const ClassRecord& b) {
+    return a.name == b.name && a.library == b.library &&
+           std::equal(a.members.begin(), a.members.end(), b.members.begin(), b.members.end(),
+                      [](const Member& x, const Member& y) {
+                          return x.name == y.name && x.type == y.type;
+                      });
 }
 
 }  // namespace
@@ -121,17 +145,28 @@ void NrbfWriter::WriteClass(const ClassRecord& record, std::int32_t id) {
         throw FormatError("cannot write a class without a name");
     }
     DeclareLibraries(record);
-    const auto [layout, isNew] = layoutIds_.emplace(LayoutKey(record), id);
-    if (isNew) {
+    const std::int32_t layoutId = LayoutIdOf(record);
+    if (layoutId == 0) {
+        layouts_.emplace(LayoutHash(record), std::make_pair(&record, id));
         WriteClassLayout(record, id);
     } else {
         out_.U8(static_cast<std::uint8_t>(RecordType::ClassWithId));
         out_.I32(id);
-        out_.I32(layout->second);
+        out_.I32(layoutId);
     }
     for (const Member& member : record.members) {
         WriteMemberValue(member.type, member.value);
     }
+}
+
+std::int32_t NrbfWriter::LayoutIdOf(const ClassRecord& record) const {
+    const auto [begin, end] = layouts_.equal_range(LayoutHash(record));
+    for (auto it = begin; it != end; ++it) {
+        if (SameLayout(*it->second.first, record)) {
+            return it->second.second;
+        }
+    }
+    return 0;
 }
 
 void NrbfWriter::WriteClassLayout(const ClassRecord& record, std::int32_t id) {
@@ -186,12 +221,23 @@ void NrbfWriter::WriteMemberValue(const TypeInfo& type, const Value& value) {
     } else if (const auto* text = std::get_if<std::string>(&value)) {
         WriteString(*text);
     } else if (const auto* ref = std::get_if<Ref>(&value)) {
-        const std::int32_t id = IdOf(*ref);
-        out_.U8(static_cast<std::uint8_t>(RecordType::MemberReference));
-        out_.I32(id);
+        WriteReferenceOrLeaf(*ref);
     } else {
         out_.U8(static_cast<std::uint8_t>(RecordType::ObjectNull));
     }
+}
+
+void NrbfWriter::WriteReferenceOrLeaf(Ref ref) {
+    const auto* leaf = std::get_if<ClassRecord>(&graph_.At(ref));
+    if (leaf && IsLeaf(*leaf) && !objectIds_.contains(ref.index)) {
+        const std::int32_t id = NextId();
+        objectIds_.emplace(ref.index, id);
+        WriteClass(*leaf, id);
+        return;
+    }
+    const std::int32_t id = IdOf(ref);
+    out_.U8(static_cast<std::uint8_t>(RecordType::MemberReference));
+    out_.I32(id);
 }
 
 void NrbfWriter::WriteString(const std::string& text) {

@@ -11,8 +11,9 @@
 namespace format {
 
 // Writes a graph as an object-graph stream: the root first, then every object it reaches, each
-// once under its own id and referenced by that id wherever else it occurs. Classes of the same
-// layout share their member list after the first. Throws FormatError when a value does not fit
+// once under its own id and referenced by that id wherever else it occurs; classes of primitives
+// only are written in place where they are first used. Classes of the same layout share their
+// member list after the first. Throws FormatError when a value does not fit
 // its declared type.
 class NrbfWriter {
   public:
@@ -25,12 +26,15 @@ class NrbfWriter {
     void WriteObject(Ref ref, std::int32_t id);
     void WriteClass(const ClassRecord& record, std::int32_t id);
     void WriteClassLayout(const ClassRecord& record, std::int32_t id);
+    // The id of an earlier class with the same member list, or 0.
+    std::int32_t LayoutIdOf(const ClassRecord& record) const;
     void WritePrimitiveArray(const PrimitiveArray& array, std::int32_t id);
     void WriteObjectArray(const ObjectArray& array, std::int32_t id);
     void WriteBinaryArray(const BinaryArray& array, std::int32_t id);
     void WriteTypeExtra(const TypeInfo& type);
     void WriteElements(const TypeInfo& type, const std::vector<Value>& elements);
     void WriteMemberValue(const TypeInfo& type, const Value& value);
+    void WriteReferenceOrLeaf(Ref ref);
     void WriteString(const std::string& text);
     void Check(const TypeInfo& type, const Value& value) const;
 
@@ -46,7 +50,8 @@ class NrbfWriter {
     std::unordered_map<std::size_t, std::int32_t> objectIds_;
     std::unordered_map<std::string, std::int32_t> stringIds_;
     std::unordered_map<std::string, std::int32_t> libraryIds_;
-    std::unordered_map<std::string, std::int32_t> layoutIds_;
+    // Classes written with their member list, by a hash of that list, with their ids.
+    std::unordered_multimap<std::size_t, std::pair<const ClassRecord*, std::int32_t>> layouts_;
     std::deque<Ref> pending_;
 };
 

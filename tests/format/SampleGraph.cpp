@@ -83,7 +83,56 @@ Ref AddArrays(Graph& graph, Ref shared) {
     return graph.Add(std::move(arrays));
 }
 
+Ref AddFloor(Graph& graph, int floor) {
+    constexpr std::int32_t kSide = 42;
+    constexpr int kMonsters = 100;
+    BinaryArray grid{BinaryArrayType::Rectangular,
+                     {kSide, kSide},
+                     {},
+                     TypeInfo::Class("Vellumfall.Sample.Cell", kSampleLibrary),
+                     {}};
+    for (std::int32_t i = 0; i < kSide * kSide; ++i) {
+        grid.elements.emplace_back(AddCell(graph, (i + floor) % 7, i % 3 == 0));
+    }
+    ObjectArray monsters;
+    ObjectArray group;
+    for (int i = 0; i < kMonsters; ++i) {
+        ClassRecord position = SampleClass("Position");
+        position.members = {IntMember("x", i % kSide), IntMember("y", i / kSide)};
+        ClassRecord monster = SampleClass("Monster");
+        monster.members = {
+            {"EnemyName", TypeInfo::String(), std::string{i % 2 ? "Skeleton" : "Ghoul"}},
+            IntMember("State", i % 3),
+            {"OrigLocation", TypeInfo::Class("Vellumfall.Sample.Position", kSampleLibrary),
+             graph.Add(std::move(position))},
+            IntMember("level", floor)};
+        monsters.elements.emplace_back(graph.Add(std::move(monster)));
+        group.elements.push_back(monsters.elements.back());
+    }
+    const TypeInfo list = TypeInfo::Of(BinaryType::ObjectArray);
+    ClassRecord record = SampleClass("Floor");
+    record.members = {{"GridEntries", TypeInfo::Class("Vellumfall.Sample.Cell[,]", kSampleLibrary),
+                       graph.Add(std::move(grid))},
+                      {"Encounters", list, graph.Add(std::move(monsters))},
+                      {"group", list, graph.Add(std::move(group))},
+                      IntMember("seed", 1000 + floor)};
+    return graph.Add(std::move(record));
+}
+
 }  // namespace
+
+Graph RunLikeGraph(int floors) {
+    Graph graph;
+    ObjectArray list;
+    for (int floor = 0; floor < floors; ++floor) {
+        list.elements.emplace_back(AddFloor(graph, floor));
+    }
+    ClassRecord root = SampleClass("Save");
+    root.members = {{"Floors", TypeInfo::Of(BinaryType::ObjectArray), graph.Add(std::move(list))},
+                    IntMember("CurrentFloor", floors - 1)};
+    graph.SetRoot(graph.Add(std::move(root)));
+    return graph;
+}
 
 Graph SampleGraph() {
     Graph graph;

@@ -1,4 +1,5 @@
-// Writes the sample graph enciphered, next to the summary the independent reader must print.
+// Writes the sample graph and a graph the size of a ten-floor run enciphered, each next to the
+// summary the independent reader must print.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -31,6 +32,13 @@ void WriteFile(const std::string& path, const std::string& bytes) {
     }
 }
 
+void WriteSample(const format::Graph& graph, const format::DesCbcCipher& cipher,
+                 const std::string& prefix) {
+    const std::vector<std::uint8_t> sealed = cipher.Encrypt(format::NrbfWriter::Write(graph));
+    WriteFile(prefix + ".dat", std::string(sealed.begin(), sealed.end()));
+    WriteFile(prefix + ".expected", format::testing::Summarise(graph).Text());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,12 +47,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const format::Graph graph = format::testing::SampleGraph();
         const format::DesCbcCipher cipher(BlockFromHex(argv[2]), BlockFromHex(argv[3]));
-        const std::vector<std::uint8_t> sealed = cipher.Encrypt(format::NrbfWriter::Write(graph));
         const std::string prefix = argv[1];
-        WriteFile(prefix + ".dat", std::string(sealed.begin(), sealed.end()));
-        WriteFile(prefix + ".expected", format::testing::Summarise(graph).Text());
+        WriteSample(format::testing::SampleGraph(), cipher, prefix + "-kinds");
+        WriteSample(format::testing::RunLikeGraph(10), cipher, prefix + "-run");
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;
