@@ -1,5 +1,6 @@
 #include "format/NrbfReader.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <fmt/format.h>
@@ -13,14 +14,21 @@ namespace {
 
 constexpr std::uint8_t kLastRecordType = static_cast<std::uint8_t>(RecordType::ArraySingleString);
 constexpr std::int32_t kMaxRank = 32;
-// Null runs are the densest elements: 255 of them in two bytes.
-constexpr std::uint64_t kMaxElementsPerByte = 128;
+// Runs of nulls describe many elements in a few bytes; how many a stream may expand to is
+// bounded by its size, so a small hostile stream cannot ask for a huge array.
+constexpr std::size_t kNullsPerByte = 4;
+constexpr std::size_t kLeastNullAllowance = 1 << 16;
 
 bool IsSingleRank(BinaryArrayType layout) {
     return layout != BinaryArrayType::Rectangular && layout != BinaryArrayType::RectangularOffset;
 }
 
 }  // namespace
+
+NrbfReader::NrbfReader(std::span<const std::uint8_t> bytes, const ReadLimits& limits)
+    : in_(bytes),
+      limits_(limits),
+      nullAllowance_(std::max(kLeastNullAllowance, bytes.size() * kNullsPerByte)) {}
 
 Graph NrbfReader::Read(std::span<const std::uint8_t> bytes, const ReadLimits& limits) {
     NrbfReader reader(bytes, limits);
@@ -271,7 +279,7 @@ std::size_t NrbfReader::CheckedElementCount(std::int64_t count, const TypeInfo& 
     const std::uint64_t left = in_.Remaining();
     const std::uint64_t most = type.kind == BinaryType::Primitive
                                    ? left / MinimumSize(type.primitive)
-                                   : left * kMaxElementsPerByte;
+                                   : left + nullAllowance_;
     if (count < 0 || static_cast<std::uint64_t>(count) > most) {
         in_.Fail(fmt::format("array of {} elements with {} bytes left", count, left));
     }
@@ -349,6 +357,10 @@ std::vector<Value> NrbfReader::ReadElements(const TypeInfo& type, std::size_t co
         if (nulls > count - elements.size()) {
             in_.Fail(fmt::format("run of {} nulls overruns the array", nulls));
         }
+        if (nulls > nullAllowance_) {
+            in_.Fail("more runs of nulls than a stream of this size may hold");
+        }
+        nullAllowance_ -= nulls;
         if (nulls > 0) {
             elements.resize(elements.size() + nulls);
         } else {

@@ -32,8 +32,7 @@ class NrbfReader {
         std::string text;
     };
 
-    NrbfReader(std::span<const std::uint8_t> bytes, const ReadLimits& limits)
-        : in_(bytes), limits_(limits) {}
+    NrbfReader(std::span<const std::uint8_t> bytes, const ReadLimits& limits);
 
     Graph ReadAll();
     void ReadHeader();
@@ -60,6 +59,7 @@ class NrbfReader {
     ByteReader in_;
     ReadLimits limits_;
     Graph graph_;
+    std::size_t nullAllowance_;
     std::int32_t rootId_ = 0;
     std::vector<Slot> slots_;
     std::unordered_map<std::int32_t, std::size_t> slotOfId_;

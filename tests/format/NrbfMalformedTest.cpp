@@ -136,6 +136,18 @@ std::vector<MalformedCase> MalformedCases() {
              out.I32(0x40000000);
          }),
          "array of 1073741824 elements"},
+        {"nulls beyond what the size allows", Stream([](ByteWriter& out) {
+             // The length passes (one byte per element beyond the allowance), the run does not.
+             out.U8(16);
+             out.I32(1);
+             out.I32(66000);
+             out.U8(14);
+             out.I32(65537);
+             for (int i = 0; i < 463; ++i) {
+                 out.U8(10);
+             }
+         }),
+         "more runs of nulls"},
         {"huge member count", Stream([](ByteWriter& out) {
              out.U8(4);
              out.I32(1);
