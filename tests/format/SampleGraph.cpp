@@ -30,7 +30,11 @@ Ref AddGrid(Graph& graph) {
                      TypeInfo::Class("Vellumfall.Sample.Cell", kSampleLibrary),
                      {}};
     for (std::int32_t i = 0; i < 12; ++i) {
-        grid.elements.push_back(i == 5 ? Value{} : Value{AddCell(graph, i, i % 2 == 0)});
+        if (i == 5) {
+            grid.elements.emplace_back(std::monostate{});
+        } else {
+            grid.elements.emplace_back(AddCell(graph, i, i % 2 == 0));
+        }
     }
     return graph.Add(std::move(grid));
 }
