@@ -34,4 +34,15 @@ void BM_LoadTenFloorRun(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadTenFloorRun)->Unit(benchmark::kMillisecond);
 
+// The cipher's share of a load: deciphering alone.
+void BM_DecipherTenFloorRun(benchmark::State& state) {
+    const std::vector<std::uint8_t> sealed =
+        kCipher.Encrypt(format::NrbfWriter::Write(format::testing::RunLikeGraph(10)));
+    for (auto _ : state) {
+        const std::vector<std::uint8_t> plain = kCipher.Decrypt(sealed);
+        benchmark::DoNotOptimize(plain.data());
+    }
+}
+BENCHMARK(BM_DecipherTenFloorRun)->Unit(benchmark::kMillisecond);
+
 }  // namespace
