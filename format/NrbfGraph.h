@@ -53,6 +53,7 @@ using Object = std::variant<ClassRecord, PrimitiveArray, ObjectArray, BinaryArra
 class Graph {
   public:
     Ref Add(Object object);
+    void Reserve(std::size_t count) { objects_.reserve(count); }
     Object& At(Ref ref) { return objects_.at(ref.index); }
     const Object& At(Ref ref) const { return objects_.at(ref.index); }
     bool Contains(Ref ref) const { return ref.index < objects_.size(); }

@@ -18,6 +18,8 @@ constexpr std::int32_t kMaxRank = 32;
 // bounded by its size, so a small hostile stream cannot ask for a huge array.
 constexpr std::size_t kNullsPerByte = 4;
 constexpr std::size_t kLeastNullAllowance = 1 << 16;
+// The shortest record that makes an object: a class sharing an earlier layout, no members.
+constexpr std::size_t kSmallestObjectRecord = 9;
 
 bool IsSingleRank(BinaryArrayType layout) {
     return layout != BinaryArrayType::Rectangular && layout != BinaryArrayType::RectangularOffset;
@@ -36,6 +38,8 @@ Graph NrbfReader::Read(std::span<const std::uint8_t> bytes, const ReadLimits& li
 }
 
 Graph NrbfReader::ReadAll() {
+    graph_.Reserve(in_.Remaining() / kSmallestObjectRecord);
+    slotOfId_.reserve(in_.Remaining() / kSmallestObjectRecord);
     ReadHeader();
     for (;;) {
         const RecordType type = NextRecord();
