@@ -76,6 +76,15 @@ std::shared_ptr<PlayerCard> PlayerCards::ByName(const std::string& cardName) con
     return (*it)->Copy();
 }
 
+bool PlayerCards::AddToDeck(const std::string& cardName) {
+    auto card = ByName(cardName);
+    if (!card) {
+        return false;
+    }
+    originalCards.push_back(std::move(card));
+    return true;
+}
+
 void PlayerCards::DestroyFromLibrary(const std::string& cardName) {
     if (!RemoveFirstByName(library, cardName)) {
         return;

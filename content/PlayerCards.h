@@ -49,6 +49,8 @@ class PlayerCards {
     const CardList& Library() const { return library; }
     // Whether the library holds a card of this name.
     bool InLibrary(const std::string& cardName) const;
+    // A copy of the library's card joins the end of the deck; false (logged) for an unknown name.
+    bool AddToDeck(const std::string& cardName);
     // Removes a card kind from the library, the pool and (one copy) from the deck.
     void DestroyFromLibrary(const std::string& cardName);
     // Replaces the deck with the class's starting deck.

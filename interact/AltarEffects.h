@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "interact/Altar.h"
+
+namespace vf {
+
+class Player;
+
+// What worshipping each of the twelve altars does to the player, the deck and the card library.
+class AltarEffects {
+  public:
+    // Runs the named altar's effect; an unknown name is logged and changes nothing.
+    static void Execute(const std::string& altarName, Player& player);
+    // Worships the altar: records its name on the player, runs its effect and uses it up.
+    static void Worship(Altar& altar, Player& player);
+};
+
+}  // namespace vf
