@@ -14,7 +14,7 @@ class RemoveDialog : public FloorDialog {
     // Wait before the dialog closes after a choice.
     static constexpr double CloseDelay = 0.05;
     // The deck chooser's window.
-    static constexpr engine::Vec2 ChooserWindow{420, 500};
+    static constexpr engine::Vec2 ChooserWindow{420, 512};
 
     RemoveDialog(engine::Scene& scene, FloorHooks hooks);
 
