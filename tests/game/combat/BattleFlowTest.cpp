@@ -187,6 +187,9 @@ TEST_F(BattleTest, TheRewardPanelPaysGoldAndAWonBattleCountsForTheRun) {
     ASSERT_TRUE(battle->State().creatureCards.empty());
     EXPECT_GE(player().gold - gold, 3);
     EXPECT_LE(player().gold - gold, 5);
+    // The panel shows exactly what was paid.
+    EXPECT_EQ(battle->Screen().treasureGoldText.text,
+              std::to_string(player().gold - gold) + " gold");
     EXPECT_EQ(battle->Screen().treasureXpText.text, "3 xp");
     e.Advance(1.0);
     Tap({0, 0});
