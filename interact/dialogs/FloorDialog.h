@@ -48,6 +48,8 @@ class FloorDialog {
     void Hide();
     // The shown texts and every button with whether it is shown; empty when hidden.
     DialogState Describe() const;
+    // Whether the shown panel lies under a screen point.
+    bool Covers(engine::Vec2 screenPoint) const { return root_ && root_->Contains(screenPoint); }
     // The dialog's name, also the name of its panel entity.
     const std::string& Name() const { return name_; }
 
