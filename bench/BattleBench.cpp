@@ -3,11 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "combat/BattleArenaScene.h"
-#include "core/GameManager.h"
-#include "core/Player.h"
-#include "core/SaveGame.h"
+#include "content/Player.h"
 #include "core/World.h"
 #include "engine/Engine.h"
+#include "run/GameManager.h"
+#include "run/SaveGame.h"
 
 namespace {
 

@@ -46,7 +46,8 @@ struct FloorBench {
     void Generate(int floorIndex) {
         level.Clear();
         scene.SweepDestroyed();
-        vf::FloorGeneration::Instance().GenerateNewFloor(level, vf::FloorRequest{floorIndex});
+        level.LoadNewFloor(vf::FloorGeneration::Instance().GenerateNewFloor({floorIndex}),
+                           floorIndex);
     }
 
     engine::Engine engine;

@@ -1,8 +1,8 @@
 #include "combat/BattleView.h"
 
 #include "content/CreatureCard.h"
+#include "content/Player.h"
 #include "content/PlayerCard.h"
-#include "core/Player.h"
 
 namespace vf {
 

@@ -7,14 +7,14 @@
 #include "combat/CardTracker.h"
 #include "content/BattleRules.h"
 #include "content/Creatures.h"
+#include "content/Player.h"
 #include "core/Analytics.h"
-#include "core/GameManager.h"
-#include "core/Player.h"
-#include "core/SaveGame.h"
 #include "core/Tracker.h"
 #include "core/World.h"
 #include "online/EncounterStats.h"
 #include "progress/Achievements.h"
+#include "run/GameManager.h"
+#include "run/SaveGame.h"
 
 namespace vf {
 

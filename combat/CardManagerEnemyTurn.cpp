@@ -7,7 +7,7 @@
 #include "combat/CardTracker.h"
 #include "content/CreatureAction.h"
 #include "content/Creatures.h"
-#include "core/Player.h"
+#include "content/Player.h"
 #include "engine/Engine.h"
 
 namespace vf {

@@ -6,7 +6,7 @@
 #include "combat/CardTracker.h"
 #include "combat/HandCardVisual.h"
 #include "content/BattleRules.h"
-#include "core/Player.h"
+#include "content/Player.h"
 #include "engine/Engine.h"
 #include "online/EncounterStats.h"
 

@@ -5,7 +5,7 @@
 #include "combat/CardManager.h"
 #include "combat/PaperCard.h"
 #include "content/BattleRules.h"
-#include "core/Player.h"
+#include "content/Player.h"
 #include "engine/Engine.h"
 
 namespace vf {

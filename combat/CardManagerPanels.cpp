@@ -1,6 +1,6 @@
 // The battle screen's panels opened by pressing: the creature info panel and the card detail.
 #include "combat/CardManager.h"
-#include "core/Player.h"
+#include "content/Player.h"
 #include "engine/Engine.h"
 
 namespace vf {

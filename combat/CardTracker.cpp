@@ -1,11 +1,11 @@
 #include "combat/CardTracker.h"
 
 #include "content/BattleOperations.h"
+#include "content/Player.h"
 #include "content/PlayerCard.h"
-#include "core/GameManager.h"
-#include "core/Player.h"
 #include "core/World.h"
 #include "progress/Achievements.h"
+#include "run/GameManager.h"
 
 namespace vf {
 

@@ -4,8 +4,8 @@
 
 #include "content/CreatureCard.h"
 #include "content/Fatigue.h"
+#include "content/Player.h"
 #include "content/PlayerCard.h"
-#include "core/Player.h"
 
 namespace vf {
 

@@ -11,6 +11,7 @@
 #include "content/EffectsLib.h"
 #include "content/NonRandomActionManager.h"
 #include "content/PlayerCard.h"
+#include "content/SummonLevelMods.h"
 #include "content/SummonOnceThenRepeatOtherActions.h"
 #include "content/creature_actions/CreatureAttack.h"
 #include "content/creature_actions/CreatureDoNothing.h"
@@ -22,14 +23,13 @@
 #include "content/creature_actions/PlayerResourceActions.h"
 #include "content/creature_actions/SummonMinion.h"
 #include "content/creature_actions/TransmuteCardAttack.h"
-#include "dungeon/WanderingMonsters.h"
 
 namespace vf {
 
 namespace {
 
 namespace N = CreatureNames;
-using W = WanderingMonsters;
+using W = SummonLevelMods;
 using Action = std::shared_ptr<CreatureAction>;
 using Actions = CreatureActionManager::ActionList;
 using Manager = std::unique_ptr<CreatureActionManager>;

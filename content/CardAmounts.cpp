@@ -1,8 +1,8 @@
 #include "content/CardAmounts.h"
 
 #include "content/BattleOperations.h"
+#include "content/Player.h"
 #include "content/PlayerAction.h"
-#include "core/Player.h"
 
 namespace vf::CardAmounts {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "content/DefaultActionManager.h"
-#include "core/GameManager.h"
-#include "core/Player.h"
+#include "content/Player.h"
 #include "core/Rounding.h"
+#include "core/RunRules.h"
 
 namespace vf {
 
@@ -48,7 +48,7 @@ int CreatureBlueprint::genHealthAtLevel(int level) const {
     if (level == 1) {
         health += r.Range(0, hitDie / 2);
     }
-    if (GameManager::IsAtOrAbove(GloryLevel::One)) {
+    if (RunRules::IsAtOrAbove(GloryLevel::One)) {
         health = RoundScaled(1.5f, health);
     }
     return health;

@@ -8,7 +8,7 @@
 #include "content/CreatureCard.h"
 #include "content/DodgeEffect.h"
 #include "content/EffectNames.h"
-#include "core/Player.h"
+#include "content/Player.h"
 #include "core/World.h"
 
 namespace vf {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "content/BattleOperations.h"
-#include "core/Player.h"
+#include "content/Player.h"
 
 namespace vf {
 

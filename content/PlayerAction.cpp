@@ -3,9 +3,9 @@
 #include <regex>
 
 #include "content/BattleOperations.h"
-#include "core/GameManager.h"
-#include "core/Player.h"
+#include "content/Player.h"
 #include "core/Rounding.h"
+#include "core/RunRules.h"
 
 namespace vf {
 
@@ -61,7 +61,7 @@ int PlayerAction::GetModifiedDamage(int originalDamage, DamageType type) {
     }
     const float maxHealth = static_cast<float>(player.maxHealth);
     const float missing = maxHealth - static_cast<float>(player.health);
-    const float bonus = 1 + GameManager::MaxVikingPhysicalDamageBonus * missing / maxHealth;
+    const float bonus = 1 + RunRules::MaxVikingPhysicalDamageBonus * missing / maxHealth;
     return RoundScaled(bonus, base);
 }
 
@@ -83,7 +83,7 @@ std::string PlayerAction::getModifiedDmgRangeDescription(int damage) const {
         return std::to_string(GetModifiedDamage(damage, damageType));
     }
     const int low = RoundScaled(player.PhysicalDamageModifier, damage);
-    const int high = RoundScaled(1 + GameManager::MaxVikingPhysicalDamageBonus, low);
+    const int high = RoundScaled(1 + RunRules::MaxVikingPhysicalDamageBonus, low);
     const int now = GetModifiedDamage(damage, DamageType::physical);
     return std::to_string(low) + "-" + std::to_string(high) + " (current: " + std::to_string(now) +
            ")";

@@ -4,8 +4,8 @@
 
 #include "content/EntityCopy.h"
 #include "content/LowerCase.h"
-#include "core/GameManager.h"
-#include "core/Player.h"
+#include "content/Player.h"
+#include "core/RunRules.h"
 #include "engine/scene/Entity.h"
 
 namespace vf {
@@ -27,7 +27,7 @@ std::int32_t PlayerCard::energyCost() const {
     if (tempEnergyCost == -1) {
         const bool nomadBow = isBow && Player::isInitialized() &&
                               Player::GetInstance().characterClass == CharacterClass::Nomad;
-        return nomadBow ? _energyCost - GameManager::NomadBowEnergyReduction : _energyCost;
+        return nomadBow ? _energyCost - RunRules::NomadBowEnergyReduction : _energyCost;
     }
     return std::min(tempEnergyCost, _energyCost);
 }

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "content/CardLibraryContent.h"
+#include "content/Player.h"
 #include "content/PlayerCardNames.h"
-#include "core/GameManager.h"
-#include "core/Player.h"
+#include "core/RunRules.h"
 #include "core/World.h"
 
 namespace vf {
@@ -101,7 +101,7 @@ void PlayerCards::AddClassSpecificCards(CharacterClass forClass) {
     if (const auto classCard = ClassCardName(forClass); !classCard.empty()) {
         names.push_back(classCard);
     }
-    if (GameManager::IsAtOrAbove(GloryLevel::Two)) {
+    if (RunRules::IsAtOrAbove(GloryLevel::Two)) {
         names.push_back(Name::Fatigue);
     }
     ResetHand(names);

@@ -27,7 +27,7 @@ GridPos HalfDirection(GridPos s, GridPos t) {
 }
 
 // Walks from s (included) to t (excluded): the first wall becomes a door, later ones open.
-void HalfCorridor(FunctionalLayer& layer, GridPos s, GridPos t) {
+void HalfCorridor(FloorGrid& layer, GridPos s, GridPos t) {
     const GridPos step = HalfDirection(s, t);
     bool doorPlaced = false;
     for (GridPos cell = s; cell != t; cell = cell + step) {
@@ -37,7 +37,7 @@ void HalfCorridor(FunctionalLayer& layer, GridPos s, GridPos t) {
         if (doorPlaced) {
             layer.Carve(cell);
         } else {
-            layer.Set(cell, FunctionalType::Door);
+            layer.SetType(cell, FunctionalType::Door);
             doorPlaced = true;
         }
     }
@@ -69,7 +69,7 @@ void Corridors::Carve(LayoutContext& ctx, GridPos start, GridPos end, bool verti
     RightAngle(ctx.layer, start, end, vertical);
 }
 
-void Corridors::RightAngle(FunctionalLayer& layer, GridPos start, GridPos end, bool vertical) {
+void Corridors::RightAngle(FloorGrid& layer, GridPos start, GridPos end, bool vertical) {
     const GridPos corner = vertical ? GridPos{start.x, end.y} : GridPos{end.x, start.y};
     HalfCorridor(layer, start, corner);
     HalfCorridor(layer, end, corner);

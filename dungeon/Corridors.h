@@ -15,7 +15,7 @@ class Corridors {
     // Carves in the shape the floor uses.
     static void Carve(LayoutContext& ctx, GridPos start, GridPos end, bool vertical);
     // Two straight halves meeting at a corner, each with a door where it first meets a wall.
-    static void RightAngle(FunctionalLayer& layer, GridPos start, GridPos end, bool vertical);
+    static void RightAngle(FloorGrid& layer, GridPos start, GridPos end, bool vertical);
     // A random walk biased towards the end, carving as it goes; no doors.
     static void Meander(LayoutContext& ctx, GridPos start, GridPos end, bool includeRandom);
 };

@@ -1,6 +1,9 @@
 #include "dungeon/DoorsAndFloors.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
 
 #include "dungeon/FunctionalType.h"
 #include "dungeon/FurnitureTileTypes.h"
@@ -11,72 +14,84 @@ namespace {
 
 using Neighbours = GameOfLife::Neighbours;
 
-int CountFilled(Neighbours tiles) {
-    return static_cast<int>(std::count_if(tiles.begin(), tiles.end(),
-                                          [](const std::string* t) { return t != nullptr; }));
-}
-
 // The floor images of a set differ only in their last character, so that is looked at first.
 bool SameTile(const std::string* tile, const std::string& image) {
     return tile != nullptr && tile->size() == image.size() && tile->back() == image.back() &&
            *tile == image;
 }
 
-bool IsType(const std::string* tile, FunctionalType type) {
-    return FunctionalTileTypes::FunctionalTypeFromTile(tile) == type;
+// The types around a cell: right, left, up, down, then up-right, up-left, down-right, down-left.
+constexpr std::array<GridPos, 8> kAround = {
+    {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}}};
+
+int CountFilled(const FloorGrid& grid, GridPos cell, std::size_t count) {
+    int filled = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        filled += grid.Has(cell + kAround[i]) ? 1 : 0;
+    }
+    return filled;
 }
 
 // 1 opens the cell, 2 walls it, 0 keeps it.
-int CleanupState(const std::string* tile, Neighbours ortho, Neighbours all) {
-    if (IsType(tile, FunctionalType::Wall)) {
-        return CountFilled(all) == 8 ? 1 : 0;
+int CleanupState(const FloorGrid& grid, GridPos cell) {
+    const FunctionalType type = grid.Type(cell);
+    if (type == FunctionalType::Wall) {
+        return CountFilled(grid, cell, 8) == 8 ? 1 : 0;
     }
-    if (!IsType(tile, FunctionalType::Door)) {
+    if (type != FunctionalType::Door) {
         return 0;
     }
-    if (CountFilled(ortho) != 2) {
+    if (CountFilled(grid, cell, 4) != 2) {
         return 1;
     }
     // Of two touching doors, the one with a door to its right or above gives way.
-    const bool doorRightOrAbove =
-        IsType(ortho[0], FunctionalType::Door) || IsType(ortho[2], FunctionalType::Door);
+    const bool doorRightOrAbove = grid.Is(cell + kAround[0], FunctionalType::Door) ||
+                                  grid.Is(cell + kAround[2], FunctionalType::Door);
     return doorRightOrAbove ? 2 : 0;
 }
 
 }  // namespace
 
-void DoorsAndFloors::Run(FloorLayers& layers, DoorMap& doors, const TileSet& tileSet,
-                         int floorIndex, int maxBound, engine::Random& rng) {
-    CleanupWallsAndDoors(*layers.functional, maxBound);
-    RegisterDoors(*layers.functional, doors);
-    Paint(layers, tileSet, floorIndex, maxBound, rng);
+void DoorsAndFloors::Run(FloorGrid& grid, const FloorLayers& layers, DoorMap& doors,
+                         const TileSet& tileSet, int floorIndex, int maxBound,
+                         engine::Random& rng) {
+    CleanupWallsAndDoors(grid, maxBound);
+    RegisterDoors(grid, doors);
+    Paint(grid, layers, tileSet, floorIndex, maxBound, rng);
     if (doFloorGameOfLife(tileSet)) {
         FloorGameOfLife(*layers.floors, tileSet, maxBound);
         FloorGameOfLife(*layers.floors, tileSet, maxBound);
     }
 }
 
-void DoorsAndFloors::CleanupWallsAndDoors(engine::TileLayer& functional, int maxBound) {
-    GameOfLife::PlayGame(functional, maxBound, true, CleanupState, [](int state) {
-        return state == 2 ? &FunctionalTileTypes::Tile(FunctionalType::Wall) : nullptr;
-    });
+void DoorsAndFloors::CleanupWallsAndDoors(FloorGrid& grid, int maxBound) {
+    // Every cell's new type comes from the grid as it was before the pass.
+    std::vector<std::pair<GridPos, int>> changes;
+    for (int x = -maxBound; x <= maxBound; ++x) {
+        for (int y = -maxBound; y <= maxBound; ++y) {
+            if (const int state = CleanupState(grid, {x, y})) {
+                changes.emplace_back(GridPos{x, y}, state);
+            }
+        }
+    }
+    for (const auto& [cell, state] : changes) {
+        grid.SetType(cell, state == 2 ? FunctionalType::Wall : FunctionalType::None);
+    }
 }
 
-void DoorsAndFloors::RegisterDoors(const engine::TileLayer& functional, DoorMap& doors) {
-    const engine::CellArea area = functional.UsedArea();
-    for (int x = area.min.x; x <= area.max.x; ++x) {
-        for (int y = area.min.y; y <= area.max.y; ++y) {
+void DoorsAndFloors::RegisterDoors(const FloorGrid& grid, DoorMap& doors) {
+    for (int x = -FloorGrid::Extent; x <= FloorGrid::Extent; ++x) {
+        for (int y = -FloorGrid::Extent; y <= FloorGrid::Extent; ++y) {
             const GridPos cell{x, y};
-            if (IsType(functional.Get(cell.ToCell()), FunctionalType::Door) &&
-                !doors.contains(cell)) {
+            if (grid.Is(cell, FunctionalType::Door) && !doors.contains(cell)) {
                 doors.Set(cell, Door{});
             }
         }
     }
 }
 
-void DoorsAndFloors::Paint(FloorLayers& layers, const TileSet& tileSet, int floorIndex,
-                           int maxBound, engine::Random& rng) {
+void DoorsAndFloors::Paint(const FloorGrid& grid, const FloorLayers& layers, const TileSet& tileSet,
+                           int floorIndex, int maxBound, engine::Random& rng) {
     const auto& floorTiles = tileSet.FloorTiles();
     const int count = static_cast<int>(floorTiles.size());
     for (int x = -maxBound; x <= maxBound; ++x) {
@@ -91,8 +106,7 @@ void DoorsAndFloors::Paint(FloorLayers& layers, const TileSet& tileSet, int floo
                 // A set with a single image is plain everywhere.
                 layers.floors->Set(cell, floorTiles[0]);
             }
-            const FunctionalType type =
-                FunctionalTileTypes::FunctionalTypeFromTile(layers.functional->Get(cell));
+            const FunctionalType type = grid.Type({x, y});
             if (type == FunctionalType::Wall) {
                 layers.walls->Set(cell, tileSet.WallTile());
             } else if (type == FunctionalType::Door) {

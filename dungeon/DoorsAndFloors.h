@@ -1,5 +1,6 @@
 #pragma once
 #include "dungeon/Floor.h"
+#include "dungeon/FloorGrid.h"
 #include "dungeon/FloorLayers.h"
 #include "dungeon/TileSet.h"
 #include "engine/random/Random.h"
@@ -15,17 +16,18 @@ class DoorsAndFloors {
     // A plain cell with at least this many patterned neighbours turns patterned.
     static constexpr int BirthLimit = 3;
 
-    // All four passes in order, on the functional, floors, walls and doors layers.
-    static void Run(FloorLayers& layers, DoorMap& doors, const TileSet& tileSet, int floorIndex,
-                    int maxBound, engine::Random& rng);
+    // All four passes in order: the cell types on the grid, the pictures on the floors, walls
+    // and doors layers.
+    static void Run(FloorGrid& grid, const FloorLayers& layers, DoorMap& doors,
+                    const TileSet& tileSet, int floorIndex, int maxBound, engine::Random& rng);
 
     // Hollows the rock to a one-cell shell and keeps doors only in straight wall gaps.
-    static void CleanupWallsAndDoors(engine::TileLayer& functional, int maxBound);
+    static void CleanupWallsAndDoors(FloorGrid& grid, int maxBound);
     // A closed, unlocked door for every door cell not yet known.
-    static void RegisterDoors(const engine::TileLayer& functional, DoorMap& doors);
+    static void RegisterDoors(const FloorGrid& grid, DoorMap& doors);
     // Floor images everywhere, wall and closed door images on their cells.
-    static void Paint(FloorLayers& layers, const TileSet& tileSet, int floorIndex, int maxBound,
-                      engine::Random& rng);
+    static void Paint(const FloorGrid& grid, const FloorLayers& layers, const TileSet& tileSet,
+                      int floorIndex, int maxBound, engine::Random& rng);
     // One smoothing pass of the two-tone floor pattern.
     static void FloorGameOfLife(engine::TileLayer& floors, const TileSet& tileSet, int maxBound);
     // Whether the set has exactly two floor images, which turns the smoothing on.

@@ -6,10 +6,7 @@
 
 #include "core/GridPos.h"
 #include "dungeon/OrderedMap.h"
-
-namespace engine {
-class Entity;
-}
+#include "engine/scene/EntityHandle.h"
 
 namespace vf {
 
@@ -41,8 +38,11 @@ struct Encounter {
     int level = 1;
     // The whole group; one object shared by every member.
     std::shared_ptr<EncounterSet> encounterSet;
-    // The monster's sprite while its floor is shown; not part of a stored floor.
-    engine::Entity* FloorObject = nullptr;
+    // The monster's sprite while its floor is shown (empty once it is gone); not part of a
+    // stored floor.
+    engine::EntityHandle FloorObject;
+    // Whether the figure is drawn mirrored; drawn once when the monster is placed.
+    bool Mirrored = false;
     // Turns in a row the monster has not moved.
     int TurnsStandingStill = 0;
 

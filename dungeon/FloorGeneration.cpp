@@ -16,7 +16,6 @@
 #include "dungeon/TutorialLayout.h"
 #include "dungeon/WanderingMonsters.h"
 #include "dungeon/WheelLayout.h"
-#include "explore/LevelStateManager.h"
 #include "interact/Altars.h"
 
 namespace vf {
@@ -80,18 +79,16 @@ void FloorGeneration::Log(const std::string& message, bool error) const {
     error ? log.Error(message) : log.Info(message);
 }
 
-void FloorGeneration::Begin(LevelStateManager& level, const FloorRequest& request) {
-    level_ = &level;
+void FloorGeneration::Begin(const FloorRequest& request) {
+    draft_.Reset();
     request_ = request;
-    // One cell beyond the floor so the neighbour tests of its edge stay in the kept types.
-    functional_.emplace(*level.Layers().functional, MaxBound + 1);
     auto& engine = World::Current().GetEngine();
     rng_ = &engine.GlobalRandom();
     // Under a run seed each floor's seed depends on its index alone, so a replay gets the same
     // floors whatever was played in between.
     const auto seed = static_cast<std::int32_t>(static_cast<std::uint32_t>(
         engine.SeedFor("floor", static_cast<std::uint64_t>(request.floorIndex))));
-    level.seed = seed;
+    draft_.seed = seed;
     Log("seed: " + std::to_string(seed), false);
     rng_->Seed(static_cast<std::uint64_t>(static_cast<std::uint32_t>(seed)));
     alreadyPutHealthPotion_ =
@@ -105,21 +102,20 @@ void FloorGeneration::LoadTilesetForCurrentFloor() {
     tileSet_ = &TileSet::ForFloor(request_.floorIndex);
 }
 
-void FloorGeneration::GenerateNewFloor(LevelStateManager& level, const FloorRequest& request) {
-    Begin(level, request);
+Floor FloorGeneration::GenerateNewFloor(const FloorRequest& request) {
+    Begin(request);
     Analytics::Instance().CustomEvent("LevelStart", {{"level", request.floorIndex}});
     LoadTilesetForCurrentFloor();
     for (int x = -MaxBound; x <= MaxBound; ++x) {
         for (int y = -MaxBound; y <= MaxBound; ++y) {
-            functional_->Set({x, y}, FunctionalType::Wall);
+            Functional().SetType({x, y}, FunctionalType::Wall);
         }
     }
     ChooseAndRunLayout();
     rooms_ = floorLayout_->Rooms();
     remainingRooms_ = floorLayout_->GenericRooms();
-    FloorLayers layers = level.Layers();
-    DoorsAndFloors::Run(layers, level.Doors(), *tileSet_, request.floorIndex, MaxBound, *rng_);
-    functional_->Reload();
+    DoorsAndFloors::Run(draft_.Grid(), draft_.Layers(), draft_.Doors(), *tileSet_,
+                        request.floorIndex, MaxBound, *rng_);
     makeSpecialRooms();
     if (request.tutorial) {
         addTutorialContent();
@@ -127,10 +123,11 @@ void FloorGeneration::GenerateNewFloor(LevelStateManager& level, const FloorRequ
         addEncounters();
         placeDecorations();
     }
+    return draft_.ToFloor(MaxBound + 1, World::Current().GetEngine().GetLog());
 }
 
 void FloorGeneration::ChooseAndRunLayout() {
-    LayoutContext ctx{*functional_, *rng_, request_.floorIndex, request_.tutorial};
+    LayoutContext ctx{draft_.Grid(), *rng_, request_.floorIndex, request_.tutorial};
     const char* failure = nullptr;
     if (request_.tutorial) {
         floorLayout_ = std::make_unique<TutorialLayout>(ctx);
@@ -197,10 +194,10 @@ void FloorGeneration::makeSpecialRooms() {
 void FloorGeneration::generateEntranceRoom(const Room& room) {
     const GridPos c = room.getCenterCoords();
     if (request_.floorIndex != 0) {
-        functional_->Set(c, FunctionalType::Entrance);
-        level_->Layers().walls->Set(c.ToCell(), tileSet_->EntranceTile());
+        Functional().SetType(c, FunctionalType::Entrance);
+        draft_.Layers().walls->Set(c.ToCell(), tileSet_->EntranceTile());
     }
-    level_->heroCell = c;
+    draft_.heroCell = c;
     if (request_.floorIndex < FloorTables::numFloorsWithTips && !request_.tutorial) {
         const GridPos p =
             room.RandomEmptyPointWithin(*rng_, [this](GridPos q) { return IsEmpty(q); });
@@ -212,15 +209,15 @@ void FloorGeneration::generateEntranceRoom(const Room& room) {
 
 void FloorGeneration::generateExitRoom(const Room& room) {
     GridPos c = room.getCenterCoords();
-    if (c == level_->heroCell) {
+    if (c == draft_.heroCell) {
         // Only when the floor has a single room: the stairs move off the hero's cell.
         c = room.RandomEmptyPointWithin(*rng_, [this](GridPos q) { return IsEmpty(q); });
         if (c == NoCell) {
             return;
         }
     }
-    functional_->Set(c, FunctionalType::Exit);
-    level_->Layers().walls->Set(c.ToCell(), tileSet_->ExitTile());
+    Functional().SetType(c, FunctionalType::Exit);
+    draft_.Layers().walls->Set(c.ToCell(), tileSet_->ExitTile());
 }
 
 void FloorGeneration::generateEndRoom(const Room& room) {

@@ -8,9 +8,10 @@
 #include "core/GridPos.h"
 #include "dungeon/CardSource.h"
 #include "dungeon/EncounterSource.h"
+#include "dungeon/Floor.h"
+#include "dungeon/FloorDraft.h"
 #include "dungeon/FloorLayout.h"
 #include "dungeon/FloorRequest.h"
-#include "dungeon/FunctionalLayer.h"
 #include "dungeon/Room.h"
 #include "dungeon/TileSet.h"
 #include "engine/random/Random.h"
@@ -18,10 +19,8 @@
 
 namespace vf {
 
-class LevelStateManager;
-
-// Builds a new floor into the live level state: layout, doors and floors, entrance and exit,
-// shop, altar, signs, monster groups, chests and decorations.
+// Builds a new floor as a record for the level state to draw: layout, doors and floors, entrance
+// and exit, shop, altar, signs, monster groups, chests and decorations.
 class FloorGeneration {
   public:
     static constexpr int MaxBound = 21;
@@ -38,9 +37,9 @@ class FloorGeneration {
     void SetEncounterSource(std::unique_ptr<EncounterSource> source);
     void SetCardSource(std::unique_ptr<CardSource> source);
 
-    // Fills the level state (which must have been cleared) with a new floor. The steps below
-    // work on the floor last generated.
-    void GenerateNewFloor(LevelStateManager& level, const FloorRequest& request);
+    // A new floor. The record reaches one cell beyond MaxBound so that it keeps the rock shell
+    // on the square's edge. The steps below work on the floor last generated.
+    Floor GenerateNewFloor(const FloorRequest& request);
 
     // No functional tile, no monster and not beside a door.
     bool IsEmpty(GridPos cell) const;
@@ -68,8 +67,11 @@ class FloorGeneration {
     const TileSet& currTileSet() const { return *tileSet_; }
     // The closed-door tile of the current floor.
     const std::string& DoorTile() const;
-    // The functional layer of the floor last generated, as the generator reads and writes it.
-    FunctionalLayer& Functional() { return *functional_; }
+    // The floor last generated, as the generator reads and writes it.
+    FloorDraft& Draft() { return draft_; }
+    // Its cells' functional types.
+    FloorGrid& Functional() { return draft_.Grid(); }
+    const FloorGrid& Functional() const { return draft_.Grid(); }
     bool alreadyPutHealthPotionInFloor() const { return alreadyPutHealthPotion_; }
 
     // Pipeline steps, public so each can be exercised on its own.
@@ -87,7 +89,7 @@ class FloorGeneration {
   private:
     enum class GroupKind { Table, Ender, FinalFinalBoss };
 
-    void Begin(LevelStateManager& level, const FloorRequest& request);
+    void Begin(const FloorRequest& request);
     void LoadTilesetForCurrentFloor();
     void ChooseAndRunLayout();
     void makeSpecialRooms();
@@ -108,8 +110,7 @@ class FloorGeneration {
 
     std::unique_ptr<EncounterSource> encounterSource_;
     std::unique_ptr<CardSource> cardSource_;
-    LevelStateManager* level_ = nullptr;
-    std::optional<FunctionalLayer> functional_;
+    FloorDraft draft_;
     engine::Random* rng_ = nullptr;
     FloorRequest request_;
     const TileSet* tileSet_ = &TileSet::ForFloor(0);

@@ -28,6 +28,9 @@ class FloorGrid {
 
     // The cell's type; None outside the square.
     FunctionalType Type(GridPos cell) const;
+    // Whether the cell holds any type, or this one.
+    bool Has(GridPos cell) const { return Type(cell) != FunctionalType::None; }
+    bool Is(GridPos cell, FunctionalType type) const { return Type(cell) == type; }
     // Whether the cell has fog; a cell outside the square was never explored.
     bool HasFog(GridPos cell) const;
     // Whether the cell is dimmed; a cell outside the square is never in sight.
@@ -37,6 +40,8 @@ class FloorGrid {
     void SetType(GridPos cell, FunctionalType type);
     void SetFog(GridPos cell, bool fog);
     void SetDimmed(GridPos cell, bool dimmed);
+    // Makes the cell open floor.
+    void Carve(GridPos cell) { SetType(cell, FunctionalType::None); }
     // Fogs and dims every cell of the square, leaving the types.
     void FogAndDimAll();
     // Makes every cell of the square plain, explored and lit.

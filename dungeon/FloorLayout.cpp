@@ -57,7 +57,7 @@ bool FloorLayout::attemptGenerateRoom(GridPos loc, GridPos size) {
         for (GridPos corner : candidate.getCorners()) {
             for (GridPos offset :
                  {GridPos{0, 0}, GridPos{0, 1}, GridPos{0, -1}, GridPos{-1, 0}, GridPos{1, 0}}) {
-                ctx_.layer.Set(corner + offset, FunctionalType::Wall);
+                ctx_.layer.SetType(corner + offset, FunctionalType::Wall);
             }
         }
     }
@@ -138,7 +138,7 @@ void FloorLayout::visitFromPoint(GridPos start) {
         // The fill never leaves the floor, whatever lies beyond it.
         const int slot = VisitedSlot(cell);
         if (slot < 0 || visited_[static_cast<std::size_t>(slot)] ||
-            !Passable(ctx_.layer.Get(cell))) {
+            !Passable(ctx_.layer.Type(cell))) {
             continue;
         }
         visited_[static_cast<std::size_t>(slot)] = true;

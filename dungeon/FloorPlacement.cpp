@@ -5,17 +5,16 @@
 #include <algorithm>
 #include <array>
 
-#include "core/GameManager.h"
+#include "core/RunRules.h"
 #include "dungeon/FloorGeneration.h"
 #include "dungeon/FloorTables.h"
 #include "dungeon/FurnitureTileTypes.h"
 #include "dungeon/NoCell.h"
 #include "dungeon/TileCatalogue.h"
-#include "explore/LevelStateManager.h"
 
 namespace vf {
 
-static_assert(NoCell == GameManager::NullPlaceholder, "one value means no cell everywhere");
+static_assert(NoCell == RunRules::NullPlaceholder, "one value means no cell everywhere");
 
 namespace {
 
@@ -33,14 +32,14 @@ constexpr std::array<GridPos, 8> kAround = {GridPos{0, 1},  GridPos{0, -1}, Grid
 }  // namespace
 
 bool FloorGeneration::IsEmpty(GridPos cell) const {
-    return !functional_->Has(cell) && !level_->Encounters().contains(cell) &&
+    return !Functional().Has(cell) && !draft_.Encounters().contains(cell) &&
            !isAdjacentToDoor(cell);
 }
 
 bool FloorGeneration::isAdjacentToDoor(GridPos cell) const {
     int walls = 0;
     for (GridPos offset : kOrthogonal) {
-        const FunctionalType type = functional_->Get(cell + offset);
+        const FunctionalType type = Functional().Type(cell + offset);
         if (type == FunctionalType::Door) {
             return true;
         }
@@ -50,7 +49,7 @@ bool FloorGeneration::isAdjacentToDoor(GridPos cell) const {
         return true;
     }
     const auto diagonalWalls = std::count_if(kDiagonal.begin(), kDiagonal.end(), [&](GridPos o) {
-        return functional_->Is(cell + o, FunctionalType::Wall);
+        return Functional().Is(cell + o, FunctionalType::Wall);
     });
     return diagonalWalls > 1;
 }
@@ -124,8 +123,9 @@ void FloorGeneration::PlaceMembers(const std::vector<std::shared_ptr<Encounter>>
             break;
         }
         member->OrigLocation = p;
-        level_->SpawnEncounterSprite(p, *member);
-        level_->Encounters().Set(p, member);
+        // The figure's facing is drawn here, in its place among the generator's draws.
+        member->Mirrored = rng_->Range(0, 2) == 1;
+        draft_.Encounters().Set(p, member);
         set->Set(p, member);
         member->encounterSet = set;
         p = getRandomEmptyPointNextTo(p, 5, &inner);
@@ -154,8 +154,8 @@ void FloorGeneration::placeTreasureChest(const Room& room) {
 
 void FloorGeneration::placeTreasureChestOnPoint(GridPos cell, const std::string& card1,
                                                 std::string card2) {
-    level_->Layers().furniture->Set(cell.ToCell(), FurnitureTileTypes::TreasureChestClosedTile());
-    functional_->Set(cell, FunctionalType::Treasure);
+    draft_.Layers().furniture->Set(cell.ToCell(), FurnitureTileTypes::TreasureChestClosedTile());
+    Functional().SetType(cell, FunctionalType::Treasure);
     const int gold = rng_->Range(2, 8) + request_.floorIndex + (isBossLevel() ? 10 : 0);
     for (int draw = 0; card2 == card1 && !card2.empty() && draw < kMaxCardRedraws; ++draw) {
         card2 = RandomCard();
@@ -163,26 +163,26 @@ void FloorGeneration::placeTreasureChestOnPoint(GridPos cell, const std::string&
     if (card2 == card1) {
         Log(fmt::format("A chest offers the same card twice: {}", card1), true);
     }
-    level_->Treasures().Set(cell, Treasure(gold, {card1, card2}));
+    draft_.Treasures().Set(cell, Treasure(gold, {card1, card2}));
 }
 
 void FloorGeneration::placeSignpost(GridPos cell, const std::string& content) {
-    if (functional_->Has(cell)) {
+    if (Functional().Has(cell)) {
         Log("Can't place sign on top of something else!", true);
     }
-    level_->Signs().Set(cell, content);
-    level_->Layers().furniture->Set(cell.ToCell(), FurnitureTileTypes::SignpostTile());
-    functional_->Set(cell, FunctionalType::Signpost);
+    draft_.Signs().Set(cell, content);
+    draft_.Layers().furniture->Set(cell.ToCell(), FurnitureTileTypes::SignpostTile());
+    Functional().SetType(cell, FunctionalType::Signpost);
 }
 
 void FloorGeneration::placeBuyableItem(const std::string& item, GridPos cell) {
-    if (functional_->Has(cell)) {
+    if (Functional().Has(cell)) {
         Log("Can't place item on top of something else!", true);
     }
     const std::string tile = cardSource_ ? cardSource_->BuyableTileName(item) : std::string();
-    level_->Layers().furniture->Set(cell.ToCell(), fmt::format("Tiles/BuyableItems/{}", tile));
-    level_->Buyables().Set(cell, item);
-    functional_->Set(cell, FunctionalType::BuyableItem);
+    draft_.Layers().furniture->Set(cell.ToCell(), fmt::format("Tiles/BuyableItems/{}", tile));
+    draft_.Buyables().Set(cell, item);
+    Functional().SetType(cell, FunctionalType::BuyableItem);
 }
 
 void FloorGeneration::placeDecorations() {
@@ -203,8 +203,8 @@ void FloorGeneration::placeDecorations() {
                 continue;
             }
             const int pick = rng_->Range(0, static_cast<int>(breakables.size()));
-            level_->Layers().furniture->Set(p.ToCell(), breakables[pick]);
-            functional_->Set(p, FunctionalType::Breakable);
+            draft_.Layers().furniture->Set(p.ToCell(), breakables[pick]);
+            Functional().SetType(p, FunctionalType::Breakable);
         }
     }
 }

@@ -20,8 +20,8 @@ bool FloorReach::Passable(FunctionalType type) {
     }
 }
 
-std::unordered_set<GridPos, GridPosHash> FloorReach::From(const FunctionalLayer& layer,
-                                                          GridPos start, int maxBound) {
+std::unordered_set<GridPos, GridPosHash> FloorReach::From(const FloorGrid& layer, GridPos start,
+                                                          int maxBound) {
     std::unordered_set<GridPos, GridPosHash> reached{start};
     std::vector<GridPos> pending{start};
     constexpr std::array<GridPos, 4> steps = {GridPos{0, 1}, GridPos{0, -1}, GridPos{1, 0},
@@ -35,7 +35,7 @@ std::unordered_set<GridPos, GridPosHash> FloorReach::From(const FunctionalLayer&
                 !reached.insert(next).second) {
                 continue;
             }
-            if (Passable(layer.Get(next))) {
+            if (Passable(layer.Type(next))) {
                 pending.push_back(next);
             }
         }

@@ -2,7 +2,7 @@
 #include <unordered_set>
 
 #include "core/GridPos.h"
-#include "dungeon/FunctionalLayer.h"
+#include "dungeon/FloorGrid.h"
 
 namespace vf {
 
@@ -11,8 +11,8 @@ namespace vf {
 // the set when a passable cell touches them: the hero can reach them as a walk's end.
 class FloorReach {
   public:
-    static std::unordered_set<GridPos, GridPosHash> From(const FunctionalLayer& layer,
-                                                         GridPos start, int maxBound);
+    static std::unordered_set<GridPos, GridPosHash> From(const FloorGrid& layer, GridPos start,
+                                                         int maxBound);
     // Whether the hero walks through a cell of this type.
     static bool Passable(FunctionalType type);
 };

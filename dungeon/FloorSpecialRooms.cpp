@@ -7,7 +7,6 @@
 #include "dungeon/FloorTables.h"
 #include "dungeon/TileCatalogue.h"
 #include "dungeon/TutorialLayout.h"
-#include "explore/LevelStateManager.h"
 
 namespace vf {
 namespace {
@@ -49,8 +48,7 @@ std::string Upper(std::string text) {
 void FloorGeneration::generateShop(const Room& room) {
     shopkeeperRoom_ = room;
     const GridPos c = room.getCenterCoords();
-    functional_->Set(c, FunctionalType::Shopkeeper);
-    level_->PlaceShopkeeper(c);
+    Functional().SetType(c, FunctionalType::Shopkeeper);
     std::vector<GridPos> places;
     AddRing(places, room, 0);
     AddRing(places, room, 1);
@@ -80,7 +78,7 @@ void FloorGeneration::generateShop(const Room& room) {
     }
     const auto shopFloors = TileCatalogue::ShopFloorTiles();
     for (GridPos cell : room.Cells()) {
-        level_->Layers().floors->Set(cell.ToCell(), shopFloors[rng_->Range(0, 3)]);
+        draft_.Layers().floors->Set(cell.ToCell(), shopFloors[rng_->Range(0, 3)]);
     }
 }
 
@@ -88,7 +86,7 @@ void FloorGeneration::generateAltar(const Room& room, std::shared_ptr<Altar> alt
     const GridPos c = room.getCenterCoords();
     altar->x = c.x;
     altar->y = c.y;
-    functional_->Set(c, FunctionalType::Altar);
+    Functional().SetType(c, FunctionalType::Altar);
     const int dx = rng_->Range(-1, 2);
     const int dy = rng_->Range(-1, 2);
     // The sign never stands on the altar itself.
@@ -97,7 +95,7 @@ void FloorGeneration::generateAltar(const Room& room, std::shared_ptr<Altar> alt
     altar->signY = s.y;
     placeSignpost(s, "You found an altar!\n\n" + Upper(altar->altarName) +
                          "\n\nClick on the altar to make changes to the game.");
-    level_->InstantiateAltar(std::move(altar));
+    draft_.SetAltar(std::move(altar));
 }
 
 void FloorGeneration::PlaceTutorialSigns(const Room& room, GridPos offsetA, const char* textA,

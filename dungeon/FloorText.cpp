@@ -7,8 +7,7 @@
 #include <sstream>
 
 #include "dungeon/FloorReach.h"
-#include "dungeon/FunctionalLayer.h"
-#include "explore/LevelStateManager.h"
+#include "dungeon/FloorState.h"
 
 namespace vf {
 namespace {
@@ -35,7 +34,7 @@ std::string Cell(GridPos p) {
 }
 
 // A letter per group, in the order the groups' first members are walked.
-std::map<const EncounterSet*, char> GroupLetters(LevelStateManager& level) {
+std::map<const EncounterSet*, char> GroupLetters(const FloorState& level) {
     std::map<const EncounterSet*, char> letters;
     level.Encounters().ForEach([&](GridPos, const std::shared_ptr<Encounter>& e) {
         const auto next = static_cast<char>('A' + letters.size() % 26);
@@ -44,9 +43,9 @@ std::map<const EncounterSet*, char> GroupLetters(LevelStateManager& level) {
     return letters;
 }
 
-void WriteGrid(std::ostringstream& out, LevelStateManager& level, int maxBound,
+void WriteGrid(std::ostringstream& out, const FloorState& level, int maxBound,
                const std::map<const EncounterSet*, char>& letters) {
-    const FunctionalLayer functional(*level.Layers().functional);
+    const FloorGrid& functional = level.Grid();
     // Open cells the hero can never reach (the hollow inside the rock) are left blank.
     const auto reach = FloorReach::From(functional, level.heroCell, maxBound);
     for (int y = maxBound; y >= -maxBound; --y) {
@@ -59,14 +58,14 @@ void WriteGrid(std::ostringstream& out, LevelStateManager& level, int maxBound,
             } else if (!functional.Has(p) && !reach.contains(p)) {
                 out << ' ';
             } else {
-                out << FloorText::Symbol(static_cast<int>(functional.Get(p)));
+                out << FloorText::Symbol(static_cast<int>(functional.Type(p)));
             }
         }
         out << '\n';
     }
 }
 
-void WriteLegend(std::ostringstream& out, LevelStateManager& level,
+void WriteLegend(std::ostringstream& out, const FloorState& level,
                  const std::map<const EncounterSet*, char>& letters) {
     out << "seed " << level.seed << ", hero " << Cell(level.heroCell) << '\n';
     std::map<char, std::string> groups;
@@ -100,7 +99,7 @@ char FloorText::Symbol(int functionalType) {
     return known ? kSymbols[functionalType] : '!';
 }
 
-std::string FloorText::Render(LevelStateManager& level, int maxBound) {
+std::string FloorText::Render(const FloorState& level, int maxBound) {
     const auto letters = GroupLetters(level);
     std::ostringstream out;
     WriteGrid(out, level, maxBound, letters);

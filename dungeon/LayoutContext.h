@@ -1,5 +1,5 @@
 #pragma once
-#include "dungeon/FunctionalLayer.h"
+#include "dungeon/FloorGrid.h"
 #include "engine/random/Random.h"
 
 namespace vf {
@@ -7,7 +7,7 @@ namespace vf {
 // What a layout and its corridors work on: the functional layer, the floor's generator and which
 // floor it is.
 struct LayoutContext {
-    FunctionalLayer& layer;
+    FloorGrid& layer;
     engine::Random& rng;
     int floorIndex = 0;
     bool tutorial = false;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "content/MonsterStatistics.h"
 #include "core/World.h"
-#include "dungeon/MonsterStatistics.h"
 
 namespace vf {
 

@@ -4,25 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "content/MonsterSpawnInfo.h"
+#include "content/SummonLevelMods.h"
 #include "dungeon/EncounterSource.h"
-#include "dungeon/MonsterSpawnInfo.h"
 
 namespace vf {
 
 // The monster groups each floor may hold, and the making of a group's members.
-class WanderingMonsters final : public EncounterSource {
+// The summoned kinds' level modifiers (SummonLevelMods) are reachable under its name too.
+class WanderingMonsters final : public EncounterSource, public SummonLevelMods {
   public:
-    // Level modifiers of kinds that are also summoned; summons and spawn groups agree on them.
-    static constexpr int BlinkDogLevelMod = -1;
-    static constexpr int LavaSpiderLevelMod = 1;
-    static constexpr int DevilLevelMod = 2;
-    static constexpr int GrayMinotaurLevelMod = 1;
-    static constexpr int SkeletonLevelMod = 0;
-    static constexpr int WaterDropletLevelMod = 2;
-    static constexpr int FireDropletLevelMod = 4;
-    static constexpr int SkeletonArcherLevelMod = 2;
-    static constexpr int SkeletonWarriorLevelMod = 2;
-
     // Builds every floor's groups in table order.
     WanderingMonsters();
 

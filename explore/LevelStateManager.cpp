@@ -2,6 +2,7 @@
 
 #include "content/Creatures.h"
 #include "core/World.h"
+#include "dungeon/FloorGridPainter.h"
 #include "dungeon/FurnitureTileTypes.h"
 #include "dungeon/TileCodeLookup.h"
 #include "dungeon/TileSet.h"
@@ -19,22 +20,19 @@ std::string BestiaryArt(const std::string& enemyName) {
     return CreatureCard::PictureOf(blueprint != nullptr ? blueprint->artName : enemyName);
 }
 
-void DestroyFigure(engine::Entity*& figure) {
-    if (figure != nullptr) {
-        figure->Destroy();
-        figure = nullptr;
+void DestroyFigure(engine::EntityHandle& figure) {
+    if (engine::Entity* entity = figure.Get()) {
+        entity->Destroy();
     }
+    figure = {};
 }
 
 }  // namespace
 
 LevelStateManager::LevelStateManager(engine::Scene& scene) : scene_(scene), artFor_(BestiaryArt) {
     layers_ = FloorLayers::AddTo(scene.Tiles());
-    encounters_ = std::make_shared<EncounterMap>();
-    doors_ = std::make_shared<DoorMap>();
-    treasures_ = std::make_shared<TreasureMap>();
-    buyables_ = std::make_shared<TextMap>();
-    signs_ = std::make_shared<TextMap>();
+    // The layers start as they are; only what the rules change from here on is painted.
+    grid_.TakeChanges();
     World::Current().Bind(this);
 }
 
@@ -63,56 +61,54 @@ void LevelStateManager::Clear() {
     if (altar_) {
         DestroyFigure(altar_->obj);
     }
-    altar_.reset();
-    // A stored record that shared the old maps keeps them.
-    encounters_ = std::make_shared<EncounterMap>();
-    doors_ = std::make_shared<DoorMap>();
-    treasures_ = std::make_shared<TreasureMap>();
-    buyables_ = std::make_shared<TextMap>();
-    signs_ = std::make_shared<TextMap>();
+    ResetState();
+    // The layers are empty already, as the cleared grid would paint them.
+    grid_.TakeChanges();
+}
+
+void LevelStateManager::PaintChanges() {
+    FloorGridPainter::Paint(grid_, layers_);
 }
 
 std::optional<Floor> LevelStateManager::SaveToFloorObject() {
+    PaintChanges();
     auto floor = Floor::FromGrid(scene_.Tiles(), MaxBound, scene_.GetEngine().GetLog());
     if (!floor) {
         return std::nullopt;
     }
-    floor->PlayerCurrentCoords = heroCell;
-    floor->Encounters = encounters_;
-    floor->Doors = doors_;
-    floor->Treasures = treasures_;
-    floor->Buyables = buyables_;
-    floor->Signs = signs_;
-    floor->seed = seed;
-    floor->altar = altar_;
+    GiveState(*floor);
     return floor;
 }
 
 void LevelStateManager::LoadFromFloorObject(const Floor& floor, int floorIndex) {
-    encounters_ = floor.Encounters;
-    doors_ = floor.Doors;
-    treasures_ = floor.Treasures;
-    buyables_ = floor.Buyables;
-    signs_ = floor.Signs;
-    seed = floor.seed;
+    Load(floor, floorIndex, Facing::Random);
+}
+
+void LevelStateManager::LoadNewFloor(const Floor& floor, int floorIndex) {
+    Load(floor, floorIndex, Facing::Recorded);
+}
+
+void LevelStateManager::Load(const Floor& floor, int floorIndex, Facing facing) {
+    TakeState(floor);
     InstantiateAltar(floor.altar);
-    heroCell = floor.PlayerCurrentCoords;
     for (int x = -floor.MaxBound; x < floor.MaxBound; ++x) {
         for (int y = -floor.MaxBound; y < floor.MaxBound; ++y) {
             RedrawCell({x, y}, floor.At(x, y), floorIndex);
         }
     }
-    encounters_->ForEach([this](GridPos cell, const std::shared_ptr<Encounter>& encounter) {
-        SpawnEncounterSprite(cell, *encounter);
+    PaintChanges();
+    encounters_->ForEach([&](GridPos cell, const std::shared_ptr<Encounter>& encounter) {
+        if (facing == Facing::Random) {
+            SpawnEncounterSprite(cell, *encounter);
+        } else {
+            DrawFigure(cell, *encounter);
+        }
     });
 }
 
 void LevelStateManager::RedrawCell(GridPos cell, const GridEntry& entry, int floorIndex) {
     const engine::Int2 at = cell.ToCell();
     const TileSet& tileSet = TileSet::ForFloor(floorIndex);
-    if (const std::string* marker = FunctionalTileTypes::FunctionalTileFromType(entry.Type)) {
-        layers_.functional->Set(at, *marker);
-    }
     switch (entry.Type) {
         case FunctionalType::Door: {
             const Door* door = doors_->Find(cell);
@@ -143,9 +139,6 @@ void LevelStateManager::RedrawCell(GridPos cell, const GridEntry& entry, int flo
     if (const std::string* tile = codes.GetTileByCode(entry.FurnitureTileCode)) {
         layers_.furniture->Set(at, *tile);
     }
-    if (entry.Explored) {
-        layers_.fogOfWar->Clear(at);
-    }
 }
 
 engine::Entity& LevelStateManager::MakeFigure(const std::string& name, const std::string& art,
@@ -158,17 +151,22 @@ engine::Entity& LevelStateManager::MakeFigure(const std::string& name, const std
 }
 
 void LevelStateManager::SpawnEncounterSprite(GridPos cell, Encounter& encounter) {
-    engine::Entity& figure = MakeFigure(encounter.EnemyName, artFor_(encounter.EnemyName), cell);
     // The engine's own generator: a floor's figures face as they always did for its seed.
-    if (scene_.GetEngine().GlobalRandom().Range(0, 2) == 1) {
+    encounter.Mirrored = scene_.GetEngine().GlobalRandom().Range(0, 2) == 1;
+    DrawFigure(cell, encounter);
+}
+
+void LevelStateManager::DrawFigure(GridPos cell, Encounter& encounter) {
+    engine::Entity& figure = MakeFigure(encounter.EnemyName, artFor_(encounter.EnemyName), cell);
+    if (encounter.Mirrored) {
         figure.scale.x = -1;
     }
-    encounter.FloorObject = &figure;
+    encounter.FloorObject = figure.Handle();
 }
 
 void LevelStateManager::PlaceShopkeeper(GridPos cell) {
     DestroyFigure(shopkeeper_);
-    shopkeeper_ = &MakeFigure("Shopkeeper", ShopkeeperArt, cell);
+    shopkeeper_ = MakeFigure("Shopkeeper", ShopkeeperArt, cell).Handle();
 }
 
 void LevelStateManager::InstantiateAltar(std::shared_ptr<Altar> altar) {
@@ -178,7 +176,8 @@ void LevelStateManager::InstantiateAltar(std::shared_ptr<Altar> altar) {
     altar_ = std::move(altar);
     if (altar_ && !altar_->filename.empty()) {
         DestroyFigure(altar_->obj);
-        altar_->obj = &MakeFigure(altar_->altarName, altar_->filename, {altar_->x, altar_->y});
+        altar_->obj =
+            MakeFigure(altar_->altarName, altar_->filename, {altar_->x, altar_->y}).Handle();
     }
 }
 

@@ -6,15 +6,16 @@
 
 #include "core/GridPos.h"
 #include "dungeon/Floor.h"
-#include "dungeon/FloorGrid.h"
 #include "dungeon/FloorLayers.h"
+#include "dungeon/FloorState.h"
 #include "engine/scene/Scene.h"
 
 namespace vf {
 
-// The live state of the floor the hero is on: the tile layers and the maps of monsters, doors,
-// chests, wares, signs and the altar. It freezes into a Floor record and is rebuilt from one.
-class LevelStateManager {
+// The live state of the floor the hero is on: the rules' state (grid, maps of monsters, doors,
+// chests, wares and signs, the altar) and the tile layers and figures painted from it. It
+// freezes into a Floor record and is rebuilt from one.
+class LevelStateManager : public FloorState {
   public:
     // Where creatures, the shopkeeper and altars stand on a cell, from its centre.
     static constexpr engine::Vec2 ArtOffset{0, 0.1f};
@@ -37,10 +38,15 @@ class LevelStateManager {
     void Clear();
     // The live floor as a record sharing these maps; nothing (logged) when a layer is missing.
     std::optional<Floor> SaveToFloorObject();
-    // Takes over a record's maps and redraws its cells for the given floor index.
+    // Takes over a record's maps and cells and redraws them for the given floor index, each
+    // monster mirrored at random.
     void LoadFromFloorObject(const Floor& floor, int floorIndex);
+    // The same for a floor just generated: each monster faces as the generator chose.
+    void LoadNewFloor(const Floor& floor, int floorIndex);
     // Draws a monster at a cell, mirrored at random.
     void SpawnEncounterSprite(GridPos cell, Encounter& encounter);
+    // Repaints the layers from what the rules changed on the grid since the last paint.
+    void PaintChanges();
     // Draws the shopkeeper at a cell.
     void PlaceShopkeeper(GridPos cell);
     // Makes this the floor's altar and draws it when it has art.
@@ -51,39 +57,20 @@ class LevelStateManager {
 
     // The floor scene's tile layers.
     const FloorLayers& Layers() const { return layers_; }
-    // The rules' own cells of the floor: types, fog and dimming.
-    FloorGrid& Grid() { return grid_; }
-    const FloorGrid& Grid() const { return grid_; }
-    // The live floor's maps by cell: monsters, doors, chests, wares for sale and signs.
-    EncounterMap& Encounters() { return *encounters_; }
-    DoorMap& Doors() { return *doors_; }
-    TreasureMap& Treasures() { return *treasures_; }
-    TextMap& Buyables() { return *buyables_; }
-    TextMap& Signs() { return *signs_; }
-    // The floor's altar, or null.
-    const std::shared_ptr<Altar>& altar() const { return altar_; }
     // The shopkeeper's sprite, or null on a floor without a shop.
-    engine::Entity* Shopkeeper() const { return shopkeeper_; }
-
-    // The generation seed of the floor.
-    int seed = 0;
-    // The hero's cell.
-    GridPos heroCell;
+    engine::Entity* Shopkeeper() const { return shopkeeper_.Get(); }
 
   private:
+    enum class Facing { Recorded, Random };
+
+    void Load(const Floor& floor, int floorIndex, Facing facing);
     engine::Entity& MakeFigure(const std::string& name, const std::string& art, GridPos cell);
+    void DrawFigure(GridPos cell, Encounter& encounter);
     void RedrawCell(GridPos cell, const GridEntry& entry, int floorIndex);
 
     engine::Scene& scene_;
     FloorLayers layers_;
-    FloorGrid grid_;
-    std::shared_ptr<EncounterMap> encounters_;
-    std::shared_ptr<DoorMap> doors_;
-    std::shared_ptr<TreasureMap> treasures_;
-    std::shared_ptr<TextMap> buyables_;
-    std::shared_ptr<TextMap> signs_;
-    std::shared_ptr<Altar> altar_;
-    engine::Entity* shopkeeper_ = nullptr;
+    engine::EntityHandle shopkeeper_;
     std::function<std::string(const std::string&)> artFor_;
 };
 

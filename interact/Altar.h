@@ -2,9 +2,7 @@
 #include <cstdint>
 #include <string>
 
-namespace engine {
-class Entity;
-}
+#include "engine/scene/EntityHandle.h"
 
 namespace vf {
 
@@ -23,8 +21,9 @@ struct Altar {
     // The cell of the sign that announces it.
     std::int32_t signX = 0;
     std::int32_t signY = 0;
-    // The drawn art while its floor is shown; not part of a stored floor.
-    engine::Entity* obj = nullptr;
+    // The drawn art while its floor is shown (empty once it is gone); not part of a stored
+    // floor.
+    engine::EntityHandle obj;
 };
 
 }  // namespace vf

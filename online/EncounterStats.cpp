@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/GameManager.h"
-#include "core/Player.h"
-#include "core/SaveGame.h"
+#include "content/Player.h"
 #include "core/World.h"
+#include "run/GameManager.h"
+#include "run/SaveGame.h"
 
 namespace vf {
 

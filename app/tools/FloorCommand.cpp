@@ -39,7 +39,7 @@ int PrintFloor(const FloorOptions& options) {
     clock->Set(options.seed);
     const FloorRequest request{options.floor, options.tutorial,
                                options.glory >= static_cast<int>(GloryLevel::Final), true};
-    generator.GenerateNewFloor(level, request);
+    level.LoadNewFloor(generator.GenerateNewFloor(request), options.floor);
     std::cout << FloorText::Render(level, FloorGeneration::MaxBound);
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "content/actions/Gains.h"
 
 #include "content/BattleOperations.h"
-#include "core/Player.h"
+#include "content/Player.h"
 
 namespace vf {
 

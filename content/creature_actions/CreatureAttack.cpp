@@ -2,8 +2,8 @@
 
 #include "content/BattleOperations.h"
 #include "content/Effect.h"
-#include "core/GameManager.h"
 #include "core/Rounding.h"
+#include "core/RunRules.h"
 #include "core/World.h"
 
 namespace vf {
@@ -16,7 +16,7 @@ CreatureAttack::CreatureAttack(std::string actionName, CreatureAnimationType ani
       animation(anim) {}
 
 int CreatureAttack::ModifyDamage(int damage) {
-    return GameManager::IsAtOrAbove(GloryLevel::Two) ? RoundScaled(1.4f, damage) : damage;
+    return RunRules::IsAtOrAbove(GloryLevel::Two) ? RoundScaled(1.4f, damage) : damage;
 }
 
 std::string CreatureAttack::Execute(CreatureCard& /*creature*/) {

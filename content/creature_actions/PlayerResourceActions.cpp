@@ -1,7 +1,7 @@
 #include "content/creature_actions/PlayerResourceActions.h"
 
 #include "content/BattleOperations.h"
-#include "dungeon/MonsterStatistics.h"
+#include "content/MonsterStatistics.h"
 
 namespace vf {
 

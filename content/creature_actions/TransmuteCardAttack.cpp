@@ -1,8 +1,8 @@
 #include "content/creature_actions/TransmuteCardAttack.h"
 
 #include "content/BattleOperations.h"
+#include "content/MonsterStatistics.h"
 #include "content/PlayerCard.h"
-#include "dungeon/MonsterStatistics.h"
 
 namespace vf {
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/EntityHandle.h"
 #include "engine/scene/Geometry.h"
 #include "engine/time/RoutineHost.h"
 
@@ -76,6 +77,9 @@ class Entity {
     float ShownOpacity() const;
 
     // Gone at the end of the frame; its routines and its children's end now.
+    // A handle that resolves to this entity until it is destroyed.
+    EntityHandle Handle() const { return EntityHandle(life_); }
+
     void Destroy();
     bool Destroyed() const { return destroyed_; }
     // Removes destroyed descendants for good.
@@ -90,6 +94,8 @@ class Entity {
     std::vector<std::unique_ptr<Entity>> children_;
     bool destroyed_ = false;
     RoutineHost routines_;
+    // Lives exactly as long as the entity; handles watch it.
+    std::shared_ptr<Entity* const> life_ = std::make_shared<Entity* const>(this);
 };
 
 }  // namespace engine

@@ -4,13 +4,13 @@
 
 #include "combat/BattleArenaScene.h"
 #include "content/Creatures.h"
+#include "content/Player.h"
 #include "content/PlayerCards.h"
-#include "core/GameManager.h"
-#include "core/Player.h"
-#include "core/SaveGame.h"
 #include "dungeon/WanderingMonsters.h"
 #include "platform/headless/ArgumentChecks.h"
 #include "platform/headless/RunArguments.h"
+#include "run/GameManager.h"
+#include "run/SaveGame.h"
 
 namespace vf {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "content/Player.h"
 #include "content/PlayerCards.h"
-#include "core/GameManager.h"
-#include "core/Player.h"
 #include "platform/headless/RunArguments.h"
+#include "run/GameManager.h"
 
 namespace vf {
 

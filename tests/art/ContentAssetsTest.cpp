@@ -10,9 +10,9 @@
 #include "content/CreatureCard.h"
 #include "content/Creatures.h"
 #include "content/EffectsLib.h"
+#include "content/Player.h"
 #include "content/PlayerCards.h"
 #include "content/creature_actions/TransmuteCardAttack.h"
-#include "core/Player.h"
 #include "dungeon/TileCatalogue.h"
 #include "support/TestWorld.h"
 

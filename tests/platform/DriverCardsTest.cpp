@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/GameManager.h"
-#include "core/Player.h"
+#include "content/Player.h"
 #include "platform/headless/CardCommands.h"
+#include "run/GameManager.h"
 #include "support/DriverSession.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "content/PlayerCard.h"
 #include "content/creature_actions/SummonMinion.h"
 #include "content/creature_actions/TransmuteCardAttack.h"
-#include "core/GameManager.h"
 #include "engine/scene/Entity.h"
 #include "game/content/FakeBattle.h"
+#include "run/GameManager.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "content/EffectNames.h"
 #include "content/EffectsLib.h"
 #include "content/NonRandomActionManager.h"
+#include "content/Player.h"
 #include "content/PlayerCard.h"
 #include "content/creature_actions/CreatureAttack.h"
 #include "content/creature_actions/CreatureDoNothing.h"
@@ -18,10 +19,9 @@
 #include "content/creature_actions/PlayerResourceActions.h"
 #include "content/creature_actions/SummonMinion.h"
 #include "content/creature_actions/TransmuteCardAttack.h"
-#include "core/GameManager.h"
-#include "core/Player.h"
 #include "engine/scene/Entity.h"
 #include "game/content/FakeBattle.h"
+#include "run/GameManager.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "content/CreatureNames.h"
 #include "content/Creatures.h"
-#include "dungeon/MonsterStatistics.h"
+#include "content/MonsterStatistics.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -13,10 +13,10 @@
 #include "content/Creatures.h"
 #include "content/EffectsLib.h"
 #include "content/NonRandomActionManager.h"
+#include "content/Player.h"
 #include "content/PlayerCards.h"
-#include "core/GameManager.h"
-#include "core/Player.h"
-#include "core/SaveGame.h"
+#include "run/GameManager.h"
+#include "run/SaveGame.h"
 #include "support/TestWorld.h"
 
 namespace testing_support {

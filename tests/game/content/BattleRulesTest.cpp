@@ -9,8 +9,8 @@
 #include "content/EffectsLib.h"
 #include "content/Fatigue.h"
 #include "content/NonRandomActionManager.h"
+#include "content/Player.h"
 #include "content/PlayerCard.h"
-#include "core/Player.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include "content/CreatureBlueprint.h"
 #include "content/DefaultActionManager.h"
 #include "content/NonRandomActionManager.h"
+#include "content/Player.h"
 #include "content/SummonOnceThenRepeatOtherActions.h"
-#include "core/GameManager.h"
-#include "core/Player.h"
 #include "core/Rounding.h"
 #include "engine/scene/Entity.h"
+#include "run/GameManager.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "content/CreatureCard.h"
 #include "content/EffectsLib.h"
 #include "content/NonRandomActionManager.h"
-#include "core/Player.h"
+#include "content/Player.h"
 #include "engine/scene/Entity.h"
 #include "game/content/FakeBattle.h"
 #include "support/TestWorld.h"

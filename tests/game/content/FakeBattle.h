@@ -8,8 +8,8 @@
 #include "content/BattleOperations.h"
 #include "content/BattleRules.h"
 #include "content/CreatureCard.h"
+#include "content/Player.h"
 #include "content/PlayerCard.h"
-#include "core/Player.h"
 #include "core/World.h"
 
 namespace testing_support {

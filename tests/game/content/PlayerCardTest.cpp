@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "content/Player.h"
 #include "content/PlayerCards.h"
-#include "core/Player.h"
 #include "engine/scene/Entity.h"
 #include "game/content/FakeBattle.h"
 #include "support/TestWorld.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/DefaultActionManager.h"
-#include "core/Player.h"
+#include "content/Player.h"
 #include "interact/Altars.h"
 #include "support/TestWorld.h"
 

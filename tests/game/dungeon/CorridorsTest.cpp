@@ -2,17 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/scene/TileLayer.h"
-
 namespace vf {
 namespace {
 
 // Solid rock over a square, as the generator starts.
 struct Rock {
-    Rock() : layer(tiles), rng(5) {
+    Rock() : rng(5) {
         for (int x = -20; x <= 20; ++x) {
             for (int y = -20; y <= 20; ++y) {
-                layer.Set({x, y}, FunctionalType::Wall);
+                layer.SetType({x, y}, FunctionalType::Wall);
             }
         }
     }
@@ -27,8 +25,7 @@ struct Rock {
     }
     int OpenCells() const { return Count(FunctionalType::None); }
 
-    engine::TileLayer tiles{"Functional", 0};
-    FunctionalLayer layer;
+    FloorGrid layer;
     engine::Random rng;
 };
 

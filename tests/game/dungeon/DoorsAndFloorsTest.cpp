@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "dungeon/FunctionalLayer.h"
+#include "dungeon/FloorGrid.h"
 
 namespace vf {
 namespace {
 
 constexpr int kBound = 6;
 
-// A functional layer drawn from rows of text, top row first: '#' wall, 'D' door, '.' open.
+// A grid of cell types drawn from rows of text, top row first: '#' wall, 'D' door, '.' open.
 // The picture's lower-left character is cell (0, 0).
 class CleanupTest : public ::testing::Test {
   protected:
@@ -22,16 +22,15 @@ class CleanupTest : public ::testing::Test {
             for (int x = 0; x < static_cast<int>(rows[r].size()); ++x) {
                 const GridPos cell{x, height - 1 - r};
                 const char c = rows[r][x];
-                layer.Set(cell, c == '#'   ? FunctionalType::Wall
-                                : c == 'D' ? FunctionalType::Door
-                                           : FunctionalType::None);
+                layer.SetType(cell, c == '#'   ? FunctionalType::Wall
+                                    : c == 'D' ? FunctionalType::Door
+                                               : FunctionalType::None);
             }
         }
     }
-    void Clean() { DoorsAndFloors::CleanupWallsAndDoors(tiles, kBound); }
+    void Clean() { DoorsAndFloors::CleanupWallsAndDoors(layer, kBound); }
 
-    engine::TileLayer tiles{"Functional", 0};
-    FunctionalLayer layer{tiles};
+    FloorGrid layer;
 };
 
 TEST_F(CleanupTest, WallsBesideOpenCellsStayAndSolidRockIsHollowed) {
@@ -77,7 +76,7 @@ TEST_F(CleanupTest, DoorSurvivesOnlyInAStraightWallGap) {
         if (!c.stays) {
             EXPECT_FALSE(layer.Has({2, 1}));
         }
-        tiles.ClearAll();
+        layer.ClearAll();
     }
 }
 
@@ -91,7 +90,7 @@ TEST_F(CleanupTest, OfTwoTouchingDoorsTheOneWithADoorRightOrAboveBecomesWall) {
     EXPECT_TRUE(layer.Is({2, 1}, FunctionalType::Wall));
     EXPECT_TRUE(layer.Is({3, 1}, FunctionalType::Door));
 
-    tiles.ClearAll();
+    layer.ClearAll();
     Draw({
         "...",
         ".#.",
@@ -106,14 +105,13 @@ TEST_F(CleanupTest, OfTwoTouchingDoorsTheOneWithADoorRightOrAboveBecomesWall) {
 }
 
 TEST(RegisterDoorsTest, AddsAClosedDoorForEachNewDoorCellOnly) {
-    engine::TileLayer tiles{"Functional", 0};
-    FunctionalLayer layer(tiles);
-    layer.Set({1, 1}, FunctionalType::Door);
-    layer.Set({4, -2}, FunctionalType::Door);
-    layer.Set({2, 2}, FunctionalType::Wall);
+    FloorGrid layer;
+    layer.SetType({1, 1}, FunctionalType::Door);
+    layer.SetType({4, -2}, FunctionalType::Door);
+    layer.SetType({2, 2}, FunctionalType::Wall);
     DoorMap doors;
     doors.Set({4, -2}, Door{true, false});
-    DoorsAndFloors::RegisterDoors(tiles, doors);
+    DoorsAndFloors::RegisterDoors(layer, doors);
     ASSERT_EQ(doors.size(), 2u);
     EXPECT_FALSE(doors.Find({1, 1})->open);
     EXPECT_FALSE(doors.Find({1, 1})->locked);
@@ -173,7 +171,8 @@ TEST(PaintTest, TwoToneSetIsAboutFortyFivePercentPatternedOthersSeventyPercentPl
         FloorLayers layers = FloorLayers::AddTo(grid);
         const TileSet set(c.set);
         engine::Random rng(11);
-        DoorsAndFloors::Paint(layers, set, 3, 21, rng);
+        const FloorGrid plainGrid;
+        DoorsAndFloors::Paint(plainGrid, layers, set, 3, 21, rng);
         int plain = 0;
         for (const auto& [cell, tile] : layers.floors->Cells()) {
             plain += tile == set.FloorTiles()[0] ? 1 : 0;
@@ -186,12 +185,12 @@ TEST(PaintTest, TwoToneSetIsAboutFortyFivePercentPatternedOthersSeventyPercentPl
 TEST(PaintTest, WallsAndDoorsGetTheirImages) {
     engine::Grid grid;
     FloorLayers layers = FloorLayers::AddTo(grid);
-    FunctionalLayer functional(*layers.functional);
-    functional.Set({0, 0}, FunctionalType::Wall);
-    functional.Set({1, 0}, FunctionalType::Door);
+    FloorGrid functional;
+    functional.SetType({0, 0}, FunctionalType::Wall);
+    functional.SetType({1, 0}, FunctionalType::Door);
     engine::Random rng(3);
     const TileSet set("SnowyGrayTileset");
-    DoorsAndFloors::Paint(layers, set, 9, 2, rng);
+    DoorsAndFloors::Paint(functional, layers, set, 9, 2, rng);
     EXPECT_EQ(*layers.walls->Get({0, 0}), "Tiles/SnowyGrayTileset/WallTile");
     EXPECT_EQ(*layers.doors->Get({1, 0}), "Tiles/Furniture/Doors/5_closed");
     EXPECT_EQ(layers.walls->Cells().size(), 1u);

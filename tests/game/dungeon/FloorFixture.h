@@ -7,7 +7,6 @@
 
 #include "dungeon/FloorGeneration.h"
 #include "dungeon/FloorText.h"
-#include "dungeon/FunctionalLayer.h"
 #include "dungeon/PoolCardSource.h"
 #include "dungeon/TableEncounterSource.h"
 #include "engine/scene/Scene.h"
@@ -58,14 +57,16 @@ class FloorFixture : public TestWorld {
     // Clears the live floor and generates it as the game does, from the clock or the run seed.
     std::string Generate(vf::FloorRequest request) {
         level.Clear();
-        vf::FloorGeneration::Instance().GenerateNewFloor(level, request);
+        level.LoadNewFloor(vf::FloorGeneration::Instance().GenerateNewFloor(request),
+                           request.floorIndex);
         return vf::FloorText::Render(level, vf::FloorGeneration::MaxBound);
     }
-    // Clears the live floor and generates one with the clock set to this seed.
+    // Clears the live floor, generates one with the clock set to this seed and shows it.
     void Generate(std::int64_t seed, vf::FloorRequest request) {
         level.Clear();
         timeSource->Set(seed);
-        vf::FloorGeneration::Instance().GenerateNewFloor(level, request);
+        level.LoadNewFloor(vf::FloorGeneration::Instance().GenerateNewFloor(request),
+                           request.floorIndex);
     }
     void Generate(std::int64_t seed, int floorIndex) {
         Generate(seed, vf::FloorRequest{floorIndex, false, false, true});
@@ -75,7 +76,7 @@ class FloorFixture : public TestWorld {
         return vf::FunctionalTileTypes::FunctionalTypeFromTile(
             level.Layers().functional->Get(cell.ToCell()));
     }
-    vf::FunctionalLayer Functional() { return vf::FunctionalLayer(*level.Layers().functional); }
+    const vf::FloorGrid& Functional() const { return level.Grid(); }
 
     engine::Scene scene;
     vf::LevelStateManager level;

@@ -16,20 +16,24 @@ class FloorPlacementTest : public ::testing::Test, public testing_support::Floor
     }
     // Fills every inner cell of the room but one with breakables.
     void FillRoomExcept(GridPos keep) {
-        FunctionalLayer& layer = generator.Functional();
+        FloorGrid& layer = generator.Functional();
         for (GridPos cell : room.Cells()) {
             if (cell != keep && generator.IsEmpty(cell)) {
-                layer.Set(cell, FunctionalType::Breakable);
+                layer.SetType(cell, FunctionalType::Breakable);
             }
         }
     }
     void RemoveMonsters() {
-        for (const auto& [cell, e] : level.Encounters().Entries()) {
-            level.Encounters().Remove(cell);
+        for (const auto& [cell, e] : draft.Encounters().Entries()) {
+            draft.Encounters().Remove(cell);
         }
     }
 
+    // The steps work on the generator's own floor.
+    FunctionalType TypeAt(GridPos cell) { return generator.Functional().Type(cell); }
+
     FloorGeneration& generator = FloorGeneration::Instance();
+    FloorDraft& draft = generator.Draft();
     Room room;
 };
 
@@ -43,14 +47,14 @@ TEST_F(FloorPlacementTest, GenerationReportsTheLevelStart) {
 TEST_F(FloorPlacementTest, OnlyInnerCellsAwayFromDoorsCountAsEmpty) {
     RemoveMonsters();
     // A room of its own in the far corner: x, y in [-18, -13], a door in its left wall.
-    FunctionalLayer& layer = generator.Functional();
+    FloorGrid& layer = generator.Functional();
     for (int x = -20; x <= -11; ++x) {
         for (int y = -20; y <= -11; ++y) {
             const bool inside = x >= -18 && x <= -13 && y >= -18 && y <= -13;
-            layer.Set({x, y}, inside ? FunctionalType::None : FunctionalType::Wall);
+            layer.SetType({x, y}, inside ? FunctionalType::None : FunctionalType::Wall);
         }
     }
-    layer.Set({-19, -15}, FunctionalType::Door);
+    layer.SetType({-19, -15}, FunctionalType::Door);
     struct Case {
         GridPos cell;
         bool adjacent;
@@ -69,9 +73,9 @@ TEST_F(FloorPlacementTest, OnlyInnerCellsAwayFromDoorsCountAsEmpty) {
         EXPECT_EQ(generator.isAdjacentToDoor(c.cell), c.adjacent) << c.cell.x << "," << c.cell.y;
         EXPECT_EQ(generator.IsEmpty(c.cell), !c.adjacent) << c.cell.x << "," << c.cell.y;
     }
-    level.Encounters().Set({-16, -16}, std::make_shared<Encounter>("Rat", GridPos{-16, -16}));
+    draft.Encounters().Set({-16, -16}, std::make_shared<Encounter>("Rat", GridPos{-16, -16}));
     EXPECT_FALSE(generator.IsEmpty({-16, -16}));
-    layer.Set({-15, -16}, FunctionalType::Treasure);
+    layer.SetType({-15, -16}, FunctionalType::Treasure);
     EXPECT_FALSE(generator.IsEmpty({-15, -16}));
 }
 
@@ -85,8 +89,8 @@ TEST_F(FloorPlacementTest, NeighbourSearchFindsAFreeCellOrNothing) {
     EXPECT_EQ(generator.getRandomEmptyPointNextTo(corner, 5, &inner), beside);
     EXPECT_EQ(generator.getRandomEmptyPointNextTo(corner, 0, &inner), NoCell);
     // Further away, the outward search may come back empty-handed, but finds only that cell.
-    generator.Functional().Set(beside, FunctionalType::Breakable);
-    generator.Functional().Set(far, FunctionalType::None);
+    generator.Functional().SetType(beside, FunctionalType::Breakable);
+    generator.Functional().SetType(far, FunctionalType::None);
     bool found = false;
     for (int i = 0; i < 50; ++i) {
         const GridPos p = generator.getRandomEmptyPointNextTo(corner, 5, &inner);
@@ -94,21 +98,21 @@ TEST_F(FloorPlacementTest, NeighbourSearchFindsAFreeCellOrNothing) {
         found |= p == far;
     }
     EXPECT_TRUE(found);
-    generator.Functional().Set(far, FunctionalType::Breakable);
+    generator.Functional().SetType(far, FunctionalType::Breakable);
     EXPECT_EQ(generator.getRandomEmptyPointNextTo(corner, 5, &inner), NoCell);
 }
 
 TEST_F(FloorPlacementTest, AGroupWithoutRoomKeepsWhatFitsAndSaysWhoIsLeftOut) {
     RemoveMonsters();
     const GridPos centre = room.getCenterCoords();
-    generator.Functional().Set(centre, FunctionalType::None);
+    generator.Functional().SetType(centre, FunctionalType::None);
     FillRoomExcept(centre);
-    generator.Functional().Set(centre + GridPos{1, 0}, FunctionalType::None);
+    generator.Functional().SetType(centre + GridPos{1, 0}, FunctionalType::None);
     // The chest takes one of the two free cells; of the chief and his guards, only the chief
     // finds the other.
     generator.spawnEncounterInRoom(1, room);
-    ASSERT_EQ(level.Encounters().size(), 1u);
-    const auto [cell, chief] = level.Encounters().Entries().front();
+    ASSERT_EQ(draft.Encounters().size(), 1u);
+    const auto [cell, chief] = draft.Encounters().Entries().front();
     EXPECT_EQ(chief->EnemyName, "Chief3");
     const GridPos other = centre + GridPos{1, 0};
     EXPECT_TRUE(cell == centre || cell == other);
@@ -119,9 +123,9 @@ TEST_F(FloorPlacementTest, AGroupWithoutRoomKeepsWhatFitsAndSaysWhoIsLeftOut) {
 TEST_F(FloorPlacementTest, StairsDownSharingTheHerosRoomMoveOffTheHerosCell) {
     // What a floor with a single room gets: the exit goes to a free cell of the entrance room.
     const Room& entrance = generator.rooms().front();
-    ASSERT_EQ(level.heroCell, entrance.getCenterCoords());
+    ASSERT_EQ(draft.heroCell, entrance.getCenterCoords());
     generator.generateExitRoom(entrance);
-    EXPECT_NE(TypeAt(level.heroCell), FunctionalType::Exit);
+    EXPECT_NE(TypeAt(draft.heroCell), FunctionalType::Exit);
     int exitsInRoom = 0;
     for (GridPos cell : entrance.Cells()) {
         exitsInRoom += TypeAt(cell) == FunctionalType::Exit ? 1 : 0;

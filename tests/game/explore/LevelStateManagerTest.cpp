@@ -123,7 +123,7 @@ TEST_F(LevelStateManagerTest, ClearEmptiesLayersAndDestroysFigures) {
     Generate(8, 2);
     ASSERT_NE(level.Shopkeeper(), nullptr);
     engine::Entity* shopkeeper = level.Shopkeeper();
-    engine::Entity* monster = level.Encounters().Entries().front().second->FloorObject;
+    engine::Entity* monster = level.Encounters().Entries().front().second->FloorObject.Get();
     level.Clear();
     EXPECT_TRUE(shopkeeper->Destroyed());
     EXPECT_TRUE(monster->Destroyed());

@@ -8,10 +8,10 @@
 #include "content/CreatureCard.h"
 #include "content/EffectsLib.h"
 #include "content/NonRandomActionManager.h"
+#include "content/Player.h"
 #include "content/PlayerCards.h"
-#include "core/GameManager.h"
-#include "core/Player.h"
 #include "game/content/FakeBattle.h"
+#include "run/GameManager.h"
 #include "support/TestWorld.h"
 
 namespace testing_support {

@@ -1,11 +1,11 @@
-#include "core/GameManager.h"
+#include "run/GameManager.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <stdexcept>
 
-#include "core/Player.h"
+#include "content/Player.h"
 #include "core/Tracker.h"
 #include "support/TestWorld.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dungeon/MonsterSpawnInfo.h"
+#include "content/MonsterSpawnInfo.h"
 
 namespace vf {
 

@@ -1,9 +1,9 @@
-#include "core/SaveGame.h"
+#include "run/SaveGame.h"
 
-#include "core/GameManager.h"
-#include "core/Player.h"
+#include "content/Player.h"
 #include "core/Tracker.h"
 #include "dungeon/Floor.h"
+#include "run/GameManager.h"
 
 namespace vf {
 

@@ -1,11 +1,11 @@
-#include "core/Player.h"
+#include "content/Player.h"
 
 #include <algorithm>
 
 #include "content/BattleOperations.h"
-#include "core/GameManager.h"
 #include "core/LevelUpNotice.h"
 #include "core/Rounding.h"
+#include "core/RunRules.h"
 #include "core/SharedRecord.h"
 #include "core/Tracker.h"
 #include "core/World.h"
@@ -31,7 +31,7 @@ bool Player::isInitialized() {
 
 void Player::ResetInstance() {
     auto player = std::make_shared<Player>();
-    const auto& run = GameManager::Run();
+    const auto& run = RunRules::Run();
     player->characterClass = run.characterClass;
     player->characterAvatar = run.characterAvatar;
     player->setClassSpecificStartingStats();
@@ -52,13 +52,13 @@ void Player::setClassSpecificStartingStats() {
     HealthPerLevel = sturdy ? 6 : 4;
     switch (characterClass) {
         case CharacterClass::Crusader:
-            BlockModifier = GameManager::CrusaderBlockBonus;
+            BlockModifier = RunRules::CrusaderBlockBonus;
             break;
         case CharacterClass::Sorcerer:
-            MagicDamageModifier = GameManager::SorcererMagicDamageBonus;
+            MagicDamageModifier = RunRules::SorcererMagicDamageBonus;
             break;
         case CharacterClass::Bishop:
-            HealingModifier = GameManager::BishopHealBonus;
+            HealingModifier = RunRules::BishopHealBonus;
             break;
         case CharacterClass::Soothsayer:
             maxEnergy = 5;
@@ -68,7 +68,7 @@ void Player::setClassSpecificStartingStats() {
             break;
         case CharacterClass::Royal:
             gold = 20;
-            AddEffectModifier("Poison", GameManager::RoyalPoisonBonus);
+            AddEffectModifier("Poison", RunRules::RoyalPoisonBonus);
             break;
         case CharacterClass::Viking:
         case CharacterClass::Hoodlum:
@@ -108,7 +108,7 @@ std::string Player::getAvatarFilename() const {
 }
 
 void Player::calcXpTilNextLevel() {
-    const int perLevel = GameManager::IsAtOrAbove(GloryLevel::Final) ? 6 : 4;
+    const int perLevel = RunRules::IsAtOrAbove(GloryLevel::Final) ? 6 : 4;
     experienceUntilNextLevel = level * perLevel;
 }
 
@@ -133,7 +133,7 @@ bool Player::gainOneLevel() {
     calcXpTilNextLevel();
     maxHealth += HealthPerLevel;
     const int heal =
-        GameManager::IsAtOrBelow(GloryLevel::Normal) ? HealthPerLevel * 2 : HealthPerLevel;
+        RunRules::IsAtOrBelow(GloryLevel::Normal) ? HealthPerLevel * 2 : HealthPerLevel;
     health = std::min(maxHealth, health + heal);
     if (level % 3 == 0) {
         maxEnergy += 1;

@@ -2,22 +2,18 @@
 #include <array>
 #include <cstdint>
 #include <limits>
-#include <map>
-#include <memory>
 #include <string>
 
 #include "core/GloryLevel.h"
 #include "core/GridPos.h"
 #include "core/RunSettings.h"
-#include "core/SaveGame.h"
-#include "dungeon/Encounter.h"
 
 namespace vf {
 
-// The controller of the floor scene, in which a run is played. Its static side holds the run
-// settings the menus choose, the class-bonus constants and the glory-level comparisons.
-class GameManager {
-  public:
+// The fixed rules of a run that every folder may read: the floor count, the class-bonus
+// constants, the music of each floor and the glory-level comparisons. The run controller
+// GameManager carries them too, under its own name.
+struct RunRules {
     // Marks "no cell found".
     static constexpr GridPos NullPlaceholder{std::numeric_limits<std::int32_t>::max(),
                                              std::numeric_limits<std::int32_t>::max()};
@@ -53,25 +49,6 @@ class GameManager {
     static bool IsAtOrAbove(GloryLevel level);
     // Whether the run's glory level is this level or easier.
     static bool IsAtOrBelow(GloryLevel level);
-
-    // The record of the run; none until the floor scene has started a run.
-    std::shared_ptr<SaveGame> CurrentGameState;
-    // The monster group being fought, by cell, in the order its members were placed.
-    EncounterMap CurrentEncounters;
-
-    // Each enemy name of the group being fought with how many members bear it.
-    std::map<std::string, int> GetCurrentEncounterAnalytics() const;
-    // Freezes the live floor into the run record at the current floor index and points the
-    // record at the run's player, tracker and glory level (in memory only).
-    void SaveCurrentGameState();
-
-    // Experience for a battle won on the current floor.
-    std::int32_t CalculateExperience() const;
-    // Gold for a battle won on the current floor, with a little luck from the global generator.
-    std::int32_t CalculateGold() const;
-
-  private:
-    std::int32_t currentFloorIndex() const;
 };
 
 }  // namespace vf

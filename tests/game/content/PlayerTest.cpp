@@ -1,12 +1,12 @@
-#include "core/Player.h"
+#include "content/Player.h"
 
 #include <gtest/gtest.h>
 
 #include "content/CardLibraryContent.h"
-#include "core/GameManager.h"
 #include "core/LevelUpNotice.h"
 #include "core/Tracker.h"
 #include "game/content/FakeBattle.h"
+#include "run/GameManager.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "dungeon/MonsterStatistics.h"
+#include "content/MonsterStatistics.h"
 
 #include <algorithm>
 #include <charconv>
