@@ -25,10 +25,6 @@ constexpr GridPos kNowhere{1000, 1000};
 struct ExploredFloor : bench_support::FloorBench {
     explicit ExploredFloor(int floorIndex) : lighting(level) {
         Generate(floorIndex);
-        FloorGrid& grid = level.Grid();
-        for (const auto& [cell, tile] : level.Layers().functional->Cells()) {
-            grid.SetType(GridPos(cell), vf::FunctionalTileTypes::FunctionalTypeFromTile(&tile));
-        }
         lighting.Clear();
         Walk();
         CollectPaths();

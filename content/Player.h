@@ -9,10 +9,7 @@
 #include "content/PlayerEffect.h"
 #include "core/BuffManager.h"
 #include "core/CharacterClass.h"
-
-namespace engine {
-class Entity;
-}
+#include "engine/scene/EntityHandle.h"
 
 namespace vf {
 
@@ -86,8 +83,8 @@ class Player {
     std::vector<std::shared_ptr<PlayerEffect>> TurnStartEffects;
     // Maximum health gained per level.
     std::int32_t HealthPerLevel = 3;
-    // The hero's sprite on the floor; never saved.
-    engine::Entity* obj = nullptr;
+    // The hero's sprite on the floor (empty once it is gone); never saved.
+    engine::EntityHandle obj;
 
     // The current player, made with the fresh defaults when there is none.
     static Player& GetInstance();

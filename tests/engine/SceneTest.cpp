@@ -56,6 +56,32 @@ TEST_F(SceneTest, DestroyedEntitiesVanishAtTheFramesEndAndLeaveFindAtOnce) {
     EXPECT_TRUE(scene.WorldRoot().Children().empty());
 }
 
+TEST_F(SceneTest, HandlesResolveUntilTheirEntityIsDestroyedAndNeverDangle) {
+    const engine::EntityHandle none;
+    EXPECT_EQ(none, nullptr);
+    auto& card = scene.WorldRoot().AddChild("card");
+    auto& icon = card.AddChild("icon");
+    const engine::EntityHandle cardHandle = card.Handle();
+    const engine::EntityHandle iconHandle = icon.Handle();
+    EXPECT_EQ(cardHandle.Get(), &card);
+    EXPECT_EQ(iconHandle->Name(), "icon");
+    // Destroyed with its parent: gone at once, before the sweep frees it.
+    card.Destroy();
+    EXPECT_EQ(cardHandle, nullptr);
+    EXPECT_FALSE(iconHandle);
+    scene.SweepDestroyed();
+    EXPECT_EQ(cardHandle.Get(), nullptr);
+    EXPECT_EQ(iconHandle.Get(), nullptr);
+    // A handle outlives the whole scene.
+    engine::EntityHandle kept;
+    {
+        engine::Scene other(*t.engine, "Other");
+        kept = other.WorldRoot().AddChild("figure").Handle();
+        EXPECT_NE(kept, nullptr);
+    }
+    EXPECT_EQ(kept, nullptr);
+}
+
 TEST_F(SceneTest, TileLayersAreFoundByTagAndKnowTheirUsedArea) {
     auto& grid = scene.Tiles();
     grid.AddLayer("Walls", 2);

@@ -35,16 +35,8 @@ class ExploreFixture : public FloorFixture {
         }
     }
 
-    // Copies the functional layer of a generated floor into the grid, fogged and dimmed all
-    // over as the scene starts.
-    void TakeGeneratedFloor() {
-        grid().ClearAll();
-        for (const auto& [cell, tile] : level.Layers().functional->Cells()) {
-            grid().SetType(vf::GridPos(cell),
-                           vf::FunctionalTileTypes::FunctionalTypeFromTile(&tile));
-        }
-        lighting.Clear();
-    }
+    // The generated floor's grid, fogged and dimmed all over as the scene starts.
+    void TakeGeneratedFloor() { lighting.Clear(); }
 
     // Fogs every cell of a box, both corners included.
     void Fog(vf::GridPos from, vf::GridPos to) {

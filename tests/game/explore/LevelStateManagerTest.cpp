@@ -135,6 +135,53 @@ TEST_F(LevelStateManagerTest, ClearEmptiesLayersAndDestroysFigures) {
     EXPECT_TRUE(level.Buyables().empty());
 }
 
+TEST_F(LevelStateManagerTest, ANewFloorFillsTheGridAndItsLayersFromTheRecord) {
+    timeSource->Set(31);
+    const Floor floor = FloorGeneration::Instance().GenerateNewFloor({4, false, false, true});
+    // One cell wider than a stored floor, so the rock shell on x = 21 and y = 21 comes along.
+    ASSERT_EQ(floor.MaxBound, FloorGeneration::MaxBound + 1);
+    EXPECT_EQ(floor.At(21, 0).Type, FunctionalType::Wall);
+    std::vector<bool> drawn;
+    floor.Encounters->ForEach(
+        [&](GridPos, const std::shared_ptr<Encounter>& e) { drawn.push_back(e->Mirrored); });
+    ASSERT_FALSE(drawn.empty());
+    level.Clear();
+    level.LoadNewFloor(floor, 4);
+    for (int x = -22; x < 22; ++x) {
+        for (int y = -22; y < 22; ++y) {
+            ASSERT_EQ(level.Grid().Type({x, y}), floor.At(x, y).Type) << x << "," << y;
+            ASSERT_EQ(TypeAt({x, y}), floor.At(x, y).Type) << x << "," << y;
+        }
+    }
+    // Each monster faces as the generator drew it; nothing is drawn again.
+    std::size_t i = 0;
+    floor.Encounters->ForEach([&](GridPos, const std::shared_ptr<Encounter>& e) {
+        ASSERT_NE(e->FloorObject, nullptr);
+        EXPECT_EQ(e->FloorObject->scale.x, drawn[i++] ? -1.0f : 1.0f);
+    });
+    // What the rules change on the grid reaches the layers at the next paint.
+    const GridPos cell = floor.PlayerCurrentCoords;
+    level.Grid().SetType(cell, FunctionalType::Treasure);
+    level.PaintChanges();
+    EXPECT_EQ(TypeAt(cell), FunctionalType::Treasure);
+}
+
+TEST_F(LevelStateManagerTest, AStoredFloorsFiguresAreGoneOnceTheLiveFloorIsCleared) {
+    Generate(2024, 1);
+    const auto floor = level.SaveToFloorObject();
+    ASSERT_TRUE(floor.has_value());
+    ASSERT_NE(floor->altar, nullptr);
+    ASSERT_NE(floor->altar->obj, nullptr);
+    level.Clear();
+    scene.SweepDestroyed();
+    // The record still holds its monsters and altar, but no way back to the freed sprites.
+    ASSERT_FALSE(floor->Encounters->empty());
+    floor->Encounters->ForEach([](GridPos, const std::shared_ptr<Encounter>& e) {
+        EXPECT_EQ(e->FloorObject, nullptr) << e->EnemyName;
+    });
+    EXPECT_EQ(floor->altar->obj, nullptr);
+}
+
 TEST(FloorLayersTest, AddsOnlyTheMissingLayers) {
     engine::Grid grid;
     engine::TileLayer& fog = grid.AddLayer("FogOfWar", 5);
