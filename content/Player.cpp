@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/Altars.h"
 #include "content/BattleOperations.h"
 #include "core/LevelUpNotice.h"
 #include "core/Rounding.h"
@@ -9,7 +10,6 @@
 #include "core/SharedRecord.h"
 #include "core/Tracker.h"
 #include "core/World.h"
-#include "interact/Altars.h"
 
 namespace vf {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Altar.h"
 #include "core/GridPos.h"
 #include "dungeon/Door.h"
 #include "dungeon/Encounter.h"
@@ -12,7 +13,6 @@
 #include "dungeon/Treasure.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Grid.h"
-#include "interact/Altar.h"
 
 namespace vf {
 

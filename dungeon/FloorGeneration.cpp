@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "content/Altars.h"
 #include "core/Analytics.h"
 #include "core/World.h"
 #include "dungeon/BossLayout.h"
@@ -16,7 +17,6 @@
 #include "dungeon/TutorialLayout.h"
 #include "dungeon/WanderingMonsters.h"
 #include "dungeon/WheelLayout.h"
-#include "interact/Altars.h"
 
 namespace vf {
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Altar.h"
 #include "core/GridPos.h"
 #include "dungeon/CardSource.h"
 #include "dungeon/EncounterSource.h"
@@ -15,7 +16,6 @@
 #include "dungeon/Room.h"
 #include "dungeon/TileSet.h"
 #include "engine/random/Random.h"
-#include "interact/Altar.h"
 
 namespace vf {
 

@@ -6,8 +6,8 @@
 
 #include "content/EffectNames.h"
 #include "content/LoseBlockEffect.h"
+#include "content/Player.h"
 #include "content/PlayerCardNames.h"
-#include "core/Player.h"
 #include "core/World.h"
 
 namespace vf {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "interact/Altar.h"
+#include "content/Altar.h"
 
 namespace vf {
 

@@ -1,6 +1,6 @@
 #include "interact/CardRemoval.h"
 
-#include "core/Player.h"
+#include "content/Player.h"
 
 namespace vf {
 

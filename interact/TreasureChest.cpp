@@ -1,6 +1,6 @@
 #include "interact/TreasureChest.h"
 
-#include "core/Player.h"
+#include "content/Player.h"
 #include "core/World.h"
 
 namespace vf {

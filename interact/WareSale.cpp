@@ -1,6 +1,6 @@
 #include "interact/WareSale.h"
 
-#include "core/Player.h"
+#include "content/Player.h"
 
 namespace vf {
 

@@ -1,6 +1,6 @@
 #include "interact/dialogs/AltarDialog.h"
 
-#include "core/Player.h"
+#include "content/Player.h"
 #include "engine/Engine.h"
 #include "interact/AltarEffects.h"
 #include "interact/dialogs/DialogLook.h"

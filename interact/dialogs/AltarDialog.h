@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "interact/Altar.h"
+#include "content/Altar.h"
 #include "interact/dialogs/FloorDialog.h"
 
 namespace vf {

@@ -1,9 +1,8 @@
 #include "interact/dialogs/BuyDialog.h"
 
-#include "core/Player.h"
+#include "content/Player.h"
 #include "core/RunSettings.h"
 #include "core/World.h"
-#include "dungeon/FunctionalLayer.h"
 #include "explore/LevelStateManager.h"
 #include "interact/WareSale.h"
 #include "interact/dialogs/DialogLook.h"
@@ -69,10 +68,9 @@ void BuyDialog::NoButtonPressed() {
 }
 
 void BuyDialog::ClearWareTiles(GridPos cell) {
+    level_.Grid().Carve(cell);
+    level_.PaintChanges();
     const FloorLayers& layers = level_.Layers();
-    if (layers.functional) {
-        FunctionalLayer(*layers.functional).Carve(cell);
-    }
     if (layers.furniture) {
         layers.furniture->Clear(cell.ToCell());
     }

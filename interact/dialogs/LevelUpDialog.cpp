@@ -1,6 +1,6 @@
 #include "interact/dialogs/LevelUpDialog.h"
 
-#include "core/Player.h"
+#include "content/Player.h"
 #include "interact/dialogs/DialogLook.h"
 
 namespace vf {

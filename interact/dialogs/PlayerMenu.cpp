@@ -1,6 +1,6 @@
 #include "interact/dialogs/PlayerMenu.h"
 
-#include "core/Player.h"
+#include "content/Player.h"
 #include "interact/dialogs/DialogLook.h"
 #include "interact/dialogs/StatsController.h"
 

@@ -1,6 +1,6 @@
 #include "interact/dialogs/RemoveDialog.h"
 
-#include "core/Player.h"
+#include "content/Player.h"
 #include "interact/CardRemoval.h"
 #include "interact/dialogs/DialogLook.h"
 

@@ -1,7 +1,7 @@
 #include "interact/dialogs/StatsController.h"
 
+#include "content/Player.h"
 #include "content/ShortPowerDescriptions.h"
-#include "core/Player.h"
 #include "interact/dialogs/DialogLook.h"
 
 namespace vf {

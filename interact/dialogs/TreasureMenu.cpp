@@ -1,6 +1,6 @@
 #include "interact/dialogs/TreasureMenu.h"
 
-#include "core/Player.h"
+#include "content/Player.h"
 #include "engine/Engine.h"
 #include "explore/LevelStateManager.h"
 #include "interact/TreasureChest.h"

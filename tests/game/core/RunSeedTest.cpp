@@ -2,9 +2,9 @@
 // the shuffle bags) start the same however often the clock was read before they were made.
 #include <gtest/gtest.h>
 
+#include "content/Altars.h"
 #include "content/DefaultActionManager.h"
 #include "content/Player.h"
-#include "interact/Altars.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "interact/dialogs/AltarDialog.h"
 
+#include "content/Altars.h"
 #include "game/dialogs/DialogFixture.h"
-#include "interact/Altars.h"
 #include "interact/dialogs/BuyDialog.h"
 #include "interact/dialogs/TreasureMenu.h"
 

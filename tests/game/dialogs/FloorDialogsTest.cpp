@@ -1,7 +1,7 @@
 #include "interact/dialogs/FloorDialogs.h"
 
+#include "content/Altars.h"
 #include "game/dialogs/DialogFixture.h"
-#include "interact/Altars.h"
 
 namespace vf {
 namespace {

@@ -10,7 +10,8 @@ class BuyDialogTest : public testing_support::DialogFixture {
   protected:
     BuyDialogTest() {
         level->Buyables().Set(ware, "Canteen");
-        level->Layers().functional->Set(ware.ToCell(), "BuyableItemTile");
+        level->Grid().SetType(ware, FunctionalType::BuyableItem);
+        level->PaintChanges();
         level->Layers().furniture->Set(ware.ToCell(), "_Canteen");
     }
     int ShopCost() { return Player::GetInstance().deck.ByName("Canteen")->shopCost; }

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <set>
 
+#include "content/Altars.h"
 #include "dungeon/FloorText.h"
 #include "game/dungeon/FloorFixture.h"
-#include "interact/Altars.h"
 
 namespace vf {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <set>
 
+#include "content/Altars.h"
 #include "dungeon/FloorReach.h"
 #include "dungeon/FloorTables.h"
 #include "game/dungeon/FloorFixture.h"
-#include "interact/Altars.h"
 
 namespace vf {
 namespace {

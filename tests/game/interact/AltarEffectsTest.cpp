@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "content/Altars.h"
 #include "content/LoseBlockEffect.h"
 #include "game/interact/InteractFixture.h"
-#include "interact/Altars.h"
 
 namespace vf {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Player.h"
+#include "content/Player.h"
 #include "core/RunSettings.h"
 #include "core/World.h"
 #include "support/TestWorld.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "content/Altar.h"
 #include "engine/random/Random.h"
-#include "interact/Altar.h"
 
 namespace vf {
 

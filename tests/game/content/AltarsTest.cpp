@@ -1,4 +1,4 @@
-#include "interact/Altars.h"
+#include "content/Altars.h"
 
 #include <gtest/gtest.h>
 
