@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -9,7 +10,7 @@ namespace engine {
 // One layer of the tile map: a tile picture name per cell, found by its tag.
 class TileLayer {
   public:
-    TileLayer(std::string tag, int drawOrder) : tag_(std::move(tag)), drawOrder_(drawOrder) {}
+    TileLayer(std::string tag, int drawOrder);
 
     const std::string& Tag() const { return tag_; }
     int DrawOrder() const { return drawOrder_; }
@@ -17,12 +18,15 @@ class TileLayer {
     // The tile's picture name, or nullptr for an empty cell.
     const std::string* Get(Int2 cell) const;
     bool Has(Int2 cell) const { return cells_.contains(cell); }
-    void Set(Int2 cell, std::string tile) { cells_[cell] = std::move(tile); }
-    void Clear(Int2 cell) { cells_.erase(cell); }
-    void ClearAll() { cells_.clear(); }
+    void Set(Int2 cell, std::string tile);
+    void Clear(Int2 cell);
+    void ClearAll();
     // The smallest box of cells holding every tile; empty when the layer is.
     CellArea UsedArea() const;
     const std::unordered_map<Int2, std::string, Int2Hash>& Cells() const { return cells_; }
+    // Changes whenever a cell does and is never shared by two layers, so a drawing made of
+    // this layer at one version can be reused until the version moves on.
+    std::uint64_t Version() const { return version_; }
 
     bool visible = true;
     float opacity = 1;
@@ -31,6 +35,7 @@ class TileLayer {
     std::string tag_;
     int drawOrder_;
     std::unordered_map<Int2, std::string, Int2Hash> cells_;
+    std::uint64_t version_;
 };
 
 }  // namespace engine

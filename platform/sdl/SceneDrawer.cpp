@@ -23,24 +23,6 @@ void Gather(const engine::Entity& parent, std::vector<const engine::Entity*>& ou
     }
 }
 
-// The range of cells a view shows, one cell of margin around it.
-engine::CellArea VisibleCells(const engine::Grid& grid, const ViewTransform& view,
-                              const Letterbox& letterbox) {
-    const engine::Vec2 corner = letterbox.offset;
-    const engine::Vec2 far = letterbox.LogicalToOutput(
-        {static_cast<float>(letterbox.screen.width), static_cast<float>(letterbox.screen.height)});
-    const engine::Vec2 a = view.FromOutput(corner);
-    const engine::Vec2 b = view.FromOutput(far);
-    const engine::Int2 ca = grid.WorldToCell({std::min(a.x, b.x), std::min(a.y, b.y)});
-    const engine::Int2 cb = grid.WorldToCell({std::max(a.x, b.x), std::max(a.y, b.y)});
-    return {{ca.x - 1, ca.y - 1}, {cb.x + 1, cb.y + 1}};
-}
-
-bool Inside(const engine::CellArea& area, engine::Int2 cell) {
-    return cell.x >= area.min.x && cell.x <= area.max.x && cell.y >= area.min.y &&
-           cell.y <= area.max.y;
-}
-
 }  // namespace
 
 void SceneDrawer::Draw(engine::Scene& scene, const Letterbox& letterbox) {
@@ -57,14 +39,13 @@ void SceneDrawer::Draw(engine::Scene& scene, const Letterbox& letterbox) {
     SDL_RenderSetClipRect(renderer_, &clip);
 
     const auto world = ViewTransform::ForWorld(scene.MainCamera(), letterbox);
-    DrawTiles(scene, world, letterbox);
+    DrawTiles(scene, world);
     DrawEntities(scene.WorldRoot(), world, letterbox.scale);
     DrawEntities(scene.ScreenRoot(), ViewTransform::ForScreen(letterbox), letterbox.scale);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void SceneDrawer::DrawTiles(engine::Scene& scene, const ViewTransform& view,
-                            const Letterbox& letterbox) {
+void SceneDrawer::DrawTiles(engine::Scene& scene, const ViewTransform& view) {
     const engine::Grid& grid = scene.Tiles();
     std::vector<const engine::TileLayer*> layers;
     for (const auto& layer : grid.Layers()) {
@@ -74,27 +55,10 @@ void SceneDrawer::DrawTiles(engine::Scene& scene, const ViewTransform& view,
     }
     std::stable_sort(layers.begin(), layers.end(),
                      [](const auto* a, const auto* b) { return a->DrawOrder() < b->DrawOrder(); });
-    const engine::CellArea shown = VisibleCells(grid, view, letterbox);
     for (const auto* layer : layers) {
-        for (const auto& [cell, tile] : layer->Cells()) {
-            if (!Inside(shown, cell)) {
-                continue;
-            }
-            const auto picture = pictures_.Find(tile);
-            if (!picture) {
-                continue;
-            }
-            // Each cell edge is computed once from the grid so neighbours share it: no seams.
-            const engine::Vec2 low = view.ToOutput(grid.CellToWorld(cell));
-            const engine::Vec2 high = view.ToOutput(grid.CellToWorld({cell.x + 1, cell.y + 1}));
-            const SDL_FRect box{std::round(low.x), std::round(high.y),
-                                std::round(high.x) - std::round(low.x),
-                                std::round(low.y) - std::round(high.y)};
-            SDL_SetTextureColorMod(picture->texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(picture->texture, Faded(255, layer->opacity));
-            SDL_RenderCopyF(renderer_, picture->texture, &picture->source, &box);
-        }
+        tiles_.Draw(*layer, grid, view);
     }
+    tiles_.KeepOnly(grid);
 }
 
 void SceneDrawer::DrawEntities(engine::Entity& root, const ViewTransform& view, float outputScale) {

@@ -7,27 +7,31 @@
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/SdlPictures.h"
 #include "platform/sdl/SdlText.h"
+#include "platform/sdl/TileLayerCache.h"
 #include "platform/sdl/ViewTransform.h"
 
 namespace vf {
 
-// Paints one frame of a scene: its background, the tile layers and world entities through the
-// main camera, then the screen entities on top.
+// Paints one frame of a scene: its background, the tile layers (each kept drawn between its
+// changes) and world entities through the main camera, then the screen entities on top.
 class SceneDrawer {
   public:
     SceneDrawer(SDL_Renderer* renderer, SdlPictures& pictures, SdlText& text)
-        : renderer_(renderer), pictures_(pictures), text_(text) {}
+        : renderer_(renderer), pictures_(pictures), text_(text), tiles_(renderer, pictures) {}
 
     void Draw(engine::Scene& scene, const Letterbox& letterbox);
+    // The renderer lost its textures: the cached drawings are made again.
+    void Forget() { tiles_.Clear(); }
 
   private:
-    void DrawTiles(engine::Scene& scene, const ViewTransform& view, const Letterbox& letterbox);
+    void DrawTiles(engine::Scene& scene, const ViewTransform& view);
     void DrawEntities(engine::Entity& root, const ViewTransform& view, float outputScale);
     void DrawEntity(const engine::Entity& entity, const ViewTransform& view, float outputScale);
 
     SDL_Renderer* renderer_;
     SdlPictures& pictures_;
     SdlText& text_;
+    TileLayerCache tiles_;
     // Reused every frame to gather the entities in drawing order.
     std::vector<const engine::Entity*> drawList_;
 };

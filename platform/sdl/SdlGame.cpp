@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/sdl/RedrawGate.h"
 #include "platform/sdl/SceneDrawer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
@@ -25,7 +26,7 @@ constexpr int ScreenshotFrames = 30;
 // A long stall (a dragged window, a breakpoint) must not make the game leap ahead.
 constexpr engine::Micros LongestFrame = 100'000;
 // Without a display that paces presenting, frames are spaced to about sixty a second.
-constexpr Uint64 PacedFrameMillis = 16;
+constexpr Uint32 PacedFrameMillis = 16;
 
 // The parts of the running game that the loop works with.
 struct Frontend {
@@ -33,7 +34,18 @@ struct Frontend {
     SdlWindow& window;
     SceneDrawer& drawer;
     SdlInput& input;
+    RedrawGate gate;
 };
+
+// Events that leave the drawn picture stale whatever the scene holds.
+void NoteWindowEvent(Frontend& frontend, const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT) {
+        frontend.gate.Invalidate();
+    } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        frontend.drawer.Forget();
+        frontend.gate.Invalidate();
+    }
+}
 
 // Hands the frame's events on; false once the player has asked to leave.
 bool PollEvents(Frontend& frontend) {
@@ -49,6 +61,7 @@ bool PollEvents(Frontend& frontend) {
             keepGoing = false;
             continue;
         }
+        NoteWindowEvent(frontend, event);
         if (engine::Scene* scene = frontend.engine.CurrentScene()) {
             frontend.input.Handle(event, scene->Input(), frontend.engine.Now(), letterbox,
                                   windowSize);
@@ -86,7 +99,24 @@ int WriteScreenshot(const SdlWindow& window, const std::filesystem::path& file) 
     return 0;
 }
 
-// The frame loop: events, one step of game time, drawing; the exit code.
+// Draws and shows the frame when it would differ from the one on screen; whether it did.
+bool ShowFrame(Frontend& frontend, bool mustDraw) {
+    if (!frontend.gate.NeedsDrawing(frontend.engine.CurrentScene()) && !mustDraw) {
+        return false;
+    }
+    DrawFrame(frontend);
+    return true;
+}
+
+// Sleeps out the rest of a frame's time, waking at once when an event arrives.
+void IdleUntilNextFrame(Uint32 frameStart) {
+    const Uint32 spent = SDL_GetTicks() - frameStart;
+    if (spent < PacedFrameMillis) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(PacedFrameMillis - spent));
+    }
+}
+
+// The frame loop: events, one step of game time, drawing when something changed; the exit code.
 int RunFrames(Frontend& frontend, const SdlGameOptions& options) {
     const bool fixedFrames = options.frames || options.screenshot;
     const int frames = options.frames.value_or(ScreenshotFrames);
@@ -100,14 +130,17 @@ int RunFrames(Frontend& frontend, const SdlGameOptions& options) {
         if (frontend.engine.QuitRequested()) {
             break;
         }
-        DrawFrame(frontend);
-        if (options.screenshot && frame == frames) {
+        const bool lastShot = options.screenshot && frame == frames;
+        const bool drawn = ShowFrame(frontend, lastShot);
+        if (lastShot) {
             return WriteScreenshot(frontend.window, *options.screenshot);
         }
-        SDL_RenderPresent(frontend.window.Renderer());
-        if (!fixedFrames && !frontend.window.Synchronised()) {
-            const Uint32 spent = SDL_GetTicks() - frameStart;
-            SDL_Delay(spent < PacedFrameMillis ? PacedFrameMillis - spent : 0);
+        if (drawn) {
+            SDL_RenderPresent(frontend.window.Renderer());
+        }
+        // A synchronised present has waited for the display already.
+        if (!fixedFrames && (!drawn || !frontend.window.Synchronised())) {
+            IdleUntilNextFrame(frameStart);
         }
     }
     if (options.screenshot) {
@@ -141,7 +174,7 @@ int SdlGame::Run() {
         SdlText text(window.Renderer(), pictures, engine.GetLog());
         SceneDrawer drawer(window.Renderer(), pictures, text);
         SdlInput input;
-        Frontend frontend{engine, window, drawer, input};
+        Frontend frontend{engine, window, drawer, input, RedrawGate{}};
         return RunFrames(frontend, options_);
     } catch (const std::exception& e) {
         std::cerr << e.what() << '\n';
