@@ -103,6 +103,39 @@ TEST_F(SceneDrawerTest, TileLayersStackByDrawOrderWithWorldYUp) {
     EXPECT_EQ(At(260, 450), (Color{0, 0, 0, 255}));
 }
 
+// The layers are kept drawn between frames: every kind of change must still reach the screen.
+TEST_F(SceneDrawerTest, ChangedLayersAreDrawnAnewAndUnchangedOnesFollowTheCamera) {
+    constexpr Color Black{0, 0, 0, 255};
+    auto& layer = scene.Tiles().AddLayer("Floor", 0);
+    layer.Set({0, 0}, "Red");
+    Draw();
+    EXPECT_EQ(At(300, 450), Red);
+
+    layer.Set({0, 0}, "Blue");
+    layer.Set({-2, 2}, "Red");
+    Draw();
+    EXPECT_EQ(At(300, 450), Blue) << "a changed cell";
+    // Cell (-2, 2) spans x 78..174 and y 192..288.
+    EXPECT_EQ(At(126, 240), Red) << "a cell that widened the layer";
+
+    scene.MainCamera().position = {1, 0};
+    Draw();
+    EXPECT_EQ(At(204, 450), Blue) << "the camera moved one cell to the right";
+    EXPECT_EQ(At(30, 240), Red);
+
+    layer.Clear({0, 0});
+    layer.opacity = 0.5f;
+    Draw();
+    EXPECT_EQ(At(204, 450), Black) << "a cleared cell";
+    EXPECT_NEAR(At(30, 240).r, 128, 2) << "the layer's opacity";
+
+    layer.ClearAll();
+    scene.Tiles().AddLayer("Later", 1).Set({0, 0}, "Blue");
+    Draw();
+    EXPECT_EQ(At(30, 240), Black) << "an emptied layer";
+    EXPECT_EQ(At(204, 450), Blue) << "a layer added after the first frame";
+}
+
 TEST_F(SceneDrawerTest, EntitiesStackByDrawOrderThenTreeOrderAndScreenOverWorld) {
     Box(scene.WorldRoot(), {0, 0}, {1, 1}, Green).drawOrder = 1;
     Box(scene.WorldRoot(), {0, 0}, {1, 1}, Red);
