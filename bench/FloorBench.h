@@ -1,38 +1,18 @@
 #pragma once
-#include <map>
 #include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
+#include "GeneratedFloor.h"
 #include "core/World.h"
-#include "dungeon/FloorGeneration.h"
-#include "dungeon/PoolCardSource.h"
-#include "dungeon/TableEncounterSource.h"
 #include "engine/Engine.h"
 #include "engine/store/core/MemoryPreferenceStore.h"
 #include "explore/LevelStateManager.h"
 
 namespace bench_support {
 
-// An engine on a fixed clock, a world, a floor scene and a generator with small tables.
+// An engine on a fixed clock, a world and a generated floor scene.
 struct FloorBench {
-    FloorBench() : engine(Services()), world(engine), scene(engine, "Floor"), level(scene) {
-        std::map<int, std::vector<vf::SpawnGroupRows>> floors;
-        for (int floor = 0; floor < 10; ++floor) {
-            floors[floor] = {{{"Rat", 3, 4, 0}},
-                             {{"Chief", 1, 1, 2}, {"Guard", 2, 3, -1}},
-                             {{"Swarm", 5, 6, 0}}};
-        }
-        auto& generator = vf::FloorGeneration::Instance();
-        generator.SetEncounterSource(std::make_unique<vf::TableEncounterSource>(
-            floors, vf::SpawnGroupRows{{"Vellumfaller", 1, 1, 0}},
-            vf::SpawnGroupRows{{"Yellow Knight", 1, 1, 25}}));
-        std::vector<std::pair<std::string, std::string>> pool;
-        for (int i = 0; i < 40; ++i) {
-            pool.emplace_back("Card" + std::to_string(i), "_Card" + std::to_string(i));
-        }
-        generator.SetCardSource(std::make_unique<vf::PoolCardSource>(pool, 1));
+    FloorBench() : engine(Services()), world(engine), floor(engine) {
         // There is no bestiary here: a figure's art is its creature's name.
         level.SetCreatureArt([](const std::string& name) { return name; });
     }
@@ -43,17 +23,13 @@ struct FloorBench {
         services.preferences = std::make_unique<engine::MemoryPreferenceStore>();
         return services;
     }
-    void Generate(int floorIndex) {
-        level.Clear();
-        scene.SweepDestroyed();
-        level.LoadNewFloor(vf::FloorGeneration::Instance().GenerateNewFloor({floorIndex}),
-                           floorIndex);
-    }
+    void Generate(int floorIndex) { floor.Generate(floorIndex); }
 
     engine::Engine engine;
     vf::World world;
-    engine::Scene scene;
-    vf::LevelStateManager level;
+    GeneratedFloor floor;
+    engine::Scene& scene = floor.scene;
+    vf::LevelStateManager& level = floor.level;
 };
 
 }  // namespace bench_support

@@ -39,13 +39,13 @@ void SceneDrawer::Draw(engine::Scene& scene, const Letterbox& letterbox) {
     SDL_RenderSetClipRect(renderer_, &clip);
 
     const auto world = ViewTransform::ForWorld(scene.MainCamera(), letterbox);
-    DrawTiles(scene, world);
+    DrawTiles(scene, world, clip);
     DrawEntities(scene.WorldRoot(), world, letterbox.scale);
     DrawEntities(scene.ScreenRoot(), ViewTransform::ForScreen(letterbox), letterbox.scale);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void SceneDrawer::DrawTiles(engine::Scene& scene, const ViewTransform& view) {
+void SceneDrawer::DrawTiles(engine::Scene& scene, const ViewTransform& view, const SDL_Rect& clip) {
     const engine::Grid& grid = scene.Tiles();
     std::vector<const engine::TileLayer*> layers;
     for (const auto& layer : grid.Layers()) {
@@ -55,10 +55,7 @@ void SceneDrawer::DrawTiles(engine::Scene& scene, const ViewTransform& view) {
     }
     std::stable_sort(layers.begin(), layers.end(),
                      [](const auto* a, const auto* b) { return a->DrawOrder() < b->DrawOrder(); });
-    for (const auto* layer : layers) {
-        tiles_.Draw(*layer, grid, view);
-    }
-    tiles_.KeepOnly(grid);
+    tiles_.Draw(grid, layers, view, scene.background, clip);
 }
 
 void SceneDrawer::DrawEntities(engine::Entity& root, const ViewTransform& view, float outputScale) {

@@ -24,7 +24,7 @@ class SceneDrawer {
     void Forget() { tiles_.Clear(); }
 
   private:
-    void DrawTiles(engine::Scene& scene, const ViewTransform& view);
+    void DrawTiles(engine::Scene& scene, const ViewTransform& view, const SDL_Rect& clip);
     void DrawEntities(engine::Entity& root, const ViewTransform& view, float outputScale);
     void DrawEntity(const engine::Entity& entity, const ViewTransform& view, float outputScale);
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/QuietStderr.h"
+
 namespace vf {
 namespace {
 
@@ -40,6 +42,8 @@ bool SdlAudio::Open() {
     if (open_) {
         return true;
     }
+    // Probed quietly: the caller reports a missing device in the game's own words.
+    const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
     }

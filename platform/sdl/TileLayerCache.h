@@ -2,7 +2,9 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/scene/Grid.h"
 #include "platform/sdl/SdlHandles.h"
@@ -11,19 +13,20 @@
 
 namespace vf {
 
-// Each tile layer drawn once, at its tiles' own pixel size, into a texture of its own; a frame
-// then costs one copy per layer. A layer is drawn again only when its version moves on, so a
-// floor whose fog changes redraws the fog alone.
+// The tile layers drawn once, at their tiles' own pixel size: each layer into a texture of its
+// own, redrawn only when its version moves on, and all of them over the background into one
+// opaque picture, redrawn only when a layer or the background changed. A frame then costs one
+// copy of the part in view, however many layers and tiles there are.
 class TileLayerCache {
   public:
     TileLayerCache(SDL_Renderer* renderer, SdlPictures& pictures);
 
-    // Draws the layer over the grid's cells through the view, in the layer's opacity.
-    void Draw(const engine::TileLayer& layer, const engine::Grid& grid, const ViewTransform& view);
-    // Lets go of the textures of layers that are no longer in this grid.
-    void KeepOnly(const engine::Grid& grid);
+    // Draws the layers, bottom first, over the grid's cells through the view; only the part
+    // inside the clip (output pixels) is copied.
+    void Draw(const engine::Grid& grid, std::span<const engine::TileLayer* const> layers,
+              const ViewTransform& view, engine::Color background, const SDL_Rect& clip);
     // Forgets every texture: the renderer lost them.
-    void Clear() { cached_.clear(); }
+    void Clear();
 
   private:
     struct Cached {
@@ -32,19 +35,31 @@ class TileLayerCache {
         engine::CellArea area;
         int cellPixels = 0;
     };
+    // What the whole picture was drawn from.
+    struct Part {
+        const engine::TileLayer* layer;
+        std::uint64_t version;
+        float opacity;
+        friend bool operator==(const Part&, const Part&) = default;
+    };
 
     // The layer's texture at its current version; null when the layer has nothing to show.
     const Cached* Refresh(const engine::TileLayer& layer);
+    bool Resize(Cached& cached, engine::Int2 cells, int cellPixels, SDL_BlendMode blend);
     int CellPixels(const engine::TileLayer& layer, engine::Int2 cells);
     void Paint(const engine::TileLayer& layer, const Cached& cached);
-    void DrawEachTile(const engine::TileLayer& layer, const engine::Grid& grid,
+    bool Compose(std::span<const engine::TileLayer* const> layers, engine::Color background);
+    void DrawEachTile(const engine::Grid& grid, std::span<const engine::TileLayer* const> layers,
                       const ViewTransform& view);
 
     SDL_Renderer* renderer_;
     SdlPictures& pictures_;
     bool targets_;
     int largestTexture_;
-    std::unordered_map<const engine::TileLayer*, Cached> cached_;
+    std::unordered_map<const engine::TileLayer*, Cached> layers_;
+    Cached whole_;
+    std::vector<Part> parts_;
+    engine::Color background_;
 };
 
 }  // namespace vf

@@ -1,0 +1,148 @@
+// What a frame of the title, floor and battle screens costs on SDL's software renderer in an
+// offscreen window: drawing and presenting, and the check that skips a frame in which nothing
+// changed. A phone or a machine without a graphics card pays these on its one core.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "GeneratedFloor.h"
+#include "combat/BattleArenaScene.h"
+#include "core/GameManager.h"
+#include "core/Player.h"
+#include "core/SaveGame.h"
+#include "platform/sdl/RedrawGate.h"
+#include "platform/sdl/SceneDrawer.h"
+#include "platform/sdl/SdlLibraries.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/session/GameSession.h"
+
+namespace {
+
+// Chosen before SDL starts; a driver set outside is kept, to compare renderers.
+bool UseOffscreenSoftware() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    return true;
+}
+
+vf::SessionOptions QuietSession() {
+    vf::SessionOptions options;
+    options.seed = 7;
+    options.printFrom = engine::LogLevel::Error;
+    return options;
+}
+
+// The game's session with the title screen up, and a hidden window of the logical size.
+struct Frames {
+    bool offscreen = UseOffscreenSoftware();
+    vf::SdlLibraries libraries;
+    vf::GameSession session{QuietSession()};
+    engine::Engine& engine = session.GetEngine();
+    vf::SdlWindow window{engine.GetScreen(), true};
+    vf::SdlPictures pictures{window.Renderer(), engine.Assets(), engine.GetLog()};
+    vf::SdlText text{window.Renderer(), pictures, engine.GetLog()};
+    vf::SceneDrawer drawer{window.Renderer(), pictures, text};
+
+    void Show(engine::Scene& scene) {
+        drawer.Draw(scene, window.CurrentLetterbox());
+        SDL_RenderPresent(window.Renderer());
+    }
+    void Settle() {
+        for (int frame = 0; frame < 120; ++frame) {
+            engine.Step(engine::FixedStep);
+        }
+    }
+};
+
+void TitleFrame(benchmark::State& state) {
+    Frames frames;
+    frames.Settle();
+    for (auto _ : state) {
+        frames.Show(*frames.engine.CurrentScene());
+    }
+}
+BENCHMARK(TitleFrame)->Unit(benchmark::kMicrosecond);
+
+// An idle title: a step of game time and the check that finds nothing to draw.
+void TitleIdleFrame(benchmark::State& state) {
+    Frames frames;
+    frames.Settle();
+    vf::RedrawGate gate;
+    gate.NeedsDrawing(frames.engine.CurrentScene());
+    for (auto _ : state) {
+        frames.engine.Step(engine::FixedStep);
+        if (gate.NeedsDrawing(frames.engine.CurrentScene())) {
+            state.SkipWithError("an idle title screen changed");
+        }
+    }
+}
+BENCHMARK(TitleIdleFrame)->Unit(benchmark::kMicrosecond);
+
+void BattleFrame(benchmark::State& state) {
+    Frames frames;
+    auto& world = frames.session.GetWorld();
+    world.Instance<vf::GameManager>().CurrentGameState = std::make_shared<vf::SaveGame>();
+    vf::Player::ResetInstance();
+    frames.engine.Scenes().Load(vf::BattleArenaScene::SceneName);
+    auto& arena = static_cast<vf::BattleArenaScene&>(*frames.engine.CurrentScene());
+    arena.Fight({{"Rat", 1}, {"Rat", 1}});
+    frames.Settle();
+    for (auto _ : state) {
+        frames.Show(arena);
+    }
+}
+BENCHMARK(BattleFrame)->Unit(benchmark::kMicrosecond);
+
+// A generated floor under the camera, centred on the hero, every layer drawn once already.
+struct FloorFrames : Frames {
+    bench_support::GeneratedFloor floor{engine};
+
+    FloorFrames() {
+        floor.level.SetCreatureArt(
+            [](const std::string&) { return vf::LevelStateManager::ShopkeeperArt; });
+        floor.Generate(1);
+        floor.scene.MainCamera().position =
+            floor.scene.Tiles().CellCentre(floor.level.heroCell.ToCell());
+        Show(floor.scene);
+    }
+};
+
+// A step: the fog layer changes and the camera slides along.
+void FloorFrameAfterLayerChange(benchmark::State& state) {
+    FloorFrames frames;
+    const auto& layers = frames.floor.level.Layers();
+    engine::TileLayer& fog = layers.fogOfWar->Cells().empty() ? *layers.floors : *layers.fogOfWar;
+    if (fog.Cells().empty()) {
+        state.SkipWithError("the floor has no tiles");
+        return;
+    }
+    const auto [cell, tile] = *fog.Cells().begin();
+    bool shown = false;
+    for (auto _ : state) {
+        shown = !shown;
+        if (shown) {
+            fog.Clear(cell);
+        } else {
+            fog.Set(cell, tile);
+        }
+        frames.floor.scene.MainCamera().position.x += shown ? 0.05f : -0.05f;
+        frames.Show(frames.floor.scene);
+    }
+}
+BENCHMARK(FloorFrameAfterLayerChange)->Unit(benchmark::kMicrosecond);
+
+// Between steps: the hero's slide moves the camera over layers that stay as they were.
+void FloorFrameUnchangedLayers(benchmark::State& state) {
+    FloorFrames frames;
+    float slide = 0;
+    for (auto _ : state) {
+        slide = slide > 1 ? 0 : slide + 0.05f;
+        frames.floor.scene.MainCamera().position.x += slide > 0 ? 0.05f : -1.05f;
+        frames.Show(frames.floor.scene);
+    }
+}
+BENCHMARK(FloorFrameUnchangedLayers)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
