@@ -15,6 +15,13 @@ SdlLibraries::SdlLibraries() {
     // Touch and mouse each reach the gestures once, never doubled through the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Asked for the software renderer (no graphics card), SDL would still show each frame
+    // through an OpenGL texture, which Mesa's software OpenGL makes cost more than the drawing.
+    // The plain window surface is what software drawing wants. Set outside, the hint wins.
+    if (const char* driver = SDL_getenv("SDL_RENDER_DRIVER");
+        driver && SDL_strcasecmp(driver, "software") == 0) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("Cannot start SDL: ") + SDL_GetError());
     }
