@@ -1,12 +1,12 @@
 #pragma once
 #include <SDL.h>
 
-#include <cstdint>
 #include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Grid.h"
+#include "platform/sdl/LayerTexture.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlPictures.h"
 #include "platform/sdl/ViewTransform.h"
@@ -14,9 +14,9 @@
 namespace vf {
 
 // The tile layers drawn once, at their tiles' own pixel size: each layer into a texture of its
-// own, redrawn only when its version moves on, and all of them over the background into one
-// opaque picture, redrawn only when a layer or the background changed. A frame then costs one
-// copy of the part in view, however many layers and tiles there are.
+// own, and all of them over the background into one opaque picture. Changed cells are redrawn
+// in both, everything else stays; a frame then costs one copy of the part in view, however many
+// layers and tiles there are.
 class TileLayerCache {
   public:
     TileLayerCache(SDL_Renderer* renderer, SdlPictures& pictures);
@@ -29,26 +29,22 @@ class TileLayerCache {
     void Clear();
 
   private:
-    struct Cached {
-        SdlPtr<SDL_Texture> texture;
-        std::uint64_t version = 0;
-        engine::CellArea area;
-        int cellPixels = 0;
-    };
-    // What the whole picture was drawn from.
+    // What the whole picture was composed from, beyond the layers' cells.
     struct Part {
         const engine::TileLayer* layer;
-        std::uint64_t version;
         float opacity;
-        friend bool operator==(const Part&, const Part&) = default;
+        engine::CellArea area;
+        int cellPixels;
+        friend bool operator==(const Part& a, const Part& b) {
+            return a.layer == b.layer && a.opacity == b.opacity && a.area.min == b.area.min &&
+                   a.area.max == b.area.max && a.cellPixels == b.cellPixels;
+        }
     };
 
-    // The layer's texture at its current version; null when the layer has nothing to show.
-    const Cached* Refresh(const engine::TileLayer& layer);
-    bool Resize(Cached& cached, engine::Int2 cells, int cellPixels, SDL_BlendMode blend);
-    int CellPixels(const engine::TileLayer& layer, engine::Int2 cells);
-    void Paint(const engine::TileLayer& layer, const Cached& cached);
+    // Brings the whole picture up to date with the layers; false when there is nothing to show.
     bool Compose(std::span<const engine::TileLayer* const> layers, engine::Color background);
+    bool ComposeWhole(engine::Color background);
+    void ComposeCells(engine::Color background);
     void DrawEachTile(const engine::Grid& grid, std::span<const engine::TileLayer* const> layers,
                       const ViewTransform& view);
 
@@ -56,10 +52,14 @@ class TileLayerCache {
     SdlPictures& pictures_;
     bool targets_;
     int largestTexture_;
-    std::unordered_map<const engine::TileLayer*, Cached> layers_;
-    Cached whole_;
+    std::unordered_map<const engine::TileLayer*, LayerTexture> layers_;
+    SdlPtr<SDL_Texture> whole_;
+    engine::CellArea area_;
+    int cellPixels_ = 1;
     std::vector<Part> parts_;
     engine::Color background_;
+    // Cells changed this frame, in any layer; kept to spare allocations.
+    std::vector<engine::Int2> changed_;
 };
 
 }  // namespace vf

@@ -124,9 +124,25 @@ TEST_F(SceneDrawerTest, ChangedLayersAreDrawnAnewAndUnchangedOnesFollowTheCamera
     EXPECT_EQ(At(30, 240), Red);
 
     layer.Clear({0, 0});
-    layer.opacity = 0.5f;
+    layer.Set({-1, 1}, "Blue");
     Draw();
     EXPECT_EQ(At(204, 450), Black) << "a cleared cell";
+    // Cell (-1, 1) now spans x 78..174 and y 288..384.
+    EXPECT_EQ(At(126, 330), Blue) << "a cell filled inside the layer";
+
+    auto& over = scene.Tiles().AddLayer("Over", 1);
+    over.Set({-2, 2}, "Blue");
+    over.Set({-1, 1}, "Red");
+    Draw();
+    EXPECT_EQ(At(30, 240), Blue);
+    over.Clear({-2, 2});
+    Draw();
+    EXPECT_EQ(At(30, 240), Red) << "the layer under a cleared cell shows again";
+    EXPECT_EQ(At(126, 330), Red) << "cells that did not change stay";
+
+    over.ClearAll();
+    layer.opacity = 0.5f;
+    Draw();
     EXPECT_NEAR(At(30, 240).r, 128, 2) << "the layer's opacity";
 
     layer.ClearAll();
