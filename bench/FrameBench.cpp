@@ -6,6 +6,9 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "GeneratedFloor.h"
 #include "combat/BattleArenaScene.h"
@@ -109,23 +112,31 @@ struct FloorFrames : Frames {
     }
 };
 
-// A step: the fog layer changes and the camera slides along.
+// A step: a step's worth of fog cells changes and the camera slides along.
 void FloorFrameAfterLayerChange(benchmark::State& state) {
+    constexpr std::size_t StepCells = 120;
     FloorFrames frames;
     const auto& layers = frames.floor.level.Layers();
     engine::TileLayer& fog = layers.fogOfWar->Cells().empty() ? *layers.floors : *layers.fogOfWar;
-    if (fog.Cells().empty()) {
+    std::vector<std::pair<engine::Int2, std::string>> cells;
+    for (const auto& entry : fog.Cells()) {
+        if (cells.size() < StepCells) {
+            cells.push_back(entry);
+        }
+    }
+    if (cells.empty()) {
         state.SkipWithError("the floor has no tiles");
         return;
     }
-    const auto [cell, tile] = *fog.Cells().begin();
     bool shown = false;
     for (auto _ : state) {
         shown = !shown;
-        if (shown) {
-            fog.Clear(cell);
-        } else {
-            fog.Set(cell, tile);
+        for (const auto& [cell, tile] : cells) {
+            if (shown) {
+                fog.Clear(cell);
+            } else {
+                fog.Set(cell, tile);
+            }
         }
         frames.floor.scene.MainCamera().position.x += shown ? 0.05f : -0.05f;
         frames.Show(frames.floor.scene);

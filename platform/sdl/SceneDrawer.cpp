@@ -26,6 +26,7 @@ void Gather(const engine::Entity& parent, std::vector<const engine::Entity*>& ou
 }  // namespace
 
 void SceneDrawer::Draw(engine::Scene& scene, const Letterbox& letterbox) {
+    scaled_.NextFrame();
     const engine::Color bg = scene.background;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
@@ -87,16 +88,30 @@ void SceneDrawer::DrawEntity(const engine::Entity& entity, const ViewTransform& 
         FillBox(renderer_, placement, box, fill);
     }
     if (const auto picture = pictures_.Find(entity.picture)) {
-        SDL_SetTextureColorMod(picture->texture, entity.tint.r, entity.tint.g, entity.tint.b);
-        SDL_SetTextureAlphaMod(picture->texture, Faded(entity.tint.a, opacity));
-        DrawTexture(renderer_, picture->texture, &picture->source, placement, {0, 0}, box,
-                    entity.size.x * scale.x < 0);
+        DrawPicture(entity.picture, *picture, placement, box, entity.tint,
+                    Faded(entity.tint.a, opacity), entity.size.x * scale.x < 0);
     }
     if (!entity.text.empty()) {
         const float logicalHeight = entity.textStyle.size * ppu / outputScale;
         text_.Draw({entity.text, entity.textStyle, ppu, box.x, placement, entity.tint, opacity,
                     logicalHeight >= HeadingHeight});
     }
+}
+
+void SceneDrawer::DrawPicture(const std::string& name, const SheetPicture& picture,
+                              const Placement& placement, engine::Vec2 box, engine::Color tint,
+                              Uint8 alpha, bool mirror) {
+    if (placement.clockwiseDegrees == 0) {
+        const SDL_FRect placed = PlacedBox(placement, {0, 0}, box);
+        const SDL_Rect whole{static_cast<int>(placed.x), static_cast<int>(placed.y),
+                             static_cast<int>(placed.w), static_cast<int>(placed.h)};
+        if (scaled_.Draw(name, picture, whole, tint, alpha, mirror)) {
+            return;
+        }
+    }
+    SDL_SetTextureColorMod(picture.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(picture.texture, alpha);
+    DrawTexture(renderer_, picture.texture, &picture.source, placement, {0, 0}, box, mirror);
 }
 
 }  // namespace vf

@@ -1,10 +1,13 @@
 #pragma once
 #include <SDL.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/Scene.h"
 #include "platform/sdl/Letterbox.h"
+#include "platform/sdl/Placement.h"
+#include "platform/sdl/ScaledPictures.h"
 #include "platform/sdl/SdlPictures.h"
 #include "platform/sdl/SdlText.h"
 #include "platform/sdl/TileLayerCache.h"
@@ -17,21 +20,32 @@ namespace vf {
 class SceneDrawer {
   public:
     SceneDrawer(SDL_Renderer* renderer, SdlPictures& pictures, SdlText& text)
-        : renderer_(renderer), pictures_(pictures), text_(text), tiles_(renderer, pictures) {}
+        : renderer_(renderer),
+          pictures_(pictures),
+          text_(text),
+          tiles_(renderer, pictures),
+          scaled_(renderer) {}
 
     void Draw(engine::Scene& scene, const Letterbox& letterbox);
     // The renderer lost its textures: the cached drawings are made again.
-    void Forget() { tiles_.Clear(); }
+    void Forget() {
+        tiles_.Clear();
+        scaled_.Clear();
+    }
 
   private:
     void DrawTiles(engine::Scene& scene, const ViewTransform& view, const SDL_Rect& clip);
     void DrawEntities(engine::Entity& root, const ViewTransform& view, float outputScale);
     void DrawEntity(const engine::Entity& entity, const ViewTransform& view, float outputScale);
+    void DrawPicture(const std::string& name, const SheetPicture& picture,
+                     const Placement& placement, engine::Vec2 box, engine::Color tint, Uint8 alpha,
+                     bool mirror);
 
     SDL_Renderer* renderer_;
     SdlPictures& pictures_;
     SdlText& text_;
     TileLayerCache tiles_;
+    ScaledPictures scaled_;
     // Reused every frame to gather the entities in drawing order.
     std::vector<const engine::Entity*> drawList_;
 };

@@ -33,11 +33,14 @@ engine::Color Modulate(engine::Color a, engine::Color b) {
     return {Channel(a.r, b.r), Channel(a.g, b.g), Channel(a.b, b.b), Channel(a.a, b.a)};
 }
 
+SDL_FRect PlacedBox(const Placement& placement, engine::Vec2 offset, engine::Vec2 size) {
+    return Snapped(placement.Apply(offset), {size.x * placement.squash, size.y},
+                   placement.clockwiseDegrees != 0);
+}
+
 void DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source,
                  const Placement& placement, engine::Vec2 offset, engine::Vec2 size, bool mirror) {
-    const bool turned = placement.clockwiseDegrees != 0;
-    const SDL_FRect box =
-        Snapped(placement.Apply(offset), {size.x * placement.squash, size.y}, turned);
+    const SDL_FRect box = PlacedBox(placement, offset, size);
     if (box.w <= 0 || box.h <= 0) {
         return;
     }

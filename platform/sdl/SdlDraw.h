@@ -11,6 +11,9 @@ Uint8 Faded(Uint8 alpha, float opacity);
 // The product of two colours, channel by channel.
 engine::Color Modulate(engine::Color a, engine::Color b);
 
+// The box, in output pixels, of a picture of this size whose centre lies at offset from the
+// placement's centre; on whole pixels unless turned.
+SDL_FRect PlacedBox(const Placement& placement, engine::Vec2 offset, engine::Vec2 size);
 // Copies the source rectangle of a texture (all of it when null) into a box of this size, in
 // output pixels, whose centre lies at offset from the placement's centre; mirrored when asked.
 void DrawTexture(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source,

@@ -186,6 +186,41 @@ TEST_F(SceneDrawerTest, SpinSquashesTurnRotatesAndOpacityFades) {
     EXPECT_NEAR(At(400, 200).r, 128, 2);
 }
 
+// Large pictures are kept scaled from their second frame on: the kept copy must look the same
+// and follow every change of size, tint, mirroring and fade.
+TEST_F(SceneDrawerTest, LargePicturesLookTheSameOnEveryFrameAndFollowTheirChanges) {
+    auto& backdrop = scene.ScreenRoot().AddChild("Backdrop");
+    backdrop.picture = "Both";
+    backdrop.position = {270, 480};
+    backdrop.size = {400, 200};
+    for (int frame = 0; frame < 3; ++frame) {
+        Draw();
+        EXPECT_EQ(At(170, 480), Red) << frame;
+        EXPECT_EQ(At(370, 480), Blue) << frame;
+    }
+    backdrop.scale = {-1, 1};
+    Draw();
+    Draw();
+    EXPECT_EQ(At(170, 480), Blue) << "mirrored";
+    backdrop.tint = {255, 0, 255, 255};
+    Draw();
+    Draw();
+    EXPECT_EQ(At(370, 480), Red) << "tinted: the red half lost nothing, now on the right";
+    EXPECT_EQ(At(170, 480), Blue);
+    backdrop.tint = {0, 0, 255, 255};
+    backdrop.opacity = 0.5f;
+    Draw();
+    Draw();
+    EXPECT_EQ(At(370, 480), (Color{0, 0, 0, 255})) << "tinted blue, the red half is black";
+    EXPECT_NEAR(At(170, 480).b, 128, 2) << "faded";
+    backdrop.opacity = 1;
+    backdrop.size = {200, 100};
+    Draw();
+    Draw();
+    EXPECT_EQ(At(220, 480), Blue) << "resized";
+    EXPECT_EQ(At(160, 480), (Color{0, 0, 0, 255}));
+}
+
 TEST_F(SceneDrawerTest, PicturesComeFromTheSheetAndANegativeScaleMirrorsThem) {
     auto& plain = scene.ScreenRoot().AddChild("Plain");
     plain.picture = "Both";
