@@ -144,10 +144,11 @@ void TileLayerCache::ComposeCells(engine::Color background) {
                            (area_.max.y - cell.y) * cellPixels_, cellPixels_, cellPixels_};
         target.Fill(box, background);
         for (const Part& part : parts_) {
-            const LayerTexture& layer = layers_.at(part.layer);
-            if (!layer.Covers(cell)) {
+            // A layer without a tile there has nothing to add.
+            if (!part.layer->Has(cell)) {
                 continue;
             }
+            const LayerTexture& layer = layers_.at(part.layer);
             const SDL_Rect source = layer.CellBox(cell);
             SDL_SetTextureAlphaMod(layer.Texture(), Faded(255, part.opacity));
             SDL_RenderCopy(renderer_, layer.Texture(), &source, &box);
