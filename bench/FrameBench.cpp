@@ -12,14 +12,14 @@
 
 #include "GeneratedFloor.h"
 #include "combat/BattleArenaScene.h"
-#include "core/GameManager.h"
-#include "core/Player.h"
-#include "core/SaveGame.h"
+#include "content/Player.h"
 #include "platform/sdl/RedrawGate.h"
 #include "platform/sdl/SceneDrawer.h"
 #include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/session/GameSession.h"
+#include "run/GameManager.h"
+#include "run/SaveGame.h"
 
 namespace {
 
