@@ -1,0 +1,113 @@
+#include "server/PostgresScoreStore.h"
+
+#include <pqxx/pqxx>
+
+#include "server/StoreSchema.h"
+#include "server/TextUtil.h"
+
+namespace vf::server {
+
+namespace {
+
+// Any constant: it only keeps two processes from creating the tables at the same moment.
+constexpr long kSchemaLockKey = 0x76665331;
+
+void CreateSchema(pqxx::connection& connection) {
+    pqxx::work work(connection);
+    work.exec_params("SELECT pg_advisory_xact_lock($1)", kSchemaLockKey);
+    for (const char* statement : kSchemaStatements) {
+        work.exec(ReplaceAll(statement, "{ID}", "BIGSERIAL PRIMARY KEY"));
+    }
+    work.commit();
+}
+
+void Prepare(pqxx::connection& connection) {
+    connection.prepare("insert_score", kInsertScoreSql);
+    connection.prepare("top_of_class", kTopOfClassSql);
+    connection.prepare("top_of_all", kTopOfAllSql);
+    connection.prepare("insert_log", kInsertLogSql);
+    connection.prepare("insert_run_stats", kInsertRunStatsSql);
+    connection.prepare("count_scores", kCountScoresSql);
+    connection.prepare("count_logs", kCountLogsSql);
+    connection.prepare("count_run_stats", kCountRunStatsSql);
+}
+
+std::size_t CountOf(pqxx::work& work, const char* statement) {
+    return work.exec_prepared1(statement)[0].as<std::size_t>();
+}
+
+}  // namespace
+
+PostgresScoreStore::PostgresScoreStore(std::string connectionString)
+    : connectionString(std::move(connectionString)) {
+    std::lock_guard lock(mutex);
+    CreateSchema(Connection());
+}
+
+PostgresScoreStore::~PostgresScoreStore() = default;
+
+pqxx::connection& PostgresScoreStore::Connection() {
+    if (!connection || !connection->is_open()) {
+        connection.reset();
+        auto fresh = std::make_unique<pqxx::connection>(connectionString);
+        Prepare(*fresh);
+        connection = std::move(fresh);
+    }
+    return *connection;
+}
+
+AddOutcome PostgresScoreStore::AddScore(const ScoreSubmission& submission) {
+    const ScoreRow& row = submission.row;
+    std::lock_guard lock(mutex);
+    pqxx::work work(Connection());
+    const pqxx::result result =
+        work.exec_prepared("insert_score", row.name, row.score, row.characterClass, row.avatar,
+                           row.gloryLevel, submission.deviceId, submission.runId, row.info);
+    work.commit();
+    return result.affected_rows() == 1 ? AddOutcome::Added : AddOutcome::Duplicate;
+}
+
+std::vector<ScoreRow> PostgresScoreStore::TopScores(std::optional<int> characterClass, int limit) {
+    std::lock_guard lock(mutex);
+    pqxx::work work(Connection());
+    const pqxx::result result = characterClass
+                                    ? work.exec_prepared("top_of_class", *characterClass, limit)
+                                    : work.exec_prepared("top_of_all", limit);
+    work.commit();
+    std::vector<ScoreRow> rows;
+    rows.reserve(result.size());
+    for (const auto& row : result) {
+        rows.push_back({row[0].as<std::string>(), row[1].as<int>(), row[2].as<int>(),
+                        row[3].as<int>(), row[4].as<int>(), row[5].as<std::string>()});
+    }
+    return rows;
+}
+
+void PostgresScoreStore::AddLog(const LogReport& report) {
+    std::lock_guard lock(mutex);
+    pqxx::work work(Connection());
+    work.exec_prepared("insert_log", report.deviceId, report.version, report.condition,
+                       report.stackTrace, report.deviceModel, report.deviceType);
+    work.commit();
+}
+
+void PostgresScoreStore::AddRunStats(const RunStats& stats) {
+    std::lock_guard lock(mutex);
+    pqxx::work work(Connection());
+    work.exec_prepared("insert_run_stats", stats.runId, stats.deviceId, stats.version,
+                       stats.characterClass, stats.gloryLevel, stats.encounter, stats.startHealth,
+                       stats.endHealth, stats.maxHealth, stats.floorIdx, stats.turnsTaken,
+                       stats.cardsPlayed);
+    work.commit();
+}
+
+StoreCounts PostgresScoreStore::Counts() {
+    std::lock_guard lock(mutex);
+    pqxx::work work(Connection());
+    StoreCounts counts{CountOf(work, "count_scores"), CountOf(work, "count_logs"),
+                       CountOf(work, "count_run_stats")};
+    work.commit();
+    return counts;
+}
+
+}  // namespace vf::server

@@ -1,0 +1,59 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+namespace vf::server {
+
+// One accepted high score, as stored and as listed.
+struct ScoreRow {
+    std::string name;
+    int score = 0;
+    int characterClass = 0;
+    int avatar = 0;
+    int gloryLevel = 0;
+    // The run record as XML text, handed back untouched for the run popup.
+    std::string info;
+};
+
+// A score with the identifiers of the device and run that sent it.
+struct ScoreSubmission {
+    ScoreRow row;
+    std::string deviceId;
+    // Empty when the game had no run identifier.
+    std::string runId;
+};
+
+// An error the game logged, with where it came from.
+struct LogReport {
+    std::string deviceId;
+    std::string version;
+    std::string condition;
+    std::string stackTrace;
+    std::string deviceModel;
+    std::string deviceType;
+};
+
+// The statistics line of one battle, or of the victory.
+struct RunStats {
+    std::string runId;
+    std::string deviceId;
+    std::string version;
+    int characterClass = 0;
+    int gloryLevel = 0;
+    std::string encounter;
+    int startHealth = 0;
+    int endHealth = 0;
+    int maxHealth = 0;
+    int floorIdx = 0;
+    int turnsTaken = 0;
+    std::string cardsPlayed;
+};
+
+// How many records of each kind a store holds.
+struct StoreCounts {
+    std::size_t scores = 0;
+    std::size_t logs = 0;
+    std::size_t runStats = 0;
+};
+
+}  // namespace vf::server

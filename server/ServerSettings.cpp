@@ -1,0 +1,60 @@
+#include "server/ServerSettings.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace vf::server {
+
+void AddServerOptions(CLI::App& app, ServerSettings& settings) {
+    app.add_option("--host", settings.host, "address to listen on")->capture_default_str();
+    app.add_option("--port", settings.port, "port to listen on")
+        ->check(CLI::Range(1, 65535))
+        ->capture_default_str();
+    app.add_option("--database", settings.database, "SQLite file of the embedded store")
+        ->capture_default_str();
+    app.add_option("--postgres", settings.postgres,
+                   "libpq connection string; use PostgreSQL instead of the embedded store "
+                   "(password from PGPASSWORD)");
+    app.add_option("--cert", settings.certificate, "TLS certificate chain (PEM)")
+        ->required()
+        ->check(CLI::ExistingFile);
+    app.add_option("--key", settings.key, "TLS private key (PEM)")
+        ->required()
+        ->check(CLI::ExistingFile);
+    app.add_option("--threads", settings.threads, "request threads")
+        ->check(CLI::Range(1, 1024))
+        ->capture_default_str();
+    const auto positive = CLI::PositiveNumber;
+    app.add_option("--score-burst", settings.scoreLimit.burst,
+                   "score posts a device may send at once")
+        ->check(positive)
+        ->capture_default_str();
+    app.add_option("--score-per-minute", settings.scoreLimit.perMinute,
+                   "score posts a device may send per minute after its burst")
+        ->check(positive)
+        ->capture_default_str();
+    app.add_option("--telemetry-burst", settings.telemetryLimit.burst,
+                   "log and statistics posts a device may send at once")
+        ->check(positive)
+        ->capture_default_str();
+    app.add_option("--telemetry-per-minute", settings.telemetryLimit.perMinute,
+                   "log and statistics posts a device may send per minute after its burst")
+        ->check(positive)
+        ->capture_default_str();
+    app.footer(std::string("Environment: ") + kSigningTextVariable +
+               " (required) holds the text requests are signed with; PGPASSWORD the "
+               "PostgreSQL password.");
+}
+
+std::string SigningTextFromEnvironment() {
+    const char* text = std::getenv(kSigningTextVariable);
+    if (text == nullptr || *text == '\0') {
+        throw std::runtime_error(std::string(kSigningTextVariable) +
+                                 " must hold the text requests are signed with");
+    }
+    return text;
+}
+
+}  // namespace vf::server

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace vf::server {
+
+// The request signature the game sends in "X-Authorization": standard Base64 (with padding)
+// of the SHA-256 digest of the signed value followed by the shared signing text.
+std::string SignValue(std::string_view value, std::string_view signingText);
+
+// Whether a received signature matches, compared in constant time so a wrong guess learns
+// nothing from how long the answer took.
+bool SignatureMatches(std::string_view received, std::string_view value,
+                      std::string_view signingText);
+
+}  // namespace vf::server

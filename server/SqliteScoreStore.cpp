@@ -1,0 +1,198 @@
+#include "server/SqliteScoreStore.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "server/StoreSchema.h"
+#include "server/TextUtil.h"
+
+namespace vf::server {
+
+namespace {
+
+[[noreturn]] void Fail(sqlite3* db, const std::string& what) {
+    throw std::runtime_error(what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+}
+
+}  // namespace
+
+// A prepared statement, reset and unbound after every use so it can be used again.
+class SqliteScoreStore::Statement {
+  public:
+    Statement(sqlite3* db, const char* sql) : db(db) {
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+            Fail(db, "cannot prepare a statement");
+        }
+    }
+    ~Statement() { sqlite3_finalize(stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& Bind(int index, const std::string& text) {
+        Check(sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()),
+                                SQLITE_TRANSIENT));
+        return *this;
+    }
+    Statement& Bind(int index, int value) {
+        Check(sqlite3_bind_int(stmt, index, value));
+        return *this;
+    }
+    // Steps once: true while a row is ready.
+    bool Step() {
+        const int result = sqlite3_step(stmt);
+        if (result != SQLITE_ROW && result != SQLITE_DONE) {
+            Fail(db, "a statement failed");
+        }
+        return result == SQLITE_ROW;
+    }
+    int Int(int column) const { return sqlite3_column_int(stmt, column); }
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+        return text
+                   ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)))
+                   : std::string();
+    }
+
+    // Leaves the statement ready for its next use, and its read lock released, however the
+    // current use ends.
+    class Scope {
+      public:
+        explicit Scope(Statement& statement) : statement(statement) {}
+        ~Scope() {
+            sqlite3_reset(statement.stmt);
+            sqlite3_clear_bindings(statement.stmt);
+        }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+      private:
+        Statement& statement;
+    };
+
+  private:
+    void Check(int result) {
+        if (result != SQLITE_OK) {
+            Fail(db, "cannot bind a value");
+        }
+    }
+
+    sqlite3* db;
+    sqlite3_stmt* stmt = nullptr;
+};
+
+void SqliteScoreStore::CloseDatabase::operator()(sqlite3* handle) const {
+    sqlite3_close(handle);
+}
+
+SqliteScoreStore::SqliteScoreStore(const std::string& path) {
+    sqlite3* handle = nullptr;
+    const int opened =
+        sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db.reset(handle);
+    if (opened != SQLITE_OK) {
+        Fail(handle, "cannot open the score database " + path);
+    }
+    sqlite3_busy_timeout(handle, 5000);
+    Execute("PRAGMA journal_mode=WAL");
+    Execute("PRAGMA synchronous=NORMAL");
+    for (const char* statement : kSchemaStatements) {
+        Execute(ReplaceAll(statement, "{ID}", "INTEGER PRIMARY KEY").c_str());
+    }
+    insertScore = std::make_unique<Statement>(handle, kInsertScoreSql);
+    topOfClass = std::make_unique<Statement>(handle, kTopOfClassSql);
+    topOfAll = std::make_unique<Statement>(handle, kTopOfAllSql);
+    insertLog = std::make_unique<Statement>(handle, kInsertLogSql);
+    insertRunStats = std::make_unique<Statement>(handle, kInsertRunStatsSql);
+    countScores = std::make_unique<Statement>(handle, kCountScoresSql);
+    countLogs = std::make_unique<Statement>(handle, kCountLogsSql);
+    countRunStats = std::make_unique<Statement>(handle, kCountRunStatsSql);
+}
+
+SqliteScoreStore::~SqliteScoreStore() = default;
+
+void SqliteScoreStore::Execute(const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db.get(), sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string message = error ? error : "unknown error";
+        sqlite3_free(error);
+        throw std::runtime_error("cannot set up the score database: " + message);
+    }
+}
+
+AddOutcome SqliteScoreStore::AddScore(const ScoreSubmission& submission) {
+    const ScoreRow& row = submission.row;
+    std::lock_guard lock(mutex);
+    Statement::Scope scope(*insertScore);
+    insertScore->Bind(1, row.name)
+        .Bind(2, row.score)
+        .Bind(3, row.characterClass)
+        .Bind(4, row.avatar)
+        .Bind(5, row.gloryLevel)
+        .Bind(6, submission.deviceId)
+        .Bind(7, submission.runId)
+        .Bind(8, row.info)
+        .Step();
+    return sqlite3_changes(db.get()) == 1 ? AddOutcome::Added : AddOutcome::Duplicate;
+}
+
+std::vector<ScoreRow> SqliteScoreStore::TopScores(std::optional<int> characterClass, int limit) {
+    std::lock_guard lock(mutex);
+    Statement& query = characterClass ? *topOfClass : *topOfAll;
+    Statement::Scope scope(query);
+    if (characterClass) {
+        query.Bind(1, *characterClass).Bind(2, limit);
+    } else {
+        query.Bind(1, limit);
+    }
+    std::vector<ScoreRow> rows;
+    while (query.Step()) {
+        rows.push_back(
+            {query.Text(0), query.Int(1), query.Int(2), query.Int(3), query.Int(4), query.Text(5)});
+    }
+    return rows;
+}
+
+void SqliteScoreStore::AddLog(const LogReport& report) {
+    std::lock_guard lock(mutex);
+    Statement::Scope scope(*insertLog);
+    insertLog->Bind(1, report.deviceId)
+        .Bind(2, report.version)
+        .Bind(3, report.condition)
+        .Bind(4, report.stackTrace)
+        .Bind(5, report.deviceModel)
+        .Bind(6, report.deviceType)
+        .Step();
+}
+
+void SqliteScoreStore::AddRunStats(const RunStats& stats) {
+    std::lock_guard lock(mutex);
+    Statement::Scope scope(*insertRunStats);
+    insertRunStats->Bind(1, stats.runId)
+        .Bind(2, stats.deviceId)
+        .Bind(3, stats.version)
+        .Bind(4, stats.characterClass)
+        .Bind(5, stats.gloryLevel)
+        .Bind(6, stats.encounter)
+        .Bind(7, stats.startHealth)
+        .Bind(8, stats.endHealth)
+        .Bind(9, stats.maxHealth)
+        .Bind(10, stats.floorIdx)
+        .Bind(11, stats.turnsTaken)
+        .Bind(12, stats.cardsPlayed)
+        .Step();
+}
+
+std::size_t SqliteScoreStore::CountRows(Statement& count) {
+    Statement::Scope scope(count);
+    count.Step();
+    return static_cast<std::size_t>(count.Int(0));
+}
+
+StoreCounts SqliteScoreStore::Counts() {
+    std::lock_guard lock(mutex);
+    return {CountRows(*countScores), CountRows(*countLogs), CountRows(*countRunStats)};
+}
+
+}  // namespace vf::server

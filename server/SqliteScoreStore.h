@@ -1,0 +1,48 @@
+#pragma once
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "server/ScoreStore.h"
+
+struct sqlite3;
+
+namespace vf::server {
+
+// The embedded store: one SQLite file in write-ahead-log mode. One connection serves every
+// request thread in turn; other processes may share the file, waiting briefly for its lock.
+class SqliteScoreStore : public ScoreStore {
+  public:
+    // Opens or creates the file and its tables; throws std::runtime_error when it cannot.
+    explicit SqliteScoreStore(const std::string& path);
+    ~SqliteScoreStore() override;
+
+    AddOutcome AddScore(const ScoreSubmission& submission) override;
+    std::vector<ScoreRow> TopScores(std::optional<int> characterClass, int limit) override;
+    void AddLog(const LogReport& report) override;
+    void AddRunStats(const RunStats& stats) override;
+    StoreCounts Counts() override;
+
+  private:
+    class Statement;
+    void Execute(const char* sql);
+    std::size_t CountRows(Statement& count);
+
+    struct CloseDatabase {
+        void operator()(sqlite3* handle) const;
+    };
+
+    std::mutex mutex;
+    // Declared before the statements so it closes after they are finalised.
+    std::unique_ptr<sqlite3, CloseDatabase> db;
+    std::unique_ptr<Statement> insertScore;
+    std::unique_ptr<Statement> topOfClass;
+    std::unique_ptr<Statement> topOfAll;
+    std::unique_ptr<Statement> insertLog;
+    std::unique_ptr<Statement> insertRunStats;
+    std::unique_ptr<Statement> countScores;
+    std::unique_ptr<Statement> countLogs;
+    std::unique_ptr<Statement> countRunStats;
+};
+
+}  // namespace vf::server
