@@ -16,7 +16,11 @@ constexpr std::size_t kPruneAbove = 50'000;
 RateLimiter::RateLimiter(RateLimit limit, Clock clock) : limit(limit), clock(std::move(clock)) {}
 
 void RateLimiter::Refill(Bucket& bucket, double now) const {
-    const double elapsed = std::max(0.0, now - bucket.updatedAt);
+    // A clock that steps back gives nothing, and later counts only from the newest moment.
+    if (now <= bucket.updatedAt) {
+        return;
+    }
+    const double elapsed = now - bucket.updatedAt;
     bucket.tokens = std::min(limit.burst, bucket.tokens + elapsed * limit.perMinute / 60.0);
     bucket.updatedAt = now;
 }

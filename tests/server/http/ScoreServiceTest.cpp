@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "server/SqliteScoreStore.h"
+#include "server/support/Submissions.h"
+#include "server/support/TestServer.h"
+
+namespace vf::server {
+namespace {
+
+using testing::HonestRun;
+using testing::PostScore;
+using testing::ScoreForm;
+using testing::SignedBy;
+
+// The service over loopback TLS on an embedded store, with a clock the test moves.
+class ScoreServiceTest : public ::testing::Test {
+  protected:
+    ServiceOptions Options() {
+        ServiceOptions options;
+        options.signingText = testing::kSigningText;
+        options.scoreLimit = {3, 1};
+        options.telemetryLimit = {2, 1};
+        options.threads = 4;
+        options.clock = [this] { return now.load(); };
+        return options;
+    }
+
+    nlohmann::json List(const std::string& query) {
+        const auto result = client->Get(std::string(kHighScoresPath) + query);
+        EXPECT_TRUE(result) << httplib::to_string(result.error());
+        EXPECT_EQ(result->status, 200);
+        return nlohmann::json::parse(result->body);
+    }
+
+    // The victory's statistics line, signed with the run identifier 11111111.
+    static httplib::Params StatsForm() {
+        return {{"runID", "11111111"},   {"deviceID", "0a1b2c3d"}, {"version", "v4.5"},
+                {"characterClass", "2"}, {"gloryLevel", "1"},      {"encounter", "victory"},
+                {"startHealth", "40"},   {"endHealth", "12"},      {"maxHealth", "50"},
+                {"floorIdx", "9"},       {"turnsTaken", "0"},      {"cardsPlayed", "n/a"}};
+    }
+
+    void ExpectNothingStored() {
+        const StoreCounts counts = store.Counts();
+        EXPECT_EQ(counts.scores, 0u);
+        EXPECT_EQ(counts.logs, 0u);
+        EXPECT_EQ(counts.runStats, 0u);
+    }
+
+    std::atomic<double> now{100};
+    testing::TempDir folder;
+    SqliteScoreStore store{(folder.path / "scores.db").string()};
+    testing::TestServer server{store, Options()};
+    std::unique_ptr<httplib::Client> client = server.Client();
+};
+
+TEST_F(ScoreServiceTest, ASubmittedScoreShowsInItsClassAndOverall) {
+    const auto run = HonestRun(7, 30, 2);
+    const auto result =
+        PostScore(*client, ScoreForm(run, "Bob_the-Great!!", "0a1b2c3d", "11111111"));
+    ASSERT_TRUE(result) << httplib::to_string(result.error());
+    EXPECT_EQ(result->status, 200);
+    EXPECT_EQ(result->body.find("error"), std::string::npos);
+
+    const auto royal = List("?characterClass=7")["scores"];
+    ASSERT_EQ(royal.size(), 1u);
+    EXPECT_EQ(royal[0]["name"], "Bobthe-Great");
+    EXPECT_EQ(royal[0]["score"], 450);
+    EXPECT_EQ(royal[0]["characterClass"], 7);
+    EXPECT_EQ(royal[0]["avatar"], 0);
+    EXPECT_EQ(royal[0]["gloryLevel"], 2);
+    EXPECT_EQ(royal[0]["info"], testing::RunRecordXml(run));
+    EXPECT_TRUE(List("?characterClass=6")["scores"].empty());
+    EXPECT_EQ(List("?characterClass=-1")["scores"].size(), 1u);
+    // The older single list: names and scores only.
+    EXPECT_EQ(List("")["scores"],
+              nlohmann::json::parse(R"([{"name":"Bobthe-Great","score":450}])"));
+}
+
+TEST_F(ScoreServiceTest, ListsTheBest100FirstPerClass) {
+    ServiceOptions options = Options();
+    options.scoreLimit = {1000, 1};
+    testing::TempDir otherFolder;
+    SqliteScoreStore bigStore((otherFolder.path / "scores.db").string());
+    for (int i = 0; i < 120; ++i) {
+        bigStore.AddScore({{"p" + std::to_string(i), i, 4, 0, 0, "<PastRun/>"},
+                           "0a1b2c3d",
+                           std::to_string(10000000 + i)});
+    }
+    testing::TestServer bigServer(bigStore, options);
+    const auto result = bigServer.Client()->Get(std::string(kHighScoresPath) + "?characterClass=4");
+    ASSERT_TRUE(result);
+    const auto rows = nlohmann::json::parse(result->body)["scores"];
+    ASSERT_EQ(rows.size(), 100u);
+    EXPECT_EQ(rows.front()["score"], 119);
+    EXPECT_EQ(rows.back()["score"], 20);
+}
+
+TEST_F(ScoreServiceTest, RefusesBadClassFilters) {
+    for (const char* query :
+         {"?characterClass=8", "?characterClass=-2", "?characterClass=x", "?characterClass="}) {
+        const auto result = client->Get(std::string(kHighScoresPath) + query);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, 400) << query;
+    }
+}
+
+TEST_F(ScoreServiceTest, RefusesEveryPostWithoutTheRightSignatureAndStoresNothing) {
+    const auto score = ScoreForm(HonestRun(1, 30), "Ann", "0a1b2c3d", "11111111");
+    const httplib::Params log{{"deviceID", "0a1b2c3d"}, {"version", "v4.5"}, {"payload", "{}"}};
+    const struct {
+        const char* path;
+        httplib::Params form;
+        httplib::Headers headers;
+        const char* why;
+    } cases[] = {
+        {kHighScoresPath, score, {}, "no header"},
+        {kHighScoresPath, score, SignedBy("151"), "signed over another score"},
+        {kHighScoresPath, score, SignedBy("150", "wrong text"), "another signing text"},
+        {kLogsPath, log, SignedBy("ffffffff"), "log signed for another device"},
+        {kLogsPath, log, {{"X-Authorization", "garbage"}}, "garbage"},
+        {kRunStatsPath, StatsForm(), SignedBy("0a1b2c3d"), "statistics signed by the device"},
+    };
+    for (const auto& c : cases) {
+        const auto result = client->Post(c.path, c.headers, c.form);
+        ASSERT_TRUE(result) << c.why;
+        EXPECT_EQ(result->status, 401) << c.why;
+    }
+    ExpectNothingStored();
+}
+
+TEST_F(ScoreServiceTest, RefusesForgedAndOversizedScores) {
+    auto forged = HonestRun(1, 30);
+    forged.score = 99999;
+    const auto honest = ScoreForm(HonestRun(1, 30), "Ann", "0a1b2c3d", "11111111");
+    auto longName = honest;
+    longName.find("name")->second = std::string(200, 'a');
+
+    EXPECT_EQ(PostScore(*client, ScoreForm(forged, "Ann", "0a1b2c3d", "11111111"))->status, 400);
+    EXPECT_EQ(PostScore(*client, longName)->status, 413);
+    // A body far beyond any form is refused before it is read.
+    const auto huge = client->Post(kHighScoresPath, SignedBy("150"), std::string(100 * 1024, 'a'),
+                                   "application/x-www-form-urlencoded");
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->status, 413);
+    ExpectNothingStored();
+}
+
+TEST_F(ScoreServiceTest, RefusesWhatIsNotAForm) {
+    const auto result =
+        client->Post(kHighScoresPath, SignedBy("150"), R"({"score":150})", "application/json");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 415);
+    ExpectNothingStored();
+}
+
+TEST_F(ScoreServiceTest, StoresAResentRunOnce) {
+    const auto form = ScoreForm(HonestRun(2, 30), "Ann", "0a1b2c3d", "11111111");
+    EXPECT_EQ(PostScore(*client, form)->status, 200);
+    EXPECT_EQ(PostScore(*client, form)->status, 409);
+    EXPECT_EQ(store.Counts().scores, 1u);
+}
+
+TEST_F(ScoreServiceTest, LimitsEachDeviceUntilItsTokensReturn) {
+    const auto run = HonestRun(2, 30);
+    auto post = [&](const std::string& device, int runNumber) {
+        return PostScore(*client,
+                         ScoreForm(run, "Ann", device, std::to_string(10000000 + runNumber)))
+            ->status;
+    };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(post("0a1b2c3d", i), 200) << i;
+    }
+    EXPECT_EQ(post("0a1b2c3d", 3), 429);
+    EXPECT_EQ(post("ffffffff", 4), 200);
+    now = now + 61;  // one score a minute comes back
+    EXPECT_EQ(post("0a1b2c3d", 5), 200);
+    EXPECT_EQ(post("0a1b2c3d", 6), 429);
+    EXPECT_EQ(store.Counts().scores, 5u);
+}
+
+TEST_F(ScoreServiceTest, StoresSignedTelemetry) {
+    const httplib::Params log{
+        {"deviceID", "0a1b2c3d"},
+        {"version", "v4.5"},
+        {"payload", R"({"condition":"Can't load current floor!",)"
+                    R"("stackTrace":"","deviceModel":"","deviceType":"Desktop"})"}};
+    const httplib::Params stats = StatsForm();
+    EXPECT_EQ(client->Post(kLogsPath, SignedBy("0a1b2c3d"), log)->status, 200);
+    EXPECT_EQ(client->Post(kRunStatsPath, SignedBy("11111111"), stats)->status, 200);
+    // The second telemetry token of the device is spent; the third post waits for a refill.
+    EXPECT_EQ(client->Post(kLogsPath, SignedBy("0a1b2c3d"), log)->status, 429);
+    const StoreCounts counts = store.Counts();
+    EXPECT_EQ(counts.logs, 1u);
+    EXPECT_EQ(counts.runStats, 1u);
+}
+
+}  // namespace
+}  // namespace vf::server

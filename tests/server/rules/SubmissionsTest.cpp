@@ -1,0 +1,156 @@
+#include "server/Submissions.h"
+
+#include <gtest/gtest.h>
+
+#include "server/support/Submissions.h"
+
+namespace vf::server {
+namespace {
+
+using testing::HonestRun;
+using testing::RunRecordXml;
+using testing::ScoreForm;
+
+// The HTTP status a form is refused with, or 200 when it is read.
+template <class Read>
+int StatusOf(const httplib::Params& params, Read read) {
+    try {
+        read(FormFields(params));
+        return 200;
+    } catch (const RequestRefused& refused) {
+        return refused.status;
+    }
+}
+
+httplib::Params With(httplib::Params form, const std::string& field, const std::string& value) {
+    form.erase(field);
+    form.emplace(field, value);
+    return form;
+}
+
+TEST(SubmissionsTest, ReadsAnHonestScore) {
+    const auto run = HonestRun(3, 30, 2);
+    const auto submission =
+        ReadScoreSubmission(FormFields(ScoreForm(run, "Bob_the-Great!!", "0a1b2c3d", "")));
+    EXPECT_EQ(submission.row.name, "Bobthe-Great");
+    EXPECT_EQ(submission.row.score, 450);
+    EXPECT_EQ(submission.row.characterClass, 3);
+    EXPECT_EQ(submission.row.gloryLevel, 2);
+    EXPECT_EQ(submission.deviceId, "0a1b2c3d");
+    EXPECT_EQ(submission.runId, "");
+    EXPECT_EQ(submission.row.info, RunRecordXml(run));
+}
+
+TEST(SubmissionsTest, RefusesScoresItsRecordDoesNotYield) {
+    auto forged = HonestRun(1, 30);
+    forged.score += 1000;  // the record claims it, the formula does not
+    auto otherClass = HonestRun(1, 30);
+    otherClass.characterClass = 2;
+    auto impossible = HonestRun(1, -5);
+    auto tooDeep = HonestRun(1, 30);
+    tooDeep.floor = 11;
+    tooDeep.score = static_cast<int>(ScoreOfRun(tooDeep));
+    const auto honest = ScoreForm(HonestRun(1, 30), "Ann", "0a1b2c3d", "11111111");
+    const std::pair<httplib::Params, const char*> cases[] = {
+        {ScoreForm(forged, "Ann", "0a1b2c3d", "11111111"), "record and form forged alike"},
+        {With(honest, "score", "9999"), "form score not the record's"},
+        {With(honest, "info", RunRecordXml(otherClass)), "record of another class"},
+        {ScoreForm(impossible, "Ann", "0a1b2c3d", "11111111"), "negative gold"},
+        {ScoreForm(tooDeep, "Ann", "0a1b2c3d", "11111111"), "floor past the last"},
+        {With(honest, "info", "<PastRun>"), "broken record"},
+    };
+    EXPECT_EQ(StatusOf(honest, ReadScoreSubmission), 200);
+    for (const auto& [form, why] : cases) {
+        EXPECT_EQ(StatusOf(form, ReadScoreSubmission), 400) << why;
+    }
+}
+
+TEST(SubmissionsTest, BoundsEveryScoreField) {
+    const auto honest = ScoreForm(HonestRun(1, 30), "Ann", "0a1b2c3d", "11111111");
+    auto repeated = honest;
+    repeated.emplace("score", "10");
+    auto missing = honest;
+    missing.erase("runID");
+    struct Case {
+        httplib::Params form;
+        int status;
+        const char* why;
+    };
+    const Case cases[] = {
+        {With(honest, "name", std::string(65, 'a')), 413, "name too long"},
+        {With(honest, "info", std::string(16 * 1024 + 1, ' ')), 413, "record too long"},
+        {With(honest, "score", "123456789012"), 413, "score too long"},
+        {With(honest, "characterClass", "8"), 400, "no ninth class"},
+        {With(honest, "avatar", "2"), 400, "two avatars only"},
+        {With(honest, "gloryLevel", "-1"), 400, "glory below Normal"},
+        {With(honest, "score", "+5"), 400, "a plus sign"},
+        {With(honest, "score", " 5"), 400, "a space"},
+        {With(honest, "score", ""), 400, "empty number"},
+        {With(honest, "deviceID", "xyz"), 400, "device id"},
+        {With(honest, "runID", "0a1b2c3"), 400, "run id"},
+        {With(honest, "name", "Ann\x01"), 400, "control character"},
+        {With(honest, "name", "Ann\xff"), 400, "not UTF-8"},
+        {repeated, 400, "field twice"},
+        {missing, 400, "field missing"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StatusOf(c.form, ReadScoreSubmission), c.status) << c.why;
+    }
+}
+
+httplib::Params LogForm(const std::string& payload) {
+    return {{"deviceID", "0a1b2c3d"}, {"version", "v4.5"}, {"payload", payload}};
+}
+
+TEST(SubmissionsTest, ReadsLogReportsAndBoundsTheirPayload) {
+    const auto report = ReadLogReport(FormFields(LogForm(
+        R"({"condition":"Error posting scores! Response code: 0","stackTrace":"at A\nat B",)"
+        R"("deviceModel":"Pixel","deviceType":"Handheld"})")));
+    EXPECT_EQ(report.condition, "Error posting scores! Response code: 0");
+    EXPECT_EQ(report.stackTrace, "at A\nat B");
+    EXPECT_EQ(report.deviceModel, "Pixel");
+    EXPECT_EQ(report.deviceType, "Handheld");
+    EXPECT_EQ(ReadLogReport(FormFields(LogForm("{}"))).deviceType, "Unknown");
+
+    const std::pair<httplib::Params, int> cases[] = {
+        {LogForm("not json"), 400},
+        {LogForm("[1,2]"), 400},
+        {LogForm(R"({"condition":5})"), 400},
+        {LogForm(R"({"deviceType":"Toaster"})"), 400},
+        {LogForm(R"({"condition":"a\u0000b"})"), 400},
+        {LogForm(R"({"condition":")" + std::string(4097, 'x') + "\"}"), 413},
+        {LogForm(std::string(16 * 1024 + 1, ' ')), 413},
+        {With(LogForm("{}"), "version", "v4.5; rm"), 400},
+        {With(LogForm("{}"), "version", "v4.5-DEV"), 200},
+    };
+    for (const auto& [form, status] : cases) {
+        EXPECT_EQ(StatusOf(form, ReadLogReport), status) << form.find("payload")->second;
+    }
+}
+
+httplib::Params RunStatsForm() {
+    return {{"runID", "11111111"},   {"deviceID", "0a1b2c3d"}, {"version", "v4.5"},
+            {"characterClass", "2"}, {"gloryLevel", "1"},      {"encounter", "Rat x2, Crow x1"},
+            {"startHealth", "40"},   {"endHealth", "-3"},      {"maxHealth", "50"},
+            {"floorIdx", "4"},       {"turnsTaken", "6"},      {"cardsPlayed", "n/a"}};
+}
+
+TEST(SubmissionsTest, ReadsBattleStatisticsWithinTheirBounds) {
+    const auto stats = ReadRunStats(FormFields(RunStatsForm()));
+    EXPECT_EQ(stats.encounter, "Rat x2, Crow x1");
+    EXPECT_EQ(stats.endHealth, -3);
+    EXPECT_EQ(stats.floorIdx, 4);
+    EXPECT_EQ(stats.cardsPlayed, "n/a");
+    const std::pair<httplib::Params, int> cases[] = {
+        {With(RunStatsForm(), "floorIdx", "10"), 400},
+        {With(RunStatsForm(), "turnsTaken", "-1"), 400},
+        {With(RunStatsForm(), "encounter", std::string(1025, 'a')), 413},
+        {With(RunStatsForm(), "runID", ""), 200},
+    };
+    for (const auto& [form, status] : cases) {
+        EXPECT_EQ(StatusOf(form, ReadRunStats), status);
+    }
+}
+
+}  // namespace
+}  // namespace vf::server

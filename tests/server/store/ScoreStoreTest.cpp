@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+
+#include "server/PostgresScoreStore.h"
+#include "server/SqliteScoreStore.h"
+#include "server/support/PostgresCluster.h"
+#include "server/support/TempDir.h"
+
+namespace vf::server {
+namespace {
+
+// The embedded store in a file of its own.
+struct SqliteBackend {
+    testing::TempDir folder;
+    std::unique_ptr<ScoreStore> Open() {
+        return std::make_unique<SqliteScoreStore>((folder.path / "scores.db").string());
+    }
+};
+
+// A fresh database on a throw-away cluster, started once for the whole suite.
+struct PostgresBackend {
+    static testing::PostgresCluster* Cluster(std::string& whyNot) {
+        static std::string failure;
+        static std::unique_ptr<testing::PostgresCluster> cluster =
+            testing::PostgresCluster::Start(failure);
+        whyNot = failure;
+        return cluster.get();
+    }
+    std::string database;
+    std::unique_ptr<ScoreStore> Open() {
+        std::string whyNot;
+        auto* cluster = Cluster(whyNot);
+        if (cluster == nullptr) {
+            return nullptr;
+        }
+        if (database.empty()) {
+            database = cluster->NewDatabase();
+        }
+        return std::make_unique<PostgresScoreStore>(database);
+    }
+};
+
+template <class Backend>
+class ScoreStoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        store = backend.Open();
+        if (!store) {
+            std::string whyNot;
+            PostgresBackend::Cluster(whyNot);
+            GTEST_SKIP() << "PostgreSQL could not start, so its store is not tested: " << whyNot;
+        }
+    }
+
+    static ScoreSubmission Score(const std::string& name, int score, int characterClass,
+                                 const std::string& runId,
+                                 const std::string& deviceId = "0a1b2c3d") {
+        return {{name, score, characterClass, 1, 2, "<PastRun><gold>" + name + "</gold></PastRun>"},
+                deviceId,
+                runId};
+    }
+
+    static std::vector<std::string> Names(const std::vector<ScoreRow>& rows) {
+        std::vector<std::string> names;
+        for (const auto& row : rows) {
+            names.push_back(row.name);
+        }
+        return names;
+    }
+
+    Backend backend;
+    std::unique_ptr<ScoreStore> store;
+};
+
+using Backends = ::testing::Types<SqliteBackend, PostgresBackend>;
+TYPED_TEST_SUITE(ScoreStoreTest, Backends);
+
+TYPED_TEST(ScoreStoreTest, RanksPerClassAndOverallBestFirstTiesInArrivalOrder) {
+    auto& store = *this->store;
+    store.AddScore(this->Score("low", 100, 1, "00000001"));
+    store.AddScore(this->Score("high", 900, 1, "00000002"));
+    store.AddScore(this->Score("other", 500, 2, "00000003"));
+    store.AddScore(this->Score("tieFirst", 300, 1, "00000004"));
+    store.AddScore(this->Score("tieSecond", 300, 1, "00000005"));
+
+    EXPECT_EQ(this->Names(store.TopScores(1, 100)),
+              (std::vector<std::string>{"high", "tieFirst", "tieSecond", "low"}));
+    EXPECT_EQ(this->Names(store.TopScores(2, 100)), (std::vector<std::string>{"other"}));
+    EXPECT_TRUE(store.TopScores(7, 100).empty());
+    EXPECT_EQ(this->Names(store.TopScores(std::nullopt, 3)),
+              (std::vector<std::string>{"high", "other", "tieFirst"}));
+}
+
+TYPED_TEST(ScoreStoreTest, KeepsEveryMemberOfARow) {
+    const ScoreSubmission sent = this->Score("Zo\xc3\xab 'quoted'; --", 450, 6, "0000000a");
+    this->store->AddScore(sent);
+    const auto rows = this->store->TopScores(6, 100);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].name, sent.row.name);
+    EXPECT_EQ(rows[0].score, 450);
+    EXPECT_EQ(rows[0].characterClass, 6);
+    EXPECT_EQ(rows[0].avatar, 1);
+    EXPECT_EQ(rows[0].gloryLevel, 2);
+    EXPECT_EQ(rows[0].info, sent.row.info);
+}
+
+TYPED_TEST(ScoreStoreTest, StoresARunsScoreOnce) {
+    auto& store = *this->store;
+    EXPECT_EQ(store.AddScore(this->Score("first", 100, 1, "0000000b")), AddOutcome::Added);
+    EXPECT_EQ(store.AddScore(this->Score("again", 999, 1, "0000000b")), AddOutcome::Duplicate);
+    // Another device's run of the same identifier, and runs without one, are their own.
+    EXPECT_EQ(store.AddScore(this->Score("elsewhere", 5, 1, "0000000b", "ffffffff")),
+              AddOutcome::Added);
+    EXPECT_EQ(store.AddScore(this->Score("noRun", 5, 1, "")), AddOutcome::Added);
+    EXPECT_EQ(store.AddScore(this->Score("noRunAgain", 5, 1, "")), AddOutcome::Added);
+    EXPECT_EQ(store.Counts().scores, 4u);
+    EXPECT_EQ(this->Names(store.TopScores(1, 1)), (std::vector<std::string>{"first"}));
+}
+
+TYPED_TEST(ScoreStoreTest, StoresTelemetryApart) {
+    auto& store = *this->store;
+    store.AddLog({"0a1b2c3d", "v4.5", "Error posting scores!", "at A\nat B", "Pixel", "Handheld"});
+    store.AddRunStats({"11111111", "0a1b2c3d", "v4.5", 2, 1, "Rat x2", 40, 12, 50, 3, 7, "n/a"});
+    store.AddRunStats({"11111111", "0a1b2c3d", "v4.5", 2, 1, "victory", 40, 9, 50, 3, 0, "n/a"});
+    const StoreCounts counts = store.Counts();
+    EXPECT_EQ(counts.scores, 0u);
+    EXPECT_EQ(counts.logs, 1u);
+    EXPECT_EQ(counts.runStats, 2u);
+}
+
+TYPED_TEST(ScoreStoreTest, KeepsScoresWhenOpenedAgain) {
+    this->store->AddScore(this->Score("kept", 100, 0, "0000000c"));
+    this->store.reset();
+    const auto reopened = this->backend.Open();
+    EXPECT_EQ(this->Names(reopened->TopScores(0, 100)), (std::vector<std::string>{"kept"}));
+    EXPECT_EQ(reopened->AddScore(this->Score("kept", 100, 0, "0000000c")), AddOutcome::Duplicate);
+}
+
+TYPED_TEST(ScoreStoreTest, TakesScoresFromManyThreadsAtOnce) {
+    auto& store = *this->store;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&store, t, this] {
+            for (int i = 0; i < 25; ++i) {
+                // Every thread also resends one run, which must stay a single row.
+                const std::string run =
+                    i == 0 ? "00000fff" : std::to_string(10000000 + t * 100 + i);
+                store.AddScore(this->Score("t", i, 3, run));
+                store.TopScores(3, 10);
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(store.Counts().scores, 8u * 24u + 1u);
+}
+
+}  // namespace
+}  // namespace vf::server
