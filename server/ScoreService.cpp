@@ -55,6 +55,8 @@ void ScoreService::Mount(httplib::Server& server) {
     const int threads = options.threads;
     server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     server.set_payload_max_length(kMaxBody);
+    // Replies are small and single; waiting to batch them only adds delay.
+    server.set_tcp_nodelay(true);
     server.set_read_timeout(5, 0);
     server.set_write_timeout(5, 0);
     server.Post(kHighScoresPath, [this](const auto& request, auto& response) {

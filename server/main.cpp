@@ -3,12 +3,14 @@
 #include <signal.h>
 
 #include <CLI/CLI.hpp>
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <mutex>
 #include <thread>
 
 #include "app/ExitOnError.h"
+#include "server/Listener.h"
 #include "server/PostgresScoreStore.h"
 #include "server/ServerSettings.h"
 #include "server/SqliteScoreStore.h"
@@ -16,6 +18,7 @@
 namespace {
 
 std::mutex logMutex;
+std::atomic<bool> stopping{false};
 
 void LogLine(const std::string& line) {
     std::lock_guard lock(logMutex);
@@ -45,9 +48,26 @@ std::thread StopOnSignal(httplib::Server& server) {
     return std::thread([&server, signals] {
         int received = 0;
         sigwait(&signals, &received);
+        stopping = true;
         LogLine("stopping");
         server.stop();
     });
+}
+
+// Listens until SIGINT or SIGTERM.
+void Serve(httplib::Server& server, const vf::server::ServerSettings& settings) {
+    if (vf::server::BindWithDeepQueue(server, settings.host, settings.port) < 0) {
+        throw std::runtime_error("cannot listen on " + settings.host + ":" +
+                                 std::to_string(settings.port));
+    }
+    std::thread stopper = StopOnSignal(server);
+    LogLine("listening on https://" + settings.host + ":" + std::to_string(settings.port));
+    server.listen_after_bind();
+    // Stopped without a signal (the socket failed): wake the signal thread so it can end.
+    if (!stopping) {
+        kill(getpid(), SIGTERM);
+    }
+    stopper.join();
 }
 
 int Run(int argc, char** argv) {
@@ -80,15 +100,8 @@ int Run(int argc, char** argv) {
         LogLine(request.remote_addr + " " + request.method + " " + request.path + " " +
                 std::to_string(response.status));
     });
-    std::thread stopper = StopOnSignal(server);
-    LogLine("listening on https://" + settings.host + ":" + std::to_string(settings.port));
-    const bool listened = server.listen(settings.host, settings.port);
-    if (!listened) {
-        LogLine("cannot listen on " + settings.host + ":" + std::to_string(settings.port));
-        kill(getpid(), SIGTERM);
-    }
-    stopper.join();
-    return listened ? 0 : 1;
+    Serve(server, settings);
+    return 0;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "server/Listener.h"
+
 namespace vf::server::testing {
 
 TestServer::TestServer(ScoreStore& store, ServiceOptions options)
@@ -13,7 +15,7 @@ TestServer::TestServer(ScoreStore& store, ServiceOptions options)
         throw std::runtime_error("the test server cannot load its certificate");
     }
     service.Mount(server);
-    port = server.bind_to_any_port("127.0.0.1");
+    port = BindWithDeepQueue(server, "127.0.0.1", 0);
     if (port <= 0) {
         throw std::runtime_error("the test server cannot bind a loopback port");
     }
@@ -36,6 +38,7 @@ std::unique_ptr<httplib::Client> TestServer::Client() const {
     client->enable_server_certificate_verification(true);
     client->set_connection_timeout(5, 0);
     client->set_read_timeout(5, 0);
+    client->set_tcp_nodelay(true);
     return client;
 }
 
