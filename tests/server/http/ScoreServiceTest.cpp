@@ -197,5 +197,58 @@ TEST_F(ScoreServiceTest, StoresSignedTelemetry) {
     EXPECT_EQ(counts.runStats, 1u);
 }
 
+TEST_F(ScoreServiceTest, AQueryStringAddsNoFieldToAPost) {
+    auto form = ScoreForm(HonestRun(2, 30), "Ann", "0a1b2c3d", "11111111");
+    const std::string score = form.find("score")->second;
+    form.erase("score");
+    const auto result =
+        client->Post(std::string(kHighScoresPath) + "?score=" + score, SignedBy(score), form);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 400);
+    ExpectNothingStored();
+}
+
+// A store whose database is gone.
+class BrokenStore : public ScoreStore {
+  public:
+    AddOutcome AddScore(const ScoreSubmission&) override { throw std::runtime_error("gone"); }
+    std::vector<ScoreRow> TopScores(std::optional<int>, int) override {
+        throw std::runtime_error("gone");
+    }
+    void AddLog(const LogReport&) override { throw std::runtime_error("gone"); }
+    void AddRunStats(const RunStats&) override { throw std::runtime_error("gone"); }
+    StoreCounts Counts() override { return {}; }
+};
+
+TEST(ScoreServiceFailureTest, AFailingStoreAnswers500AndTheServerGoesOn) {
+    BrokenStore store;
+    std::vector<std::string> logged;
+    std::mutex loggedMutex;
+    ServiceOptions options;
+    options.signingText = testing::kSigningText;
+    options.log = [&](const std::string& line) {
+        std::lock_guard lock(loggedMutex);
+        logged.push_back(line);
+    };
+    testing::TestServer server(store, options);
+    const auto client = server.Client();
+    for (int i = 0; i < 2; ++i) {
+        const auto posted =
+            PostScore(*client, ScoreForm(HonestRun(2, 30), "Ann", "0a1b2c3d", "11111111"));
+        ASSERT_TRUE(posted);
+        EXPECT_EQ(posted->status, 500);
+        EXPECT_NE(posted->body.find("error"), std::string::npos);
+        const auto listed = client->Get(std::string(kHighScoresPath) + "?characterClass=1");
+        ASSERT_TRUE(listed);
+        EXPECT_EQ(listed->status, 500);
+    }
+    std::lock_guard lock(loggedMutex);
+    ASSERT_EQ(logged.size(), 4u);
+    EXPECT_NE(logged[0].find("gone"), std::string::npos);
+    for (const auto& line : logged) {
+        EXPECT_EQ(line.find(testing::kSigningText), std::string::npos) << line;
+    }
+}
+
 }  // namespace
 }  // namespace vf::server
