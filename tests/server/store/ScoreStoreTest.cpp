@@ -138,6 +138,17 @@ TYPED_TEST(ScoreStoreTest, KeepsScoresWhenOpenedAgain) {
     EXPECT_EQ(reopened->AddScore(this->Score("kept", 100, 0, "0000000c")), AddOutcome::Duplicate);
 }
 
+TYPED_TEST(ScoreStoreTest, TwoServersOnOneDatabaseShareItsScores) {
+    // As two server processes would: each has its own connection to the same database.
+    const auto other = this->backend.Open();
+    EXPECT_EQ(this->store->AddScore(this->Score("here", 10, 5, "0000000d")), AddOutcome::Added);
+    EXPECT_EQ(other->AddScore(this->Score("there", 20, 5, "0000000e")), AddOutcome::Added);
+    EXPECT_EQ(other->AddScore(this->Score("here", 10, 5, "0000000d")), AddOutcome::Duplicate);
+    const std::vector<std::string> both{"there", "here"};
+    EXPECT_EQ(this->Names(this->store->TopScores(5, 100)), both);
+    EXPECT_EQ(this->Names(other->TopScores(5, 100)), both);
+}
+
 TYPED_TEST(ScoreStoreTest, TakesScoresFromManyThreadsAtOnce) {
     auto& store = *this->store;
     std::vector<std::thread> threads;
