@@ -1,44 +1,47 @@
 #include "dungeon/FloorGrid.h"
 
 #include <algorithm>
-#include <utility>
+#include <atomic>
 
 namespace vf {
 
-namespace {
-constexpr std::size_t kCells = static_cast<std::size_t>(FloorGrid::Side) * FloorGrid::Side;
-}
-
 FloorGrid::FloorGrid()
-    : types_(kCells, FunctionalType::None), flags_(kCells, 0), changed_(kCells, 0) {}
+    : types_(Cells, FunctionalType::None), flags_(Cells, 0), changed_(Cells, 0) {}
 
-FunctionalType FloorGrid::Type(GridPos cell) const {
-    return Contains(cell) ? types_[Index(cell)] : FunctionalType::None;
+std::uint64_t FloorGrid::NextVersion() {
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
-bool FloorGrid::HasFog(GridPos cell) const {
-    return !Contains(cell) || (flags_[Index(cell)] & Fog) != 0;
-}
-
-bool FloorGrid::IsDimmed(GridPos cell) const {
-    return !Contains(cell) || (flags_[Index(cell)] & Dimmed) != 0;
-}
-
-void FloorGrid::Touch(std::size_t index, GridPos cell) {
-    if (changed_[index] == 0) {
-        changed_[index] = 1;
-        changes_.push_back(cell);
+bool FloorGrid::ClearAround(GridPos cell) const {
+    if (cell.x <= -Extent || cell.x >= Extent || cell.y <= -Extent || cell.y >= Extent) {
+        // On or beyond the square's edge some neighbours lie outside it, always fogged.
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                if (!HasFog({cell.x + dx, cell.y + dy})) {
+                    return true;
+                }
+            }
+        }
+        return false;
     }
+    const std::uint8_t* left = &flags_[IndexOf({cell.x - 1, cell.y})];
+    const std::uint8_t* mid = left + Side;
+    const std::uint8_t* right = mid + Side;
+    const auto fogged = left[-1] & left[0] & left[1] & mid[-1] & mid[0] & mid[1] & right[-1] &
+                        right[0] & right[1] & Fog;
+    return fogged == 0;
 }
 
 void FloorGrid::SetType(GridPos cell, FunctionalType type) {
     if (!Contains(cell)) {
         return;
     }
-    const std::size_t i = Index(cell);
+    const std::size_t i = IndexOf(cell);
     if (types_[i] != type) {
         types_[i] = type;
-        Touch(i, cell);
+        Touch(i);
+        version_ = NextVersion();
     }
 }
 
@@ -46,12 +49,7 @@ void FloorGrid::SetFlag(GridPos cell, Flag flag, bool on) {
     if (!Contains(cell)) {
         return;
     }
-    const std::size_t i = Index(cell);
-    const auto next = static_cast<std::uint8_t>(on ? flags_[i] | flag : flags_[i] & ~flag);
-    if (flags_[i] != next) {
-        flags_[i] = next;
-        Touch(i, cell);
-    }
+    SetFlagAt(IndexOf(cell), flag, on);
 }
 
 void FloorGrid::SetFog(GridPos cell, bool fog) {
@@ -63,10 +61,9 @@ void FloorGrid::SetDimmed(GridPos cell, bool dimmed) {
 }
 
 void FloorGrid::TouchAll() {
-    for (int x = -Extent; x <= Extent; ++x) {
-        for (int y = -Extent; y <= Extent; ++y) {
-            Touch(Index({x, y}), {x, y});
-        }
+    version_ = NextVersion();
+    for (std::size_t i = 0; i < Cells; ++i) {
+        Touch(i);
     }
 }
 
@@ -84,10 +81,14 @@ void FloorGrid::ClearAll() {
 }
 
 std::vector<GridPos> FloorGrid::TakeChanges() {
-    for (const GridPos cell : changes_) {
-        changed_[Index(cell)] = 0;
+    std::vector<GridPos> cells;
+    cells.reserve(changes_.size());
+    for (const std::uint16_t i : changes_) {
+        changed_[i] = 0;
+        cells.push_back({i / Side - Extent, i % Side - Extent});
     }
-    return std::exchange(changes_, {});
+    changes_.clear();
+    return cells;
 }
 
 }  // namespace vf

@@ -27,14 +27,20 @@ class FloorGrid {
     }
 
     // The cell's type; None outside the square.
-    FunctionalType Type(GridPos cell) const;
+    FunctionalType Type(GridPos cell) const {
+        return Contains(cell) ? types_[IndexOf(cell)] : FunctionalType::None;
+    }
     // Whether the cell holds any type, or this one.
     bool Has(GridPos cell) const { return Type(cell) != FunctionalType::None; }
     bool Is(GridPos cell, FunctionalType type) const { return Type(cell) == type; }
     // Whether the cell has fog; a cell outside the square was never explored.
-    bool HasFog(GridPos cell) const;
+    bool HasFog(GridPos cell) const { return !Contains(cell) || FogAt(IndexOf(cell)); }
     // Whether the cell is dimmed; a cell outside the square is never in sight.
-    bool IsDimmed(GridPos cell) const;
+    bool IsDimmed(GridPos cell) const {
+        return !Contains(cell) || (flags_[IndexOf(cell)] & Dimmed) != 0;
+    }
+    // Whether the cell or one of its eight neighbours is free of fog.
+    bool ClearAround(GridPos cell) const;
 
     // Changes a cell inside the square; a cell outside it is ignored.
     void SetType(GridPos cell, FunctionalType type);
@@ -49,21 +55,49 @@ class FloorGrid {
 
     // The cells changed since the last call, each once, in the order of their first change.
     std::vector<GridPos> TakeChanges();
+    // Changes with every change of any cell; two grids of the same version hold the same
+    // cells, so what was worked out from one still holds for the other.
+    std::uint64_t Version() const { return version_; }
+
+    // Unchecked access by the flat index of a cell inside the square, for the loops that run
+    // over thousands of cells on every hero step. Columns are Side apart, rows 1.
+    static constexpr std::size_t Cells = static_cast<std::size_t>(Side) * Side;
+    static constexpr std::size_t IndexOf(GridPos cell) {
+        return static_cast<std::size_t>((cell.x + Extent) * Side + (cell.y + Extent));
+    }
+    FunctionalType TypeAt(std::size_t index) const { return types_[index]; }
+    bool FogAt(std::size_t index) const { return (flags_[index] & Fog) != 0; }
+    void SetFogAt(std::size_t index, bool fog) { SetFlagAt(index, Fog, fog); }
+    void SetDimmedAt(std::size_t index, bool dimmed) { SetFlagAt(index, Dimmed, dimmed); }
 
   private:
     enum Flag : std::uint8_t { Fog = 1, Dimmed = 2 };
 
-    static std::size_t Index(GridPos cell) {
-        return static_cast<std::size_t>((cell.x + Extent) * Side + (cell.y + Extent));
+    void Touch(std::size_t index) {
+        if (changed_[index] == 0) {
+            changed_[index] = 1;
+            changes_.push_back(static_cast<std::uint16_t>(index));
+        }
     }
-    void Touch(std::size_t index, GridPos cell);
+    void SetFlagAt(std::size_t index, Flag flag, bool on) {
+        const auto next =
+            static_cast<std::uint8_t>(on ? flags_[index] | flag : flags_[index] & ~flag);
+        if (flags_[index] != next) {
+            flags_[index] = next;
+            Touch(index);
+            version_ = NextVersion();
+        }
+    }
+    static std::uint64_t NextVersion();
     void SetFlag(GridPos cell, Flag flag, bool on);
     void TouchAll();
 
     std::vector<FunctionalType> types_;
     std::vector<std::uint8_t> flags_;
     std::vector<std::uint8_t> changed_;
-    std::vector<GridPos> changes_;
+    // Flat indices of the changed cells, in the order of their first change.
+    std::vector<std::uint16_t> changes_;
+    std::uint64_t version_ = NextVersion();
 };
 
 }  // namespace vf

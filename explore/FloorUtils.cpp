@@ -1,12 +1,10 @@
 #include "explore/FloorUtils.h"
 
-#include <cstdlib>
+#include <cmath>
 #include <memory>
 
 #include "core/World.h"
 #include "explore/LevelStateManager.h"
-#include "explore/LightingManager.h"
-#include "explore/PathSearch.h"
 
 namespace vf {
 
@@ -21,35 +19,22 @@ std::vector<GridPos> FloorUtils::FindPath(GridPos start, GridPos end) const {
         engine.GetLog().Error("Can't find path! No floor is loaded.");
         return {};
     }
-    return FindPath(level->Grid(), start, end, engine.GlobalRandom(), engine.GetLog());
+    return FindPath(search_, level->Grid(), start, end, engine.GlobalRandom(), engine.GetLog());
 }
 
 std::vector<GridPos> FloorUtils::FindPath(const FloorGrid& grid, GridPos start, GridPos end,
                                           engine::Random& random, engine::Log& log) {
-    PathSearch search(grid, end, random);
-    std::vector<GridPos> path = search.Run(start);
+    PathSearch search;
+    return FindPath(search, grid, start, end, random, log);
+}
+
+std::vector<GridPos> FloorUtils::FindPath(PathSearch& search, const FloorGrid& grid, GridPos start,
+                                          GridPos end, engine::Random& random, engine::Log& log) {
+    std::vector<GridPos> path = search.Run(grid, start, end, random);
     if (path.empty() && start != end) {
         log.Error("Can't find path!");
     }
     return path;
-}
-
-bool FloorUtils::IsWalkable(const FloorGrid& grid, GridPos cell, GridPos end) {
-    if (!LightingManager::PlayerCanSee(grid, cell)) {
-        return false;
-    }
-    if (cell == end) {
-        return true;
-    }
-    switch (grid.Type(cell)) {
-        case FunctionalType::None:
-        case FunctionalType::Door:
-        case FunctionalType::BuyableItem:
-        case FunctionalType::Signpost:
-            return true;
-        default:
-            return false;
-    }
 }
 
 std::vector<GridPos> FloorUtils::getOrthoAdjacentSquares(GridPos p) {
@@ -65,11 +50,6 @@ float FloorUtils::RealDistBetween(GridPos a, GridPos b) {
     const auto dx = static_cast<float>(static_cast<std::int64_t>(a.x) - b.x);
     const auto dy = static_cast<float>(static_cast<std::int64_t>(a.y) - b.y);
     return std::sqrt(dx * dx + dy * dy);
-}
-
-float FloorUtils::PathfindingDistBetween(GridPos a, GridPos b) {
-    return static_cast<float>(std::llabs(static_cast<std::int64_t>(a.x) - b.x) +
-                              std::llabs(static_cast<std::int64_t>(a.y) - b.y));
 }
 
 engine::Routine FloorUtils::MoveFloorObject(engine::Entity& object, engine::Vec2 destination,

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "core/GridPos.h"
@@ -6,6 +8,7 @@
 #include "engine/random/Random.h"
 #include "engine/scene/Entity.h"
 #include "engine/time/Routine.h"
+#include "explore/PathSearch.h"
 
 namespace engine {
 class Log;
@@ -35,7 +38,9 @@ class FloorUtils {
 
     // Whether a path towards end may use the cell: it must be visible to the hero, and be plain
     // floor, a door, a ware or a signpost unless it is the end itself.
-    static bool IsWalkable(const FloorGrid& grid, GridPos cell, GridPos end);
+    static bool IsWalkable(const FloorGrid& grid, GridPos cell, GridPos end) {
+        return (cell == end || WalkableType(grid.Type(cell))) && grid.ClearAround(cell);
+    }
 
     // (x, y+1), (x, y-1), (x+1, y), (x-1, y).
     static std::vector<GridPos> getOrthoAdjacentSquares(GridPos p);
@@ -44,12 +49,27 @@ class FloorUtils {
     // Euclidean distance in single precision: how far monsters notice and stray.
     static float RealDistBetween(GridPos a, GridPos b);
     // Manhattan distance: the path finder's estimate.
-    static float PathfindingDistBetween(GridPos a, GridPos b);
+    static float PathfindingDistBetween(GridPos a, GridPos b) {
+        return static_cast<float>(std::llabs(std::int64_t{a.x} - b.x) +
+                                  std::llabs(std::int64_t{a.y} - b.y));
+    }
 
     // Slides the sprite to a world position in five equal moves 0.01 s apart, then sets it
     // exactly there; speed has no effect. Ends at once when the sprite is destroyed.
     static engine::Routine MoveFloorObject(engine::Entity& object, engine::Vec2 destination,
                                            float speed);
+
+  private:
+    // Plain floor, doors, wares and signposts.
+    static bool WalkableType(FunctionalType type) {
+        return type == FunctionalType::None || type == FunctionalType::Door ||
+               type == FunctionalType::BuyableItem || type == FunctionalType::Signpost;
+    }
+    static std::vector<GridPos> FindPath(PathSearch& search, const FloorGrid& grid, GridPos start,
+                                         GridPos end, engine::Random& random, engine::Log& log);
+
+    // The live floor's searches share one working state instead of allocating their own.
+    mutable PathSearch search_;
 };
 
 }  // namespace vf

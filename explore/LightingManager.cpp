@@ -12,13 +12,6 @@ namespace vf {
 
 namespace {
 
-constexpr std::size_t kCells = static_cast<std::size_t>(FloorGrid::Side) * FloorGrid::Side;
-
-std::size_t Index(GridPos cell) {
-    return static_cast<std::size_t>((cell.x + FloorGrid::Extent) * FloorGrid::Side +
-                                    (cell.y + FloorGrid::Extent));
-}
-
 // A fogged cell keeps its fog while any corner of its ring is fogged all through.
 bool HasFoggedCorner(const FloorGrid& grid, GridPos c) {
     // E, NE, N, NW, W, SW, S, SE, and E again to close the last corner.
@@ -35,10 +28,39 @@ bool HasFoggedCorner(const FloorGrid& grid, GridPos c) {
     return false;
 }
 
+// The sight lines of an update as offsets from the hero, one line after another in the order
+// they are cast. A line's cells depend only on where its end lies from its start, so they are
+// walked once, by the same line routine LineOfSight uses.
+struct SightLines {
+    std::vector<GridPos> cells;
+    // Where each line's cells end in cells.
+    std::vector<std::size_t> ends;
+};
+
+const SightLines& Lines() {
+    static const SightLines lines = [] {
+        constexpr int r = LightingManager::visionRadius;
+        SightLines built;
+        for (int x = -r; x <= r; ++x) {
+            for (int y = -r; y <= r; ++y) {
+                if (x * x + y * y <= r * r) {
+                    LineDrawingAlgorithm::Line(0, 0, x, y, [&built](int px, int py) {
+                        built.cells.push_back({px, py});
+                        return true;
+                    });
+                    built.ends.push_back(built.cells.size());
+                }
+            }
+        }
+        return built;
+    }();
+    return lines;
+}
+
 }  // namespace
 
 LightingManager::LightingManager(LevelStateManager& level)
-    : level_(level), lit_(kCells, 0), handled_(kCells, 0), spread_(kCells, 0) {
+    : level_(level), lit_(FloorGrid::Cells, 0), handled_(FloorGrid::Cells, 0) {
     World::Current().Bind(this);
 }
 
@@ -55,66 +77,72 @@ LightingManager* LightingManager::Instance() {
 void LightingManager::Clear() {
     level_.Grid().FogAndDimAll();
     visible_.clear();
+    firstLit_.clear();
+    // What was lit is forgotten, marks included.
+    NextStamp();
     Paint();
 }
 
-void LightingManager::UpdateLighting(GridPos h) {
+void LightingManager::NextStamp() {
     if (++stamp_ == 0) {
         std::fill(lit_.begin(), lit_.end(), 0);
         std::fill(handled_.begin(), handled_.end(), 0);
-        std::fill(spread_.begin(), spread_.end(), 0);
         stamp_ = 1;
     }
-    const std::size_t previousCount = visible_.size();
-    const auto visit = [this](int x, int y) { return VisitCell({x, y}); };
-    for (int x = h.x - visionRadius; x <= h.x + visionRadius; ++x) {
-        for (int y = h.y - visionRadius; y <= h.y + visionRadius; ++y) {
-            const int dx = x - h.x;
-            const int dy = y - h.y;
-            if (dx * dx + dy * dy <= visionRadius * visionRadius) {
-                LineDrawingAlgorithm::Line(h.x, h.y, x, y, visit);
-            }
+}
+
+void LightingManager::UpdateLighting(GridPos h) {
+    NextStamp();
+    FloorGrid& grid = level_.Grid();
+    visible_.clear();
+    std::swap(previousFirstLit_, firstLit_);
+    firstLit_.clear();
+    const SightLines& lines = Lines();
+    std::size_t at = 0;
+    for (const std::size_t end : lines.ends) {
+        while (at < end && VisitCell(grid, h + lines.cells[at])) {
+            ++at;
         }
+        at = end;
     }
-    DimWhatLeftSight(previousCount);
-    RemoveExtraFog();
+    DimWhatLeftSight(grid);
+    RemoveExtraFog(grid);
     Paint();
 }
 
 // The cells lit before this update are dimmed only when no line lit them again: the same end
 // state as dimming them all first, with only the cells that changed left to paint.
-void LightingManager::DimWhatLeftSight(std::size_t previousCount) {
-    FloorGrid& grid = level_.Grid();
-    for (std::size_t i = 0; i < previousCount; ++i) {
-        const GridPos cell = visible_[i];
-        if (!Stamped(cell, lit_)) {
-            grid.SetDimmed(cell, true);
+void LightingManager::DimWhatLeftSight(FloorGrid& grid) {
+    for (const GridPos cell : previousFirstLit_) {
+        if (FloorGrid::Contains(cell)) {
+            const std::size_t i = FloorGrid::IndexOf(cell);
+            if (lit_[i] != stamp_) {
+                grid.SetDimmedAt(i, true);
+            }
         }
     }
-    visible_.erase(visible_.begin(), visible_.begin() + static_cast<std::ptrdiff_t>(previousCount));
 }
 
-bool LightingManager::Stamped(GridPos cell, std::vector<std::uint32_t>& stamps) const {
-    return FloorGrid::Contains(cell) && stamps[Index(cell)] == stamp_;
-}
-
-bool LightingManager::VisitCell(GridPos cell) {
-    FloorGrid& grid = level_.Grid();
-    grid.SetDimmed(cell, false);
+bool LightingManager::VisitCell(FloorGrid& grid, GridPos cell) {
     visible_.push_back(cell);
-    if (FloorGrid::Contains(cell)) {
-        lit_[Index(cell)] = stamp_;
+    // Beyond the square nothing is kept and nothing blocks.
+    if (!FloorGrid::Contains(cell)) {
+        firstLit_.push_back(cell);
+        return true;
     }
-    if (Blocks(cell)) {
-        grid.SetFog(cell, true);
-        return false;
+    const std::size_t i = FloorGrid::IndexOf(cell);
+    if (lit_[i] != stamp_) {
+        lit_[i] = stamp_;
+        firstLit_.push_back(cell);
     }
-    grid.SetFog(cell, false);
-    return true;
+    grid.SetDimmedAt(i, false);
+    const bool blocks = Blocks(grid.TypeAt(i), cell);
+    grid.SetFogAt(i, blocks);
+    return !blocks;
 }
 
-bool LightingManager::Blocks(GridPos cell) const {
-    switch (level_.Grid().Type(cell)) {
+bool LightingManager::Blocks(FunctionalType type, GridPos cell) const {
+    switch (type) {
         case FunctionalType::Wall:
             return true;
         case FunctionalType::Door: {
@@ -127,35 +155,31 @@ bool LightingManager::Blocks(GridPos cell) const {
     }
 }
 
-void LightingManager::RemoveExtraFog() {
-    const FloorGrid& grid = level_.Grid();
-    for (const GridPos v : visible_) {
-        // A repeat finds every fogged neighbour handled already: fog is only ever removed here.
+// The lit cells are taken in the order they were first lit: a repeat would find every fogged
+// neighbour handled already, as fog is only ever removed here.
+void LightingManager::RemoveExtraFog(FloorGrid& grid) {
+    for (const GridPos v : firstLit_) {
         if (FloorGrid::Contains(v)) {
-            if (spread_[Index(v)] == stamp_) {
-                continue;
-            }
-            spread_[Index(v)] = stamp_;
+            TreatCell(grid, v);
         }
-        TreatCell(v);
         for (const GridPos n : {GridPos{v.x + 1, v.y}, GridPos{v.x, v.y + 1}, GridPos{v.x - 1, v.y},
                                 GridPos{v.x, v.y - 1}}) {
-            if (grid.HasFog(n)) {
-                TreatCell(n);
+            // A fogged cell outside the square is left as it is.
+            if (FloorGrid::Contains(n) && grid.FogAt(FloorGrid::IndexOf(n))) {
+                TreatCell(grid, n);
             }
         }
     }
 }
 
-void LightingManager::TreatCell(GridPos cell) {
-    // Outside the square nothing can change.
-    if (!FloorGrid::Contains(cell) || handled_[Index(cell)] == stamp_) {
+void LightingManager::TreatCell(FloorGrid& grid, GridPos cell) {
+    const std::size_t i = FloorGrid::IndexOf(cell);
+    if (handled_[i] == stamp_) {
         return;
     }
-    handled_[Index(cell)] = stamp_;
-    FloorGrid& grid = level_.Grid();
-    if (grid.HasFog(cell) && !HasFoggedCorner(grid, cell)) {
-        grid.SetFog(cell, false);
+    handled_[i] = stamp_;
+    if (grid.FogAt(i) && !HasFoggedCorner(grid, cell)) {
+        grid.SetFogAt(i, false);
     }
 }
 
@@ -164,20 +188,14 @@ bool LightingManager::PlayerCanSee(GridPos cell) const {
 }
 
 bool LightingManager::PlayerCanSee(const FloorGrid& grid, GridPos cell) {
-    for (int dx = -1; dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            if (!grid.HasFog({cell.x + dx, cell.y + dy})) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return grid.ClearAround(cell);
 }
 
 bool LightingManager::LineOfSight(GridPos from, GridPos to) {
+    FloorGrid& grid = level_.Grid();
     const bool reached =
-        LineDrawingAlgorithm::Line(from.x, from.y, to.x, to.y, [this](int x, int y) {
-            return VisitCell({x, y});
+        LineDrawingAlgorithm::Line(from.x, from.y, to.x, to.y, [this, &grid](int x, int y) {
+            return VisitCell(grid, {x, y});
         });
     Paint();
     return reached;

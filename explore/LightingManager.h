@@ -44,21 +44,26 @@ class LightingManager {
     const std::vector<GridPos>& currentVisibleTiles() const { return visible_; }
 
   private:
-    bool VisitCell(GridPos cell);
-    bool Blocks(GridPos cell) const;
-    void DimWhatLeftSight(std::size_t previousCount);
-    void RemoveExtraFog();
-    void TreatCell(GridPos cell);
-    bool Stamped(GridPos cell, std::vector<std::uint32_t>& stamps) const;
+    void NextStamp();
+    bool VisitCell(FloorGrid& grid, GridPos cell);
+    bool Blocks(FunctionalType type, GridPos cell) const;
+    void DimWhatLeftSight(FloorGrid& grid);
+    void RemoveExtraFog(FloorGrid& grid);
+    // Treats a cell inside the square once per update.
+    void TreatCell(FloorGrid& grid, GridPos cell);
     void Paint();
 
     LevelStateManager& level_;
     std::vector<GridPos> visible_;
-    // Per-cell marks of the present update, valid where they equal stamp_: lit by it, handled
-    // by the fog pass, and visited cells whose neighbours the pass has looked at.
+    // The cells of visible_ without repeats, in the order they were first lit; cells beyond
+    // the square, which keep no mark, are listed at each visit.
+    std::vector<GridPos> firstLit_;
+    // The same for the cells lit before the present update began, to dim those it misses.
+    std::vector<GridPos> previousFirstLit_;
+    // Per-cell marks of the present update, valid where they equal stamp_: lit by it, and
+    // handled by the fog pass.
     std::vector<std::uint32_t> lit_;
     std::vector<std::uint32_t> handled_;
-    std::vector<std::uint32_t> spread_;
     std::uint32_t stamp_ = 0;
 };
 

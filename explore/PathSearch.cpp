@@ -1,57 +1,116 @@
 #include "explore/PathSearch.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
 #include <utility>
 
 #include "explore/FloorUtils.h"
 
 namespace vf {
 
-PathSearch::PathSearch(const FloorGrid& grid, GridPos end, engine::Random& random)
-    : grid_(grid), end_(end), random_(random) {
+namespace {
+
+// The generator's Below for the bounds a shuffle of up to four cells draws with, by constant
+// divisors: the same draws and the same values without two hardware divisions a draw, which
+// were much of the search's time.
+template <std::uint64_t Bound>
+std::uint64_t DrawBelow(engine::Random& random) {
+    constexpr std::uint64_t top = std::numeric_limits<std::uint64_t>::max();
+    constexpr std::uint64_t limit = top - top % Bound;
+    std::uint64_t draw = random.NextU64();
+    while (draw >= limit) {
+        draw = random.NextU64();
+    }
+    return draw % Bound;
+}
+
+std::uint64_t DrawBelow(engine::Random& random, int bound) {
+    switch (bound) {
+        case 2:
+            return DrawBelow<2>(random);
+        case 3:
+            return DrawBelow<3>(random);
+        case 4:
+            return DrawBelow<4>(random);
+        default:
+            return random.Below(static_cast<std::uint64_t>(bound));
+    }
+}
+
+}  // namespace
+
+PathSearch::PathSearch() : marks_(Side * Side, 0), walk_(Side * Side, Walk::Untested) {
     // Every node but the start is opened by one of at most four neighbours per expansion.
     nodes_.reserve(4 * FloorUtils::MaxExpansions + 1);
-    open_.reserve(4 * FloorUtils::MaxExpansions + 1);
+    next_.reserve(4 * FloorUtils::MaxExpansions + 1);
+}
+
+void PathSearch::ResetBuckets() {
+    // F = G + H with G from 1 to the bound and H the distance from a cell of the reach to the
+    // end; float sums grow with their terms, so every F lies between these two.
+    const auto axis = [](std::int32_t v) { return std::llabs(std::int64_t{v}); };
+    const auto beyond = [](std::int64_t d) { return std::max<std::int64_t>(0, d - Reach); };
+    const std::int64_t nearest = beyond(axis(end_.x)) + beyond(axis(end_.y));
+    const std::int64_t farthest = axis(end_.x) + axis(end_.y) + 2 * Reach;
+    const float low = 1.0f + static_cast<float>(nearest);
+    const float high = static_cast<float>(FloorUtils::MaxExpansions) + static_cast<float>(farthest);
+    // F is always a whole number, and whole floats convert exactly.
+    lowF_ = static_cast<std::int64_t>(low);
+    const std::size_t count = BucketOf(high) + 1;
+    first_.assign(count, -1);
+    last_.assign(count, -1);
+    lowest_ = 0;
+    openCount_ = 0;
+}
+
+std::size_t PathSearch::BucketOf(float f) const {
+    return static_cast<std::size_t>(static_cast<std::int64_t>(f) - lowF_);
 }
 
 bool PathSearch::Walkable(GridPos cell) {
     if (!Inside(cell)) {
         return false;
     }
-    std::uint8_t& mark = marks_[Index(cell)];
-    if ((mark & Tested) == 0) {
-        mark |= Tested;
-        if (FloorUtils::IsWalkable(grid_, cell, end_)) {
-            mark |= Passable;
-        }
+    if (cell == end_) {
+        return FloorUtils::IsWalkable(*grid_, cell, end_);
     }
-    return (mark & Passable) != 0;
+    Walk& walk = walk_[Index(cell)];
+    if (walk == Walk::Untested) {
+        walk = FloorUtils::IsWalkable(*grid_, cell, end_) ? Walk::Passable : Walk::Blocked;
+    }
+    return walk == Walk::Passable;
 }
 
 void PathSearch::Open(GridPos cell, std::int32_t parent, int g) {
     PathFindingNode node{cell, parent};
-    if (parent >= 0) {
-        node.G = static_cast<float>(g + 1);
-        node.H = FloorUtils::PathfindingDistBetween(cell, end_);
-        node.F = node.G + node.H;
-    }
+    node.G = static_cast<float>(g + 1);
+    node.H = FloorUtils::PathfindingDistBetween(cell, end_);
+    node.F = node.G + node.H;
     const auto index = static_cast<std::int32_t>(nodes_.size());
     nodes_.push_back(node);
-    open_.push_back({static_cast<std::int32_t>(node.F), index});
-    std::push_heap(open_.begin(), open_.end(), Later);
-    if (Inside(cell)) {
-        marks_[Index(cell)] |= InOpen;
+    next_.push_back(-1);
+    const std::size_t bucket = BucketOf(node.F);
+    if (first_[bucket] < 0) {
+        first_[bucket] = index;
+    } else {
+        next_[static_cast<std::size_t>(last_[bucket])] = index;
     }
+    last_[bucket] = index;
+    lowest_ = std::min(lowest_, bucket);
+    ++openCount_;
+    marks_[Index(cell)] |= InOpen;
 }
 
 std::int32_t PathSearch::TakeBest() {
-    std::pop_heap(open_.begin(), open_.end(), Later);
-    const std::int32_t node = open_.back().node;
-    open_.pop_back();
-    const GridPos cell = nodes_[static_cast<std::size_t>(node)].coords;
-    if (Inside(cell)) {
-        marks_[Index(cell)] = static_cast<std::uint8_t>((marks_[Index(cell)] & ~InOpen) | InClosed);
+    while (first_[lowest_] < 0) {
+        ++lowest_;
     }
+    const std::int32_t node = first_[lowest_];
+    first_[lowest_] = next_[static_cast<std::size_t>(node)];
+    --openCount_;
+    std::uint8_t& mark = marks_[Index(nodes_[static_cast<std::size_t>(node)].coords)];
+    mark = static_cast<std::uint8_t>((mark & ~InOpen) | InClosed);
     return node;
 }
 
@@ -66,7 +125,7 @@ int PathSearch::KeptNeighbours(GridPos cell, std::array<GridPos, 4>& kept) {
     }
     // Fisher-Yates with unbiased draws.
     for (int i = count - 1; i > 0; --i) {
-        const auto j = random_.Below(static_cast<std::uint64_t>(i) + 1);
+        const auto j = DrawBelow(*random_, i + 1);
         std::swap(kept[static_cast<std::size_t>(i)], kept[j]);
     }
     return count;
@@ -83,10 +142,25 @@ std::vector<GridPos> PathSearch::PathTo(std::int32_t node) const {
     return path;
 }
 
-std::vector<GridPos> PathSearch::Run(GridPos start) {
-    Open(start, -1, 0);
-    for (int g = 0; !open_.empty(); ++g) {
-        const std::int32_t current = TakeBest();
+std::vector<GridPos> PathSearch::Run(const FloorGrid& grid, GridPos start, GridPos end,
+                                     engine::Random& random) {
+    grid_ = &grid;
+    end_ = end;
+    random_ = &random;
+    std::fill(marks_.begin(), marks_.end(), std::uint8_t{0});
+    if (grid.Version() != walkVersion_) {
+        std::fill(walk_.begin(), walk_.end(), Walk::Untested);
+        walkVersion_ = grid.Version();
+    }
+    ResetBuckets();
+    // The start is the first node taken; it is the only one outside the buckets.
+    nodes_.assign(1, PathFindingNode{start, -1});
+    next_.assign(1, -1);
+    if (Inside(start)) {
+        marks_[Index(start)] |= InClosed;
+    }
+    std::int32_t current = 0;
+    for (int g = 0;; ++g) {
         const GridPos cell = nodes_[static_cast<std::size_t>(current)].coords;
         if (cell == end_) {
             return PathTo(current);
@@ -99,11 +173,11 @@ std::vector<GridPos> PathSearch::Run(GridPos start) {
                 Open(next, current, g);
             }
         }
-        if (g == FloorUtils::MaxExpansions - 1) {
-            break;
+        if (g == FloorUtils::MaxExpansions - 1 || openCount_ == 0) {
+            return {};
         }
+        current = TakeBest();
     }
-    return {};
 }
 
 }  // namespace vf
