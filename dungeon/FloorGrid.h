@@ -23,7 +23,11 @@ class FloorGrid {
 
     // Whether the cell lies in the square.
     static constexpr bool Contains(GridPos cell) {
-        return cell.x >= -Extent && cell.x <= Extent && cell.y >= -Extent && cell.y <= Extent;
+        // One unsigned comparison an axis: a cell left of the square wraps to a large number.
+        constexpr auto extent = static_cast<std::uint32_t>(Extent);
+        constexpr auto side = static_cast<std::uint32_t>(Side);
+        return static_cast<std::uint32_t>(cell.x) + extent < side &&
+               static_cast<std::uint32_t>(cell.y) + extent < side;
     }
 
     // The cell's type; None outside the square.
@@ -69,6 +73,8 @@ class FloorGrid {
     bool FogAt(std::size_t index) const { return (flags_[index] & Fog) != 0; }
     void SetFogAt(std::size_t index, bool fog) { SetFlagAt(index, Fog, fog); }
     void SetDimmedAt(std::size_t index, bool dimmed) { SetFlagAt(index, Dimmed, dimmed); }
+    // Brings the cell into sight with the given fog, in one change.
+    void LightAt(std::size_t index, bool fog) { SetFlagsAt(index, fog ? Fog : 0); }
 
   private:
     enum Flag : std::uint8_t { Fog = 1, Dimmed = 2 };
@@ -80,8 +86,10 @@ class FloorGrid {
         }
     }
     void SetFlagAt(std::size_t index, Flag flag, bool on) {
-        const auto next =
-            static_cast<std::uint8_t>(on ? flags_[index] | flag : flags_[index] & ~flag);
+        SetFlagsAt(index, on ? flags_[index] | flag : flags_[index] & ~flag);
+    }
+    void SetFlagsAt(std::size_t index, int flags) {
+        const auto next = static_cast<std::uint8_t>(flags);
         if (flags_[index] != next) {
             flags_[index] = next;
             Touch(index);

@@ -33,6 +33,8 @@ bool HasFoggedCorner(const FloorGrid& grid, GridPos c) {
 // walked once, by the same line routine LineOfSight uses.
 struct SightLines {
     std::vector<GridPos> cells;
+    // The same offsets between flat grid indices.
+    std::vector<std::ptrdiff_t> steps;
     // Where each line's cells end in cells.
     std::vector<std::size_t> ends;
 };
@@ -46,6 +48,7 @@ const SightLines& Lines() {
                 if (x * x + y * y <= r * r) {
                     LineDrawingAlgorithm::Line(0, 0, x, y, [&built](int px, int py) {
                         built.cells.push_back({px, py});
+                        built.steps.push_back(std::ptrdiff_t{px} * FloorGrid::Side + py);
                         return true;
                     });
                     built.ends.push_back(built.cells.size());
@@ -77,7 +80,7 @@ LightingManager* LightingManager::Instance() {
 void LightingManager::Clear() {
     level_.Grid().FogAndDimAll();
     visible_.clear();
-    firstLit_.clear();
+    firstLit_.count = 0;
     // What was lit is forgotten, marks included.
     NextStamp();
     Paint();
@@ -96,14 +99,12 @@ void LightingManager::UpdateLighting(GridPos h) {
     FloorGrid& grid = level_.Grid();
     visible_.clear();
     std::swap(previousFirstLit_, firstLit_);
-    firstLit_.clear();
-    const SightLines& lines = Lines();
-    std::size_t at = 0;
-    for (const std::size_t end : lines.ends) {
-        while (at < end && VisitCell(grid, h + lines.cells[at])) {
-            ++at;
-        }
-        at = end;
+    firstLit_.count = 0;
+    constexpr int r = visionRadius;
+    if (FloorGrid::Contains({h.x - r, h.y - r}) && FloorGrid::Contains({h.x + r, h.y + r})) {
+        CastSightLines<true>(grid, h);
+    } else {
+        CastSightLines<false>(grid, h);
     }
     DimWhatLeftSight(grid);
     RemoveExtraFog(grid);
@@ -113,7 +114,7 @@ void LightingManager::UpdateLighting(GridPos h) {
 // The cells lit before this update are dimmed only when no line lit them again: the same end
 // state as dimming them all first, with only the cells that changed left to paint.
 void LightingManager::DimWhatLeftSight(FloorGrid& grid) {
-    for (const GridPos cell : previousFirstLit_) {
+    for (const GridPos cell : previousFirstLit_.Cells()) {
         if (FloorGrid::Contains(cell)) {
             const std::size_t i = FloorGrid::IndexOf(cell);
             if (lit_[i] != stamp_) {
@@ -123,62 +124,82 @@ void LightingManager::DimWhatLeftSight(FloorGrid& grid) {
     }
 }
 
+void LightingManager::CellList::Grow() {
+    room.resize(2 * room.size() + 64);
+}
+
+// When the hero's whole circle of sight lies in the square, no cell needs checking and each
+// cell's index is a fixed step from the hero's.
+template <bool WholeCircleInside>
+void LightingManager::CastSightLines(FloorGrid& grid, GridPos h) {
+    const SightLines& lines = Lines();
+    // The hero's index, taken only when the hero is inside.
+    const std::ptrdiff_t origin =
+        WholeCircleInside ? static_cast<std::ptrdiff_t>(FloorGrid::IndexOf(h)) : 0;
+    std::size_t at = 0;
+    for (const std::size_t end : lines.ends) {
+        for (; at < end; ++at) {
+            const GridPos cell = h + lines.cells[at];
+            const bool through =
+                WholeCircleInside
+                    ? VisitInside(grid, cell, static_cast<std::size_t>(origin + lines.steps[at]))
+                    : VisitCell(grid, cell);
+            if (!through) {
+                break;
+            }
+        }
+        at = end;
+    }
+}
+
 bool LightingManager::VisitCell(FloorGrid& grid, GridPos cell) {
-    visible_.push_back(cell);
     // Beyond the square nothing is kept and nothing blocks.
     if (!FloorGrid::Contains(cell)) {
-        firstLit_.push_back(cell);
+        visible_.push_back(cell);
+        firstLit_.Add(cell, true);
         return true;
     }
-    const std::size_t i = FloorGrid::IndexOf(cell);
-    if (lit_[i] != stamp_) {
-        lit_[i] = stamp_;
-        firstLit_.push_back(cell);
-    }
-    grid.SetDimmedAt(i, false);
+    return VisitInside(grid, cell, FloorGrid::IndexOf(cell));
+}
+
+// Inlined into the loops over the sight lines, which make nearly all of an update's visits.
+[[gnu::always_inline]] inline bool LightingManager::VisitInside(FloorGrid& grid, GridPos cell,
+                                                                std::size_t i) {
+    visible_.push_back(cell);
+    firstLit_.Add(cell, lit_[i] != stamp_);
+    lit_[i] = stamp_;
     const bool blocks = Blocks(grid.TypeAt(i), cell);
-    grid.SetFogAt(i, blocks);
+    grid.LightAt(i, blocks);
     return !blocks;
 }
 
-bool LightingManager::Blocks(FunctionalType type, GridPos cell) const {
-    switch (type) {
-        case FunctionalType::Wall:
-            return true;
-        case FunctionalType::Door: {
-            // A door cell the map does not know is taken as shut.
-            const Door* door = level_.Doors().Find(cell);
-            return door == nullptr || !door->open;
-        }
-        default:
-            return false;
-    }
+bool LightingManager::DoorShut(GridPos cell) const {
+    // A door cell the map does not know is taken as shut.
+    const Door* door = level_.Doors().Find(cell);
+    return door == nullptr || !door->open;
 }
 
 // The lit cells are taken in the order they were first lit: a repeat would find every fogged
-// neighbour handled already, as fog is only ever removed here.
+// neighbour handled already. No cell gains fog here, so a cell without fog never needs treating.
 void LightingManager::RemoveExtraFog(FloorGrid& grid) {
-    for (const GridPos v : firstLit_) {
-        if (FloorGrid::Contains(v)) {
-            TreatCell(grid, v);
-        }
-        for (const GridPos n : {GridPos{v.x + 1, v.y}, GridPos{v.x, v.y + 1}, GridPos{v.x - 1, v.y},
-                                GridPos{v.x, v.y - 1}}) {
-            // A fogged cell outside the square is left as it is.
-            if (FloorGrid::Contains(n) && grid.FogAt(FloorGrid::IndexOf(n))) {
-                TreatCell(grid, n);
+    for (const GridPos v : firstLit_.Cells()) {
+        for (const GridPos n : {v, GridPos{v.x + 1, v.y}, GridPos{v.x, v.y + 1},
+                                GridPos{v.x - 1, v.y}, GridPos{v.x, v.y - 1}}) {
+            // A cell outside the square is left as it is.
+            if (FloorGrid::Contains(n)) {
+                TreatFoggedCell(grid, n);
             }
         }
     }
 }
 
-void LightingManager::TreatCell(FloorGrid& grid, GridPos cell) {
+void LightingManager::TreatFoggedCell(FloorGrid& grid, GridPos cell) {
     const std::size_t i = FloorGrid::IndexOf(cell);
-    if (handled_[i] == stamp_) {
+    if (!grid.FogAt(i) || handled_[i] == stamp_) {
         return;
     }
     handled_[i] = stamp_;
-    if (grid.FogAt(i) && !HasFoggedCorner(grid, cell)) {
+    if (!HasFoggedCorner(grid, cell)) {
         grid.SetFogAt(i, false);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/GridPos.h"
@@ -45,26 +46,52 @@ class LightingManager {
 
   private:
     void NextStamp();
+    template <bool WholeCircleInside>
+    void CastSightLines(FloorGrid& grid, GridPos hero);
     bool VisitCell(FloorGrid& grid, GridPos cell);
-    bool Blocks(FunctionalType type, GridPos cell) const;
+    bool VisitInside(FloorGrid& grid, GridPos cell, std::size_t index);
+    bool Blocks(FunctionalType type, GridPos cell) const {
+        return type == FunctionalType::Wall || (type == FunctionalType::Door && DoorShut(cell));
+    }
+    bool DoorShut(GridPos cell) const;
     void DimWhatLeftSight(FloorGrid& grid);
     void RemoveExtraFog(FloorGrid& grid);
-    // Treats a cell inside the square once per update.
-    void TreatCell(FloorGrid& grid, GridPos cell);
+    // Treats a fogged cell inside the square once per update.
+    void TreatFoggedCell(FloorGrid& grid, GridPos cell);
     void Paint();
 
     LevelStateManager& level_;
     std::vector<GridPos> visible_;
+    // A list that drops an entry without a branch: repeats among the lit cells come in no
+    // pattern a processor could predict.
+    struct CellList {
+        std::vector<GridPos> room;
+        std::size_t count = 0;
+
+        // Writes the cell after the others and keeps it when asked.
+        void Add(GridPos cell, bool keep) {
+            if (count == room.size()) [[unlikely]] {
+                Grow();
+            }
+            room[count] = cell;
+            count += keep ? 1 : 0;
+        }
+        void Grow();
+        std::span<const GridPos> Cells() const { return {room.data(), count}; }
+    };
+
     // The cells of visible_ without repeats, in the order they were first lit; cells beyond
     // the square, which keep no mark, are listed at each visit.
-    std::vector<GridPos> firstLit_;
+    CellList firstLit_;
     // The same for the cells lit before the present update began, to dim those it misses.
-    std::vector<GridPos> previousFirstLit_;
+    CellList previousFirstLit_;
     // Per-cell marks of the present update, valid where they equal stamp_: lit by it, and
     // handled by the fog pass.
-    std::vector<std::uint32_t> lit_;
-    std::vector<std::uint32_t> handled_;
-    std::uint32_t stamp_ = 0;
+    // Bytes, so that an update's working set stays in the nearest cache; the marks are wiped
+    // when the stamp wraps.
+    std::vector<std::uint8_t> lit_;
+    std::vector<std::uint8_t> handled_;
+    std::uint8_t stamp_ = 0;
 };
 
 }  // namespace vf
