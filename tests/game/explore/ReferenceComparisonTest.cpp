@@ -83,5 +83,36 @@ TEST_F(ReferenceComparisonTest, BothAgreeOnEveryPathAndEveryLitCell) {
     EXPECT_GT(misses, 300);
 }
 
+// Heroes on and beyond the square's edges, where sight lines leave it and cells lose their
+// neighbours; ends outside the reach of any path, far enough for F to round.
+TEST_F(ReferenceComparisonTest, BothAgreeAtTheSquaresEdgesAndTowardsFarCells) {
+    Generate(4000, 2);
+    TakeGeneratedFloor();
+    testing_support::ReferenceLighting reference{grid(), &level.Doors(), {}};
+    constexpr int e = FloorGrid::Extent;
+    for (const GridPos hero : {GridPos{0, 0}, GridPos{e, e}, GridPos{-e, 0}, GridPos{0, -e},
+                               GridPos{e - 3, -e + 5}, GridPos{-e - 1, 3}, GridPos{e + 13, 0},
+                               GridPos{-19, 19}, GridPos{-20, 18}, GridPos{19, -19}}) {
+        lighting.UpdateLighting(hero);
+        reference.Update(hero);
+        ASSERT_NO_FATAL_FAILURE(ExpectSameLight(reference)) << hero.x << "," << hero.y;
+        for (const GridPos end :
+             {GridPos{0, 0}, GridPos{e + 1, e}, GridPos{-e - 2, 0}, GridPos{5000, -7000},
+              GridPos{1000000000, -1000000000}, hero + GridPos{2, -1}}) {
+            ASSERT_NO_FATAL_FAILURE(ExpectSamePath(hero, end));
+        }
+    }
+    // A clear forgets what was lit: a line cast after it, over cells the last update lit, is
+    // all the next update dims.
+    lighting.Clear();
+    reference.grid.FogAndDimAll();
+    reference.visible.clear();
+    ASSERT_EQ(lighting.LineOfSight({19, -19}, {14, -17}),
+              reference.LineOfSight({19, -19}, {14, -17}));
+    lighting.UpdateLighting({-e, -e});
+    reference.Update({-e, -e});
+    ASSERT_NO_FATAL_FAILURE(ExpectSameLight(reference));
+}
+
 }  // namespace
 }  // namespace vf
