@@ -1,6 +1,7 @@
 #include "dungeon/FloorGrid.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 
 namespace vf {
@@ -11,6 +12,25 @@ FloorGrid::FloorGrid()
 std::uint64_t FloorGrid::NextVersion() {
     static std::atomic<std::uint64_t> last{0};
     return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+unsigned FloorGrid::FogRing(GridPos c) const {
+    const std::array<GridPos, 8> ring{GridPos{c.x + 1, c.y}, GridPos{c.x + 1, c.y + 1},
+                                      GridPos{c.x, c.y + 1}, GridPos{c.x - 1, c.y + 1},
+                                      GridPos{c.x - 1, c.y}, GridPos{c.x - 1, c.y - 1},
+                                      GridPos{c.x, c.y - 1}, GridPos{c.x + 1, c.y - 1}};
+    const bool inner = c.x > -Extent && c.x < Extent && c.y > -Extent && c.y < Extent;
+    const auto i = inner ? static_cast<std::ptrdiff_t>(IndexOf(c)) : 0;
+    const std::array<std::ptrdiff_t, 8> steps{Side,  Side + 1,  1,  1 - Side,
+                                              -Side, -Side - 1, -1, Side - 1};
+    unsigned bits = 0;
+    for (std::size_t k = 0; k < 8; ++k) {
+        // Inside the edge every neighbour is in the square: no check is needed.
+        const bool fog =
+            inner ? (flags_[static_cast<std::size_t>(i + steps[k])] & Fog) != 0 : HasFog(ring[k]);
+        bits |= static_cast<unsigned>(fog) << k;
+    }
+    return bits;
 }
 
 bool FloorGrid::ClearAround(GridPos cell) const {

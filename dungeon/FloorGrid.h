@@ -45,6 +45,8 @@ class FloorGrid {
     }
     // Whether the cell or one of its eight neighbours is free of fog.
     bool ClearAround(GridPos cell) const;
+    // The fog of the eight neighbours as bits, from the lowest: E, NE, N, NW, W, SW, S, SE.
+    unsigned FogRing(GridPos cell) const;
 
     // Changes a cell inside the square; a cell outside it is ignored.
     void SetType(GridPos cell, FunctionalType type);

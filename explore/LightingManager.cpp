@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "core/World.h"
 #include "dungeon/FloorGridPainter.h"
@@ -12,20 +13,13 @@ namespace vf {
 
 namespace {
 
-// A fogged cell keeps its fog while any corner of its ring is fogged all through.
+// A fogged cell keeps its fog while any corner of its ring is fogged all through: the ring's
+// E, NE, N or its N, NW, W, and so on round.
 bool HasFoggedCorner(const FloorGrid& grid, GridPos c) {
-    // E, NE, N, NW, W, SW, S, SE, and E again to close the last corner.
-    const std::array<bool, 9> fog{grid.HasFog({c.x + 1, c.y}), grid.HasFog({c.x + 1, c.y + 1}),
-                                  grid.HasFog({c.x, c.y + 1}), grid.HasFog({c.x - 1, c.y + 1}),
-                                  grid.HasFog({c.x - 1, c.y}), grid.HasFog({c.x - 1, c.y - 1}),
-                                  grid.HasFog({c.x, c.y - 1}), grid.HasFog({c.x + 1, c.y - 1}),
-                                  grid.HasFog({c.x + 1, c.y})};
-    for (std::size_t corner = 0; corner < 8; corner += 2) {
-        if (fog[corner] && fog[corner + 1] && fog[corner + 2]) {
-            return true;
-        }
-    }
-    return false;
+    const unsigned ring = grid.FogRing(c);
+    // E again after SE closes the last corner.
+    const unsigned closed = ring | (ring & 1u) << 8;
+    return (closed & closed >> 1 & closed >> 2 & 0x55u) != 0;
 }
 
 // The sight lines of an update as offsets from the hero, one line after another in the order
@@ -124,10 +118,6 @@ void LightingManager::DimWhatLeftSight(FloorGrid& grid) {
     }
 }
 
-void LightingManager::CellList::Grow() {
-    room.resize(2 * room.size() + 64);
-}
-
 // When the hero's whole circle of sight lies in the square, no cell needs checking and each
 // cell's index is a fixed step from the hero's.
 template <bool WholeCircleInside>
@@ -136,38 +126,58 @@ void LightingManager::CastSightLines(FloorGrid& grid, GridPos h) {
     // The hero's index, taken only when the hero is inside.
     const std::ptrdiff_t origin =
         WholeCircleInside ? static_cast<std::ptrdiff_t>(FloorGrid::IndexOf(h)) : 0;
+    Visits visits = BeginVisits(lines.cells.size());
     std::size_t at = 0;
     for (const std::size_t end : lines.ends) {
         for (; at < end; ++at) {
             const GridPos cell = h + lines.cells[at];
             const bool through =
-                WholeCircleInside
-                    ? VisitInside(grid, cell, static_cast<std::size_t>(origin + lines.steps[at]))
-                    : VisitCell(grid, cell);
+                WholeCircleInside ? VisitInside(grid, visits, cell,
+                                                static_cast<std::size_t>(origin + lines.steps[at]))
+                                  : VisitCell(grid, visits, cell);
             if (!through) {
                 break;
             }
         }
         at = end;
     }
+    EndVisits(visits);
 }
 
-bool LightingManager::VisitCell(FloorGrid& grid, GridPos cell) {
+LightingManager::Visits LightingManager::BeginVisits(std::size_t most) {
+    const std::size_t visited = visible_.size();
+    visible_.resize(visited + most);
+    if (firstLit_.room.size() < firstLit_.count + most) {
+        firstLit_.room.resize(firstLit_.count + most);
+    }
+    return {visible_.data() + visited, firstLit_.room.data() + firstLit_.count, lit_.data(),
+            stamp_};
+}
+
+void LightingManager::EndVisits(const Visits& visits) {
+    visible_.resize(static_cast<std::size_t>(visits.visited - visible_.data()));
+    firstLit_.count = static_cast<std::size_t>(visits.first - firstLit_.room.data());
+}
+
+bool LightingManager::VisitCell(FloorGrid& grid, Visits& visits, GridPos cell) {
     // Beyond the square nothing is kept and nothing blocks.
     if (!FloorGrid::Contains(cell)) {
-        visible_.push_back(cell);
-        firstLit_.Add(cell, true);
+        *visits.visited++ = cell;
+        *visits.first++ = cell;
         return true;
     }
-    return VisitInside(grid, cell, FloorGrid::IndexOf(cell));
+    return VisitInside(grid, visits, cell, FloorGrid::IndexOf(cell));
 }
 
-// Inlined into the loops over the sight lines, which make nearly all of an update's visits.
-[[gnu::always_inline]] inline bool LightingManager::VisitInside(FloorGrid& grid, GridPos cell,
-                                                                std::size_t i) {
-    visible_.push_back(cell);
-    firstLit_.Add(cell, lit_[i] != stamp_);
-    lit_[i] = stamp_;
+// Inlined into the loops over the sight lines, which make nearly all of an update's visits. A
+// repeat is written and not kept, without a branch: repeats come in no pattern a processor
+// could predict.
+[[gnu::always_inline]] inline bool LightingManager::VisitInside(FloorGrid& grid, Visits& visits,
+                                                                GridPos cell, std::size_t i) {
+    *visits.visited++ = cell;
+    *visits.first = cell;
+    visits.first += visits.lit[i] != visits.stamp ? 1 : 0;
+    visits.lit[i] = visits.stamp;
     const bool blocks = Blocks(grid.TypeAt(i), cell);
     grid.LightAt(i, blocks);
     return !blocks;
@@ -214,10 +224,16 @@ bool LightingManager::PlayerCanSee(const FloorGrid& grid, GridPos cell) {
 
 bool LightingManager::LineOfSight(GridPos from, GridPos to) {
     FloorGrid& grid = level_.Grid();
-    const bool reached =
-        LineDrawingAlgorithm::Line(from.x, from.y, to.x, to.y, [this, &grid](int x, int y) {
-            return VisitCell(grid, {x, y});
-        });
+    // The line has a cell for each step along its longer axis, both ends included.
+    const auto span = [](std::int32_t a, std::int32_t b) {
+        return static_cast<std::size_t>(std::llabs(std::int64_t{a} - b));
+    };
+    Visits visits = BeginVisits(std::max(span(from.x, to.x), span(from.y, to.y)) + 1);
+    const bool reached = LineDrawingAlgorithm::Line(from.x, from.y, to.x, to.y,
+                                                    [this, &grid, &visits](int x, int y) {
+                                                        return VisitCell(grid, visits, {x, y});
+                                                    });
+    EndVisits(visits);
     Paint();
     return reached;
 }

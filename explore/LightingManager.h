@@ -45,11 +45,30 @@ class LightingManager {
     const std::vector<GridPos>& currentVisibleTiles() const { return visible_; }
 
   private:
+    // Cells with room after them, so that an entry can be written and dropped.
+    struct CellList {
+        std::vector<GridPos> room;
+        std::size_t count = 0;
+
+        std::span<const GridPos> Cells() const { return {room.data(), count}; }
+    };
+    // Where a batch of visits writes: copies of the members rather than the members, which the
+    // grid's byte stores could alias and so force to be read again after every visit.
+    struct Visits {
+        GridPos* visited;
+        GridPos* first;
+        std::uint8_t* lit;
+        std::uint8_t stamp;
+    };
+
     void NextStamp();
     template <bool WholeCircleInside>
     void CastSightLines(FloorGrid& grid, GridPos hero);
-    bool VisitCell(FloorGrid& grid, GridPos cell);
-    bool VisitInside(FloorGrid& grid, GridPos cell, std::size_t index);
+    // Makes room for at most that many visits.
+    Visits BeginVisits(std::size_t most);
+    void EndVisits(const Visits& visits);
+    bool VisitCell(FloorGrid& grid, Visits& visits, GridPos cell);
+    bool VisitInside(FloorGrid& grid, Visits& visits, GridPos cell, std::size_t index);
     bool Blocks(FunctionalType type, GridPos cell) const {
         return type == FunctionalType::Wall || (type == FunctionalType::Door && DoorShut(cell));
     }
@@ -62,24 +81,6 @@ class LightingManager {
 
     LevelStateManager& level_;
     std::vector<GridPos> visible_;
-    // A list that drops an entry without a branch: repeats among the lit cells come in no
-    // pattern a processor could predict.
-    struct CellList {
-        std::vector<GridPos> room;
-        std::size_t count = 0;
-
-        // Writes the cell after the others and keeps it when asked.
-        void Add(GridPos cell, bool keep) {
-            if (count == room.size()) [[unlikely]] {
-                Grow();
-            }
-            room[count] = cell;
-            count += keep ? 1 : 0;
-        }
-        void Grow();
-        std::span<const GridPos> Cells() const { return {room.data(), count}; }
-    };
-
     // The cells of visible_ without repeats, in the order they were first lit; cells beyond
     // the square, which keep no mark, are listed at each visit.
     CellList firstLit_;
