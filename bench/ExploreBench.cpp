@@ -133,6 +133,21 @@ void FindPath(benchmark::State& state) {
 }
 BENCHMARK(FindPath)->DenseRange(0, 9, 3)->Unit(benchmark::kMicrosecond);
 
+// The first search after the grid changed, as on the first monster's turn after a step: a
+// corner's dimming flips, so the walkability the finder keeps between searches is worked out
+// again.
+void FindPathAfterChange(benchmark::State& state) {
+    ExploredFloor floor(static_cast<int>(state.range(0)));
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& [from, to] = floor.endpoints[i++ % floor.endpoints.size()];
+        floor.level.Grid().SetDimmed({-FloorGrid::Extent, -FloorGrid::Extent}, i % 2 == 0);
+        auto steps = vf::FloorUtils::Instance().FindPath(from, to);
+        benchmark::DoNotOptimize(steps.data());
+    }
+}
+BENCHMARK(FindPathAfterChange)->DenseRange(0, 9, 3)->Unit(benchmark::kMicrosecond);
+
 void LibraryFourWayPath(benchmark::State& state) {
     ExploredFloor floor(static_cast<int>(state.range(0)));
     std::size_t i = 0;

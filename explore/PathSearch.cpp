@@ -68,7 +68,8 @@ std::size_t PathSearch::BucketOf(float f) const {
     return static_cast<std::size_t>(static_cast<std::int64_t>(f) - lowF_);
 }
 
-bool PathSearch::Walkable(GridPos cell) {
+// The four below are inlined into the search loop: they run for every node and neighbour.
+[[gnu::always_inline]] inline bool PathSearch::Walkable(GridPos cell) {
     if (!Inside(cell)) {
         return false;
     }
@@ -82,7 +83,7 @@ bool PathSearch::Walkable(GridPos cell) {
     return walk == Walk::Passable;
 }
 
-void PathSearch::Open(GridPos cell, std::int32_t parent, int g) {
+[[gnu::always_inline]] inline void PathSearch::Open(GridPos cell, std::int32_t parent, int g) {
     PathFindingNode node{cell, parent};
     node.G = static_cast<float>(g + 1);
     node.H = FloorUtils::PathfindingDistBetween(cell, end_);
@@ -102,7 +103,7 @@ void PathSearch::Open(GridPos cell, std::int32_t parent, int g) {
     marks_[Index(cell)] |= InOpen;
 }
 
-std::int32_t PathSearch::TakeBest() {
+[[gnu::always_inline]] inline std::int32_t PathSearch::TakeBest() {
     while (first_[lowest_] < 0) {
         ++lowest_;
     }
@@ -114,7 +115,8 @@ std::int32_t PathSearch::TakeBest() {
     return node;
 }
 
-int PathSearch::KeptNeighbours(GridPos cell, std::array<GridPos, 4>& kept) {
+[[gnu::always_inline]] inline int PathSearch::KeptNeighbours(GridPos cell,
+                                                             std::array<GridPos, 4>& kept) {
     const std::array<GridPos, 4> around{GridPos{cell.x, cell.y - 1}, GridPos{cell.x, cell.y + 1},
                                         GridPos{cell.x - 1, cell.y}, GridPos{cell.x + 1, cell.y}};
     int count = 0;
