@@ -2,43 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 #include <utility>
 
 #include "explore/FloorUtils.h"
 
 namespace vf {
-
-namespace {
-
-// The generator's Below for the bounds a shuffle of up to four cells draws with, by constant
-// divisors: the same draws and the same values without two hardware divisions a draw, which
-// were much of the search's time.
-template <std::uint64_t Bound>
-std::uint64_t DrawBelow(engine::Random& random) {
-    constexpr std::uint64_t top = std::numeric_limits<std::uint64_t>::max();
-    constexpr std::uint64_t limit = top - top % Bound;
-    std::uint64_t draw = random.NextU64();
-    while (draw >= limit) {
-        draw = random.NextU64();
-    }
-    return draw % Bound;
-}
-
-std::uint64_t DrawBelow(engine::Random& random, int bound) {
-    switch (bound) {
-        case 2:
-            return DrawBelow<2>(random);
-        case 3:
-            return DrawBelow<3>(random);
-        case 4:
-            return DrawBelow<4>(random);
-        default:
-            return random.Below(static_cast<std::uint64_t>(bound));
-    }
-}
-
-}  // namespace
 
 PathSearch::PathSearch() : marks_(Side * Side, 0), walk_(Side * Side, Walk::Untested) {
     // Every node but the start is opened by one of at most four neighbours per expansion.
@@ -127,7 +95,7 @@ std::size_t PathSearch::BucketOf(float f) const {
     }
     // Fisher-Yates with unbiased draws.
     for (int i = count - 1; i > 0; --i) {
-        const auto j = DrawBelow(*random_, i + 1);
+        const auto j = random_->Below(static_cast<std::uint64_t>(i) + 1);
         std::swap(kept[static_cast<std::size_t>(i)], kept[j]);
     }
     return count;
