@@ -87,9 +87,8 @@ class LightingManager {
     // The same for the cells lit before the present update began, to dim those it misses.
     CellList previousFirstLit_;
     // Per-cell marks of the present update, valid where they equal stamp_: lit by it, and
-    // handled by the fog pass.
-    // Bytes, so that an update's working set stays in the nearest cache; the marks are wiped
-    // when the stamp wraps.
+    // handled by the fog pass. Bytes, so that an update's working set stays in the nearest
+    // cache; the marks are wiped when the stamp wraps.
     std::vector<std::uint8_t> lit_;
     std::vector<std::uint8_t> handled_;
     std::uint8_t stamp_ = 0;
