@@ -57,10 +57,7 @@ int CardManager::PutCopyOfCardInHand(const PlayerCard& card) {
         if (state_.playerHand[slot]) {
             continue;
         }
-        std::shared_ptr<PlayerCard> copy = card.Copy();
-        if (copy->obj) {
-            copy->obj->Destroy();
-        }
+        std::shared_ptr<PlayerCard> copy = card.CopyWithoutPicture();
         copy->obj = &BuildHandCardVisual(view_.screen.hand, *copy, BattleScreen::HandSlots[slot],
                                          view_.screen.floorIndex);
         copy->obj->Rename("HandCard" + std::to_string(slot));
@@ -258,7 +255,7 @@ void CardManager::ExecutePlayerCardAction(PlayerCard& card, CreatureCard* target
     CardTracker::Instance().PlayCard(card);
     EncounterStats::Instance().CardPlayed(card.name);
     if (card.exhaust) {
-        state_.player->deck.exhaustCardsUsedThisFight.push_back(card.Copy());
+        state_.player->deck.exhaustCardsUsedThisFight.push_back(card.CopyWithoutPicture());
     }
     std::string text;
     if (card.healthCost > 0) {

@@ -40,6 +40,15 @@ std::int32_t PlayerCard::getEffectivePlayerEnergy() {
     return Player::isInitialized() ? Player::GetInstance().getEnergyLeft() : 0;
 }
 
+std::unique_ptr<PlayerCard> PlayerCard::CopyWithoutPicture() const {
+    auto copy = Copy();
+    if (copy->obj) {
+        copy->obj->Destroy();
+        copy->obj = nullptr;
+    }
+    return copy;
+}
+
 std::unique_ptr<PlayerCard> PlayerCard::Copy() const {
     auto copy = std::make_unique<PlayerCard>(name, shopCost, artName, buyableTileName, _energyCost,
                                              action ? action->ActionForCopy(action) : nullptr);

@@ -73,6 +73,9 @@ class PlayerCard {
 
     // A new card of the same kind; its temporary cost starts unset.
     std::unique_ptr<PlayerCard> Copy() const;
+    // A copy kept off screen (the exhausted cards of a fight, a card about to get its own hand
+    // picture): it has no picture of its own.
+    std::unique_ptr<PlayerCard> CopyWithoutPicture() const;
     // Whether the other card is the same card (equal names).
     bool Equals(const PlayerCard* other) const;
     // The full card text for the current player.

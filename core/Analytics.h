@@ -21,6 +21,9 @@ class Analytics {
     void CustomEvent(const std::string& name, std::map<std::string, int> values);
     // The standard game-over event.
     void GameOver() { CustomEvent("GameOver", {}); }
+    // The standard level-start and level-complete events for a floor index.
+    void LevelStart(int floorIndex) { CustomEvent("LevelStart", {{"level", floorIndex}}); }
+    void LevelComplete(int floorIndex) { CustomEvent("LevelComplete", {{"level", floorIndex}}); }
     // The standard level-failed event for a floor number.
     void LevelFailed(int floorNumber) { CustomEvent("LevelFailed", {{"level", floorNumber}}); }
 

@@ -11,6 +11,8 @@ void FloorDraft::Reset() {
         layer->ClearAll();
     }
     ResetState();
+    // A new floor is unexplored: the hero's first look lifts the fog around the entrance.
+    grid_.FogAndDimAll();
     seed = 0;
     heroCell = {};
 }

@@ -17,10 +17,7 @@ Engine::Engine(EngineServices services)
       files_(services.dataDirectory),
       scenes_(*this, log_),
       runSeed_(services.runSeed) {
-    // One reading serves both generators, so the cosmetic one costs the clock nothing.
-    const std::uint64_t start = SeedFor("global");
-    random_.Seed(start);
-    cosmetic_.Seed(MixSeed(start, "cosmetic"));
+    SeedGenerators();
     scheduler_.SetErrorHandler([this](const std::exception_ptr& error) {
         try {
             std::rethrow_exception(error);
@@ -30,6 +27,18 @@ Engine::Engine(EngineServices services)
             log_.Exception("unknown exception in a routine");
         }
     });
+}
+
+void Engine::SetRunSeed(std::uint64_t seed) {
+    runSeed_ = seed;
+    SeedGenerators();
+}
+
+void Engine::SeedGenerators() {
+    // One reading serves both generators, so the cosmetic one costs the clock nothing.
+    const std::uint64_t start = SeedFor("global");
+    random_.Seed(start);
+    cosmetic_.Seed(MixSeed(start, "cosmetic"));
 }
 
 std::uint64_t Engine::SeedFor(std::string_view stream, std::uint64_t index) {

@@ -51,6 +51,8 @@ class Engine {
     // instance): MixSeed of the run seed when there is one, else the clock's reading.
     std::uint64_t SeedFor(std::string_view stream, std::uint64_t index = 0);
     const std::optional<std::uint64_t>& RunSeed() const { return runSeed_; }
+    // Fixes every later seed to follow from this run seed, and reseeds both generators from it.
+    void SetRunSeed(std::uint64_t seed);
     TimeSource& Time() { return *time_; }
     PreferenceStore& Preferences() { return *preferences_; }
     void SetPreferences(std::unique_ptr<PreferenceStore> store) { preferences_ = std::move(store); }
@@ -72,6 +74,7 @@ class Engine {
     bool QuitRequested() const { return quitRequested_; }
 
   private:
+    void SeedGenerators();
     Log log_;
     Clock clock_;
     Scheduler scheduler_;

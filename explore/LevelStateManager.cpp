@@ -89,6 +89,7 @@ void LevelStateManager::LoadNewFloor(const Floor& floor, int floorIndex) {
 }
 
 void LevelStateManager::Load(const Floor& floor, int floorIndex, Facing facing) {
+    floorIndex_ = floorIndex;
     TakeState(floor);
     InstantiateAltar(floor.altar);
     for (int x = -floor.MaxBound; x < floor.MaxBound; ++x) {

@@ -9,6 +9,7 @@
 #include "dungeon/FloorLayers.h"
 #include "dungeon/FloorState.h"
 #include "engine/scene/Scene.h"
+#include "explore/MonsterTurn.h"
 
 namespace vf {
 
@@ -60,6 +61,44 @@ class LevelStateManager : public FloorState {
     // The shopkeeper's sprite, or null on a floor without a shop.
     engine::Entity* Shopkeeper() const { return shopkeeper_.Get(); }
 
+    // One monsters' turn, measured from the hero's cell.
+    void TakeMonsterTurn();
+    // Moves a monster from one cell to another in the floor's map and in its group's.
+    void MoveEncounter(const Encounter& monster, GridPos from, GridPos to);
+    // The monster's figure while it is drawn, or null.
+    engine::Entity* FigureOf(const Encounter& monster) const { return monster.FloorObject.Get(); }
+    // Slides a figure to a cell's standing place over the next frames.
+    void SlideFigure(engine::Entity& figure, GridPos cell);
+
+    // Whether a floor record stores this cell: the part of the map a tap can reach.
+    static bool Stores(GridPos cell) {
+        return cell.x >= -MaxBound && cell.x < MaxBound && cell.y >= -MaxBound && cell.y < MaxBound;
+    }
+    // Changes the rules' type of a cell and its marker.
+    void SetType(GridPos cell, FunctionalType type);
+    // Takes a defeated monster off the floor: its figure, and its cell from the map.
+    void RemoveEncounter(GridPos cell);
+    // Opens the door on a cell and shows it open.
+    void OpenDoor(GridPos cell);
+    // Breaks what stands on a cell (its sound plays); the cell's marker stays until the bump ends.
+    void BreakFurniture(GridPos cell);
+    // Shows the chest on a cell open.
+    void ShowOpenedChest(GridPos cell);
+
+    // Marks the tapped destination.
+    void SetCrosshair(GridPos cell);
+    void RemoveCurrentCrosshair();
+    // The marked destination, if any.
+    const std::optional<GridPos>& Crosshair() const { return crosshair_; }
+    // Shows that the monster on this cell has just woken, until the next turn.
+    void ShowAwokenSymbol(GridPos cell);
+    void ClearAwokenSymbols();
+    // The cells showing an awoken marker.
+    std::vector<GridPos> AwokenCells() const;
+
+    // What the monsters' turn asks of the hero's side.
+    MonsterTurnHooks monsterHooks;
+
   private:
     enum class Facing { Recorded, Random };
 
@@ -71,6 +110,10 @@ class LevelStateManager : public FloorState {
     engine::Scene& scene_;
     FloorLayers layers_;
     engine::EntityHandle shopkeeper_;
+    // The floor index whose art is drawn (door styles, tile set).
+    int floorIndex_ = 0;
+    std::optional<GridPos> crosshair_;
+    std::vector<std::pair<GridPos, engine::EntityHandle>> awoken_;
     std::function<std::string(const std::string&)> artFor_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -7,6 +8,8 @@
 #include "core/GridPos.h"
 #include "core/RunRules.h"
 #include "dungeon/Encounter.h"
+#include "engine/time/Routine.h"
+#include "run/FloorHost.h"
 #include "run/SaveGame.h"
 
 namespace vf {
@@ -31,8 +34,46 @@ class GameManager : public RunRules {
     // Gold for a battle won on the current floor, with a little luck from the global generator.
     std::int32_t CalculateGold() const;
 
+    // The controller of the floor scene that is loaded, or null.
+    static GameManager* Instance();
+    // The floor scene's pieces while one runs; null detaches.
+    void AttachFloor(const FloorHost* floor) { floor_ = floor; }
+    // Debug mode is off; fog and monsters are always on.
+    bool IsDebugMode() const { return false; }
+    bool IsFogOfWarEnabled() const { return true; }
+    bool ShouldGenerateMonsters() const { return true; }
+
+    // The second phase of the floor scene's start: a new run from the run settings.
+    void StartRun();
+    // Empties the live floor and resets the fog.
+    void Clear();
+    // Restores the stored floor at the current index; logs and changes nothing when none.
+    void LoadCurrentFloor();
+    // The hero reached the exit or the entrance stairs.
+    void GoDownOneFloor();
+    void GoUpOneFloor();
+    // A won battle is over: experience, and the fought group taken off the floor.
+    void CurrentEncounterFinished();
+    // The floor counter, and the floor's song.
+    void UpdateFloorText();
+    // Fades the loading panel in with a text; callers wait for it.
+    engine::Routine FadeInLoadingScreen(std::string text);
+    void TurnOffLoadingScreen();
+    // Makes a floor group the encounter to fight, in its members' order.
+    void SetCurrentEncounters(const EncounterSet& group);
+    // Writes the run to the save file. The save file comes with its own format: until then a
+    // run lives in memory only.
+    void SaveToFile() {}
+    // Raised on arriving at the fourth floor, where the rating dialog may ask.
+    std::function<void()> onRatingFloorReached;
+
   private:
     std::int32_t currentFloorIndex() const;
+    void GenerateCurrentFloor();
+    engine::Routine Descend();
+    engine::Routine Ascend();
+
+    const FloorHost* floor_ = nullptr;
 };
 
 }  // namespace vf

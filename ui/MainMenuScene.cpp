@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "core/RunSettings.h"
 #include "core/Version.h"
+#include "core/World.h"
 #include "engine/Engine.h"
 #include "ui/Widgets.h"
 
@@ -23,6 +25,13 @@ void MainMenuScene::Start() {
 
     MakeLabel(ScreenRoot(), "Title", "Vellumfall", {centreX, 250}, 72);
     MakeLabel(ScreenRoot(), "VersionText", std::string(GameVersion), {centreX, 320}, 26);
+    auto& play = MakeButton(ScreenRoot(), "PlayButton", "Play", {centreX, 600});
+    buttons_.Add(play, [this] {
+        // Until the class selection exists, a new run is a Crusader's at the first glory level.
+        RunSettings& run = World::Current().Instance<RunSettings>();
+        run = RunSettings{};
+        GetEngine().Scenes().LoadInBackground("Floor");
+    });
     auto& quit = MakeButton(ScreenRoot(), "QuitButton", "Quit", {centreX, 720});
     buttons_.Add(quit, [this] { GetEngine().Quit(); });
 }

@@ -7,6 +7,7 @@
 #include "platform/headless/BattleCommands.h"
 #include "platform/headless/CardCommands.h"
 #include "platform/headless/Driver.h"
+#include "platform/headless/FloorCommands.h"
 #include "platform/session/GameSession.h"
 
 namespace {
@@ -27,6 +28,7 @@ int Run(int argc, char** argv) {
     vf::Driver driver(session);
     vf::AddBattleCommands(driver);
     vf::AddCardCommands(driver);
+    vf::AddFloorCommands(driver);
 
     std::ios::sync_with_stdio(false);
     driver.AnswerAll(std::cin, std::cout);

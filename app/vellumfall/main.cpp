@@ -9,6 +9,7 @@
 #include "platform/headless/BattleCommands.h"
 #include "platform/headless/CardCommands.h"
 #include "platform/headless/Driver.h"
+#include "platform/headless/FloorCommands.h"
 #include "platform/sdl/SdlGame.h"
 
 namespace {
@@ -47,6 +48,7 @@ int Run(int argc, char** argv) {
             vf::Driver driver(session);
             vf::AddBattleCommands(driver);
             vf::AddCardCommands(driver);
+            vf::AddFloorCommands(driver);
             std::ifstream in(commands);
             driver.AnswerAll(in, std::cout);
         };

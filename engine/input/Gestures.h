@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Geometry.h"
@@ -51,6 +52,10 @@ class Gestures {
     void CancelPointer(double now);
     // A pinch reported by the front end (two fingers, or the mouse wheel as a quick pinch).
     void Pinch(GestureState state, float scale, Vec2 focus);
+    // The mouse wheel turned by this much (above 0 away from the user).
+    void Wheel(float delta) { wheel_ += delta; }
+    // The wheel's movement since the last call.
+    float TakeWheel() { return std::exchange(wheel_, 0.0f); }
     // Begins the long presses whose minimum duration has passed.
     void Update(double now);
 
@@ -78,6 +83,7 @@ class Gestures {
     Vec2 current_;
     Vec2 lastReported_;
     bool movedTooFar_ = false;
+    float wheel_ = 0;
 };
 
 }  // namespace engine

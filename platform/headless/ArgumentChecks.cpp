@@ -84,4 +84,15 @@ std::string TextArgument(const Json& args, const std::string& key, const std::st
     return it->get<std::string>();
 }
 
+bool BoolArgument(const Driver::Json& args, const std::string& key, bool fallback) {
+    const auto it = args.find(key);
+    if (it == args.end()) {
+        return fallback;
+    }
+    if (!it->is_boolean()) {
+        throw BadArgument(key, *it, "true or false");
+    }
+    return it->get<bool>();
+}
+
 }  // namespace vf

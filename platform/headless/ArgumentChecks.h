@@ -22,6 +22,8 @@ std::int64_t WholeArgument(const Driver::Json& args, const std::string& key, std
                            std::int64_t high, std::int64_t fallback);
 // A number argument from low to high that must be given.
 double NumberArgument(const Driver::Json& args, const std::string& key, double low, double high);
+// A true-or-false argument; the fallback when absent.
+bool BoolArgument(const Driver::Json& args, const std::string& key, bool fallback);
 // A text argument that must be given.
 std::string TextArgument(const Driver::Json& args, const std::string& key,
                          const std::string& mustBe);

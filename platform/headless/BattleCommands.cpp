@@ -19,12 +19,9 @@ namespace {
 using Json = Driver::Json;
 
 // Every class has two portraits to choose from.
-constexpr int AvatarCount = 2;
 // Monsters on the floors stay far below this; higher levels only make a fight longer to roll.
 constexpr int HighestFoeLevel = 100;
 constexpr int FoeCountLimit = static_cast<int>(BattleScreen::CreatureSlots.size());
-// A deck holds at least a card and no more than a long run gathers.
-constexpr int LargestDeck = 100;
 
 int FloorArgument(const Json& args) {
     return static_cast<int>(WholeArgument(args, "floor", 0, GameManager::totalFloors - 1, 0));
@@ -94,26 +91,6 @@ std::vector<BattleFoe> FoesArg(const Json& args) {
     return foes;
 }
 
-std::vector<std::string> DeckArgument(const Json& args) {
-    const auto& deck = args["deck"];
-    const std::string mustBe = "a list of 1 to " + std::to_string(LargestDeck) + " card names";
-    if (!deck.is_array() || deck.empty() || static_cast<int>(deck.size()) > LargestDeck) {
-        throw BadArgument("deck", deck, mustBe);
-    }
-    std::vector<std::string> names;
-    for (std::size_t i = 0; i < deck.size(); ++i) {
-        const std::string field = "deck[" + std::to_string(i) + "]";
-        if (!deck[i].is_string()) {
-            throw BadArgument(field, deck[i], "a card name");
-        }
-        if (!PlayerCards::Instance().InLibrary(deck[i].get<std::string>())) {
-            throw BadArgument(field, deck[i], "the name of a card");
-        }
-        names.push_back(deck[i].get<std::string>());
-    }
-    return names;
-}
-
 // The battle is won once every foe is down and the treasure waits for the victory tap, even
 // before the tap takes the player out of the arena.
 std::string OutcomeOf(const BattleArenaScene& arena, const CardManager& battle) {
@@ -179,12 +156,12 @@ void AddBattleCommands(Driver& driver) {
              const auto foes = FoesArg(args);
              const auto characterClass = ClassArgument(args);
              const auto glory = GloryArgument(args);
-             const auto avatar = WholeArgument(args, "avatar", 0, AvatarCount - 1, 0);
+             const auto avatar = AvatarArgument(args);
              const auto deck =
                  args.contains("deck") ? std::optional(DeckArgument(args)) : std::nullopt;
              auto& run = GameManager::Run();
              run.characterClass = characterClass;
-             run.characterAvatar = static_cast<std::int32_t>(avatar);
+             run.characterAvatar = avatar;
              run.currentGloryLevel = glory;
              run.isTutorial = false;
              auto& manager = World::Current().Instance<GameManager>();

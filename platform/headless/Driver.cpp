@@ -14,6 +14,8 @@ using Json = Driver::Json;
 // Points, on the screen or in the world, lie within this distance of the origin; far beyond any
 // floor, and well inside what a float holds exactly enough to hit an entity.
 constexpr double PointLimit = 100000;
+// Floor cells a point may name, well beyond any floor.
+constexpr std::int64_t CellLimit = 1000;
 // A pinch zooms by at most this factor either way.
 constexpr double PinchLimit = 100;
 // The longest single advance of the clock: an hour.
@@ -52,15 +54,15 @@ void CollectEntities(const engine::Entity& parent, const char* space, Json& out)
 Driver::Driver(GameSession& session) : session_(session) {
     const auto gesture = [this](const char* name, const char* summary,
                                 void (engine::Gestures::*act)(engine::Vec2, double)) {
-        AddCommand(
-            {name, "{x,y} | {screenX,screenY} | {entity}", summary, [this, act](const Json& args) {
-                 const auto point = PointOf(args);
-                 (scene().Input().*act)(point, engine().Now());
-                 return Json{{"ok", true}, {"screen", Point(point)}};
-             }});
+        AddCommand({name, "{x,y} | {screenX,screenY} | {cell: {x,y}} | {entity}", summary,
+                    [this, act](const Json& args) {
+                        const auto point = PointOf(args);
+                        (scene().Input().*act)(point, engine().Now());
+                        return Json{{"ok", true}, {"screen", Point(point)}};
+                    }});
     };
-    AddCommand({"tap", "{x,y} | {screenX,screenY} | {entity}", "touch and let go at once",
-                [this](const Json& args) {
+    AddCommand({"tap", "{x,y} | {screenX,screenY} | {cell: {x,y}} | {entity}",
+                "touch and let go at once", [this](const Json& args) {
                     const auto point = PointOf(args);
                     scene().Input().PointerDown(point, engine().Now());
                     // The tap may have changed the scene; the new one gets no release.
@@ -144,7 +146,7 @@ engine::Scene& Driver::scene() const {
 
 engine::Vec2 Driver::PointOf(const Json& args) const {
     if (!args.is_object()) {
-        throw DriverError("a point must be {x,y}, {screenX,screenY} or {entity}, not " +
+        throw DriverError("a point must be {x,y}, {screenX,screenY}, {cell} or {entity}, not " +
                           Quote(args));
     }
     if (args.contains("entity")) {
@@ -156,13 +158,23 @@ engine::Vec2 Driver::PointOf(const Json& args) const {
         const auto where = target->WorldPosition();
         return target->GetSpace() == engine::Space::Screen ? where : scene().WorldToScreen(where);
     }
+    if (args.contains("cell")) {
+        // The centre of a floor cell, through the camera, where a finger would touch it.
+        const auto& cell = args["cell"];
+        if (!cell.is_object()) {
+            throw BadArgument("cell", cell, "a floor cell {x, y}");
+        }
+        const engine::Int2 at{static_cast<int>(WholeArgument(cell, "x", -CellLimit, CellLimit, 0)),
+                              static_cast<int>(WholeArgument(cell, "y", -CellLimit, CellLimit, 0))};
+        return scene().WorldToScreen(scene().Tiles().CellCentre(at));
+    }
     if (args.contains("screenX") || args.contains("screenY")) {
         return {Coordinate(args, "screenX"), Coordinate(args, "screenY")};
     }
     if (args.contains("x") || args.contains("y")) {
         return scene().WorldToScreen({Coordinate(args, "x"), Coordinate(args, "y")});
     }
-    throw DriverError("give a point: {x,y}, {screenX,screenY} or {entity}");
+    throw DriverError("give a point: {x,y}, {screenX,screenY}, {cell: {x,y}} or {entity}");
 }
 
 Driver::Json Driver::State() const {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/PlayerCards.h"
 #include "platform/headless/ArgumentChecks.h"
 
 namespace vf {
@@ -9,6 +10,10 @@ namespace vf {
 namespace {
 
 constexpr std::array<const char*, 4> GloryNames = {"Normal", "One", "Two", "Final"};
+// Every class has two portraits.
+constexpr int AvatarCount = 2;
+// A deck holds at least a card and no more than a long run gathers.
+constexpr int LargestDeck = 100;
 
 // The index whose name or number the value gives, or -1.
 template <class NameOf>
@@ -55,6 +60,30 @@ GloryLevel GloryArgument(const Driver::Json& args) {
 const char* GloryName(GloryLevel level) {
     const auto index = static_cast<std::size_t>(level);
     return index < GloryNames.size() ? GloryNames[index] : "";
+}
+
+std::vector<std::string> DeckArgument(const Driver::Json& args) {
+    const auto& deck = args["deck"];
+    const std::string mustBe = "a list of 1 to " + std::to_string(LargestDeck) + " card names";
+    if (!deck.is_array() || deck.empty() || static_cast<int>(deck.size()) > LargestDeck) {
+        throw BadArgument("deck", deck, mustBe);
+    }
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < deck.size(); ++i) {
+        const std::string field = "deck[" + std::to_string(i) + "]";
+        if (!deck[i].is_string()) {
+            throw BadArgument(field, deck[i], "a card name");
+        }
+        if (!PlayerCards::Instance().InLibrary(deck[i].get<std::string>())) {
+            throw BadArgument(field, deck[i], "the name of a card");
+        }
+        names.push_back(deck[i].get<std::string>());
+    }
+    return names;
+}
+
+std::int32_t AvatarArgument(const Driver::Json& args) {
+    return static_cast<std::int32_t>(WholeArgument(args, "avatar", 0, AvatarCount - 1, 0));
 }
 
 }  // namespace vf

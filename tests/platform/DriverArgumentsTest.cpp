@@ -66,7 +66,7 @@ TEST_F(DriverArgumentsTest, EveryBadArgumentIsNamedWithItsValueAndRange) {
         {R"({"cmd":"tap","screenX":"left","screenY":3})", "\"screenX\" is \"left\""},
         {R"({"cmd":"tap","entity":12})", "\"entity\" is 12"},
         {R"({"cmd":"drag","from":5,"to":{"entity":"QuitButton"}})",
-         "a point must be {x,y}, {screenX,screenY} or {entity}, not 5"},
+         "a point must be {x,y}, {screenX,screenY}, {cell} or {entity}, not 5"},
         {R"({"cmd":"pinch","scale":1e308})", "\"scale\" is 1e+308; it must be a number from 0.01"},
         {R"({"cmd":"advance","seconds":"soon"})",
          "\"seconds\" is \"soon\"; it must be a number from 0 to 3600"},

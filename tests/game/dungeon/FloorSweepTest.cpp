@@ -36,7 +36,10 @@ class FloorSweepTest : public ::testing::Test, public testing_support::FloorFixt
     void CheckEverythingInsideTheGrid(const std::string& where) {
         for (const auto& layer : scene.Tiles().Layers()) {
             const engine::CellArea area = layer->UsedArea();
-            if (area.Empty()) {
+            // Fog and dimming are the lighting's, over its whole square; a new floor arrives
+            // fogged all over.
+            if (area.Empty() || layer->Tag() == FloorLayers::FogOfWarTag ||
+                layer->Tag() == FloorLayers::CurrentVisionTag) {
                 continue;
             }
             ASSERT_GE(area.min.x, -21) << where << " " << layer->Tag();

@@ -1,0 +1,54 @@
+#include "floor/FloorScene.h"
+
+#include "combat/CardManager.h"
+#include "core/World.h"
+#include "engine/Engine.h"
+#include "explore/CameraController.h"
+#include "explore/LevelStateManager.h"
+#include "explore/LightingManager.h"
+#include "floor/LevelController.h"
+#include "floor/PlayerCharacterController.h"
+#include "run/FloorScreen.h"
+#include "run/GameManager.h"
+
+namespace vf {
+
+FloorScene::FloorScene(engine::Engine& engine) : Scene(engine, SceneName) {
+    const auto& size = engine.GetScreen();
+    screen_ = std::make_unique<FloorScreen>(ScreenRoot(), static_cast<float>(size.width),
+                                            static_cast<float>(size.height));
+    level_ = std::make_unique<LevelStateManager>(*this);
+    lighting_ = std::make_unique<LightingManager>(*level_);
+    camera_ = std::make_unique<CameraController>(*this);
+    battle_ = std::make_unique<CardManager>(*this);
+    hero_ = std::make_unique<PlayerCharacterController>(PlayerCharacterController::Pieces{
+        *this, *level_, *lighting_, *camera_, *battle_, *screen_});
+    levelLabel_ = std::make_unique<LevelController>(*screen_, *hero_);
+    host_ = std::make_unique<FloorHost>(FloorHost{
+        *this, *level_, *lighting_, *screen_, [this] { hero_->moveCharacterToInitialLocation(); }});
+}
+
+FloorScene::~FloorScene() {
+    if (World::Exists()) {
+        if (auto* manager = World::Current().Find<GameManager>()) {
+            manager->AttachFloor(nullptr);
+        }
+    }
+}
+
+void FloorScene::Start() {
+    // Each load of the floor scene has a run controller of its own.
+    auto& manager = World::Current().Emplace(std::make_unique<GameManager>());
+    manager.AttachFloor(host_.get());
+    battle_->onPlayerDeath = [this] { GetEngine().Scenes().LoadInBackground("YouDied"); };
+    hero_->onRunWon = [this] { GetEngine().Scenes().LoadInBackground("YouWon"); };
+    manager.StartRun();
+    hero_->Start();
+    levelLabel_->Refresh();
+}
+
+void FloorScene::Update() {
+    hero_->Update(Input().TakeWheel());
+}
+
+}  // namespace vf

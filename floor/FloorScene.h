@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+
+#include "engine/scene/Scene.h"
+#include "run/FloorHost.h"
+
+namespace vf {
+
+class CameraController;
+class CardManager;
+class FloorScreen;
+class LevelController;
+class LevelStateManager;
+class LightingManager;
+class PlayerCharacterController;
+
+// The scene "Floor", in which a run is played: exploring and battles share it. Starting it starts
+// a new run from the menus' run settings, or continues the saved one.
+class FloorScene final : public engine::Scene {
+  public:
+    static constexpr const char* SceneName = "Floor";
+
+    explicit FloorScene(engine::Engine& engine);
+    ~FloorScene() override;
+
+    void Start() override;
+    void Update() override;
+
+    LevelStateManager& Level() { return *level_; }
+    LightingManager& Lighting() { return *lighting_; }
+    CameraController& Camera() { return *camera_; }
+    CardManager& Battle() { return *battle_; }
+    FloorScreen& Screen() { return *screen_; }
+    PlayerCharacterController& Hero() { return *hero_; }
+
+  private:
+    std::unique_ptr<FloorScreen> screen_;
+    std::unique_ptr<LevelStateManager> level_;
+    std::unique_ptr<LightingManager> lighting_;
+    std::unique_ptr<CameraController> camera_;
+    std::unique_ptr<CardManager> battle_;
+    std::unique_ptr<PlayerCharacterController> hero_;
+    std::unique_ptr<LevelController> levelLabel_;
+    std::unique_ptr<FloorHost> host_;
+};
+
+}  // namespace vf

@@ -1,0 +1,209 @@
+#include "platform/headless/FloorCommands.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "content/Player.h"
+#include "dungeon/FloorText.h"
+#include "engine/Engine.h"
+#include "explore/CameraController.h"
+#include "explore/LevelStateManager.h"
+#include "floor/FloorScene.h"
+#include "floor/PlayerCharacterController.h"
+#include "platform/headless/ArgumentChecks.h"
+#include "platform/headless/RunArguments.h"
+#include "run/FloorScreen.h"
+#include "run/GameManager.h"
+
+namespace vf {
+
+namespace {
+
+using Json = Driver::Json;
+
+Json CellJson(GridPos cell) {
+    return Json{{"x", cell.x}, {"y", cell.y}};
+}
+
+const char* StateName(MonsterState state) {
+    switch (state) {
+        case MonsterState::Sleeping:
+            return "Sleeping";
+        case MonsterState::Aggroed:
+            return "Aggroed";
+        case MonsterState::Leashed:
+            return "Leashed";
+    }
+    return "Sleeping";
+}
+
+// One character per cell, top row first, like the floor printer's: the rules' types only.
+Json FunctionalRows(const LevelStateManager& level) {
+    Json rows = Json::array();
+    const int bound = LevelStateManager::MaxBound;
+    for (int y = bound - 1; y >= -bound; --y) {
+        std::string row;
+        for (int x = -bound; x < bound; ++x) {
+            row += FloorText::Symbol(static_cast<int>(level.Grid().Type({x, y})));
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// Rows of '1' where the test holds and '0' elsewhere, top row first.
+template <class Test>
+Json BitRows(Test&& test) {
+    Json rows = Json::array();
+    const int bound = LevelStateManager::MaxBound;
+    for (int y = bound - 1; y >= -bound; --y) {
+        std::string row;
+        for (int x = -bound; x < bound; ++x) {
+            row += test(GridPos{x, y}) ? '1' : '0';
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+Json Encounters(LevelStateManager& level) {
+    // Groups numbered in the order their first member is walked.
+    std::vector<const EncounterSet*> groups;
+    Json out = Json::array();
+    level.Encounters().ForEach([&](GridPos cell, const std::shared_ptr<Encounter>& monster) {
+        const EncounterSet* group = monster->encounterSet.get();
+        auto at = std::find(groups.begin(), groups.end(), group);
+        if (at == groups.end()) {
+            groups.push_back(group);
+            at = groups.end() - 1;
+        }
+        out.push_back({{"cell", CellJson(cell)},
+                       {"name", monster->EnemyName},
+                       {"state", StateName(monster->State)},
+                       {"origin", CellJson(monster->OrigLocation)},
+                       {"turnsStandingStill", monster->TurnsStandingStill},
+                       {"level", monster->level},
+                       {"group", at - groups.begin()}});
+    });
+    return out;
+}
+
+Json FloorSection(engine::Engine& engine) {
+    auto* floor = dynamic_cast<FloorScene*>(engine.CurrentScene());
+    GameManager* manager = GameManager::Instance();
+    if (floor == nullptr || manager == nullptr || !manager->CurrentGameState) {
+        return nullptr;
+    }
+    LevelStateManager& level = floor->Level();
+    const auto& run = *manager->CurrentGameState;
+    Json state;
+    state["index"] = run.CurrentFloor;
+    state["floorCount"] = run.Floors.size();
+    state["seed"] = level.seed;
+    state["map"] = FunctionalRows(level);
+    state["hero"] = CellJson(level.heroCell);
+    state["crosshair"] = level.Crosshair() ? CellJson(*level.Crosshair()) : Json(nullptr);
+    state["encounters"] = Encounters(level);
+    Json awoken = Json::array();
+    for (const GridPos cell : level.AwokenCells()) {
+        awoken.push_back(CellJson(cell));
+    }
+    state["awoken"] = std::move(awoken);
+    Json doors = Json::array();
+    level.Doors().ForEach([&](GridPos cell, const Door& door) {
+        doors.push_back({{"cell", CellJson(cell)}, {"open", door.open}, {"locked", door.locked}});
+    });
+    state["doors"] = std::move(doors);
+    Json treasures = Json::array();
+    level.Treasures().ForEach([&](GridPos cell, const Treasure& treasure) {
+        treasures.push_back({{"cell", CellJson(cell)}, {"open", treasure.open}});
+    });
+    state["treasures"] = std::move(treasures);
+    Json wares = Json::array();
+    level.Buyables().ForEach([&](GridPos cell, const std::string& card) {
+        wares.push_back({{"cell", CellJson(cell)}, {"card", card}});
+    });
+    state["wares"] = std::move(wares);
+    Json signs = Json::array();
+    level.Signs().ForEach([&](GridPos cell, const std::string& text) {
+        signs.push_back({{"cell", CellJson(cell)}, {"text", text}});
+    });
+    state["signs"] = std::move(signs);
+    state["altar"] = level.altar() ? Json{{"name", level.altar()->altarName},
+                                          {"cell", CellJson({level.altar()->x, level.altar()->y})}}
+                                   : Json(nullptr);
+    const FloorGrid& grid = level.Grid();
+    state["explored"] = BitRows([&grid](GridPos c) { return !grid.HasFog(c); });
+    state["dimmed"] = BitRows([&grid](GridPos c) { return grid.IsDimmed(c); });
+
+    FloorScreen& screen = floor->Screen();
+    state["floorText"] = screen.floorText.text;
+    state["levelText"] = screen.levelText.text;
+    state["loading"] = {{"shown", screen.loadingScreen.visible},
+                        {"text", screen.loadingText.text},
+                        {"opacity", screen.loadingScreen.opacity}};
+    const auto& camera = floor->MainCamera();
+    state["camera"] = {
+        {"x", camera.position.x}, {"y", camera.position.y}, {"size", camera.halfHeight}};
+    PlayerCharacterController& hero = floor->Hero();
+    state["walking"] = hero.characterMoving;
+    state["battleMode"] = hero.battleMode;
+    state["isMenuShowing"] = hero.isMenuShowing;
+    state["dialogs"] = Json::array();
+    return state;
+}
+
+}  // namespace
+
+void AddFloorCommands(Driver& driver) {
+    engine::Engine& engine = driver.Session().GetEngine();
+    driver.AddCommand(
+        {"run", "{class?, avatar?, glory?, seed?, tutorial?, deck?: [card names]}",
+         "start a run on the floor scene as the menus would", [&engine](const Json& args) {
+             // Every argument is checked before anything of the run is changed.
+             const auto characterClass = ClassArgument(args);
+             const auto avatar = AvatarArgument(args);
+             const auto glory = GloryArgument(args);
+             const auto deck =
+                 args.contains("deck") ? std::optional(DeckArgument(args)) : std::nullopt;
+             const bool tutorial = BoolArgument(args, "tutorial", false);
+             std::optional<std::uint64_t> seed;
+             if (args.contains("seed")) {
+                 seed = static_cast<std::uint64_t>(
+                     WholeArgument(args, "seed", 0, std::numeric_limits<std::int64_t>::max(), 0));
+             }
+             auto& run = GameManager::Run();
+             run.characterClass = characterClass;
+             run.characterAvatar = avatar;
+             run.currentGloryLevel = glory;
+             run.isTutorial = tutorial;
+             run.AttemptLoad = false;
+             if (seed) {
+                 engine.SetRunSeed(*seed);
+             }
+             if (!engine.Scenes().Load(FloorScene::SceneName)) {
+                 throw DriverError("the floor scene is missing");
+             }
+             if (deck) {
+                 Player::GetInstance().deck.ResetHand(*deck);
+             }
+             // The hero is placed a quarter of a second after the scene starts.
+             engine.Advance(0.3);
+             return Json{{"ok", true}, {"floor", FloorSection(engine)}};
+         }});
+    driver.AddCommand({"wheel", "{delta}", "turn the mouse wheel (above 0 zooms in)",
+                       [&engine](const Json& args) {
+                           engine::Scene* scene = engine.CurrentScene();
+                           if (scene == nullptr) {
+                               throw DriverError("no scene is loaded");
+                           }
+                           scene->Input().Wheel(
+                               static_cast<float>(NumberArgument(args, "delta", -100, 100)));
+                           engine.Advance(1.0 / 60);
+                           return Json{{"ok", true}, {"size", scene->MainCamera().halfHeight}};
+                       }});
+    driver.AddStateSection("floor", [&engine] { return FloorSection(engine); });
+}
+
+}  // namespace vf

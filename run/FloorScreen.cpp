@@ -1,0 +1,85 @@
+#include "run/FloorScreen.h"
+
+namespace vf {
+
+namespace {
+
+constexpr engine::Color kParchment{240, 226, 190, 255};
+constexpr engine::Color kPlate{28, 22, 30, 220};
+// The loading panel covers everything else of the screen, the battle included.
+constexpr int kLoadingDrawOrder = 1000;
+
+engine::Entity& Plate(engine::Entity& parent, const char* name, engine::Vec2 at,
+                      engine::Vec2 size) {
+    auto& e = parent.AddChild(name);
+    e.position = at;
+    e.size = size;
+    e.picture = "UI/Panel";
+    e.fill = kPlate;
+    e.drawOrder = 100;
+    return e;
+}
+
+engine::Entity& Label(engine::Entity& parent, const char* name, engine::Vec2 at, float size,
+                      engine::TextAlign align = engine::TextAlign::Centre) {
+    auto& e = parent.AddChild(name);
+    e.position = at;
+    e.size = {0, 0};
+    e.textStyle.size = size;
+    e.textStyle.color = kParchment;
+    e.textStyle.align = align;
+    e.drawOrder = 102;
+    e.hitTestable = false;
+    return e;
+}
+
+engine::Entity& Icon(engine::Entity& parent, const char* name, const char* picture,
+                     engine::Vec2 at) {
+    auto& e = parent.AddChild(name);
+    e.position = at;
+    e.size = {64, 64};
+    e.picture = picture;
+    e.drawOrder = 101;
+    return e;
+}
+
+}  // namespace
+
+FloorScreen::FloorScreen(engine::Entity& screenRoot, float width, float height)
+    : root(screenRoot.AddChild("FloorScreen")),
+      floorText(
+          Label(Plate(root, "FloorCounter", {width - 70, 44}, {116, 60}), "FloorText", {0, 0}, 30)),
+      levelText(Label(Plate(root, "LevelLabel", {150, 44}, {280, 60}), "LevelText", {30, 0}, 24)),
+      levelPortrait(Icon(*root.Find("LevelLabel"), "LevelPortrait", "", {-110, 0})),
+      healthBar(root.AddChild("HealthBar")),
+      settingsIcon(Icon(root, "SettingsIcon", "UI/SettingsIcon", {width - 48, height - 52})),
+      playerIcon(Icon(root, "PlayerIcon", "UI/PlayerIcon", {48, height - 52})),
+      loadingScreen(root.AddChild("LoadingScreen")),
+      loadingText(Label(loadingScreen, "LoadingText", {0, 0}, 44)) {
+    levelPortrait.size = {52, 52};
+    levelPortrait.hitTestable = false;
+    // The numbers in front of the red fill, the fill in front of its dark ground.
+    healthBar.position = {150, 100};
+    healthBar.size = {280, 30};
+    healthBar.drawOrder = 103;
+    healthBar.textStyle.size = 20;
+    healthBar.textStyle.color = kParchment;
+    healthBar.hitTestable = false;
+    auto& back = healthBar.AddChild("Back");
+    back.size = healthBar.size;
+    back.fill = {30, 12, 12, 230};
+    back.drawOrder = 100;
+    back.hitTestable = false;
+    auto& fill = healthBar.AddChild("Fill");
+    fill.fill = {170, 30, 36, 255};
+    fill.drawOrder = 101;
+    fill.hitTestable = false;
+    loadingScreen.position = {width / 2, height / 2};
+    loadingScreen.size = {width, height};
+    loadingScreen.fill = {8, 6, 12, 255};
+    loadingScreen.drawOrder = kLoadingDrawOrder;
+    loadingScreen.visible = false;
+    loadingText.drawOrder = kLoadingDrawOrder + 1;
+}
+
+}  // namespace vf

@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/scene/Entity.h"
+
+namespace vf {
+
+// The floor screen's fixed widgets in logical screen pixels: the floor counter, the level label
+// with the class portrait, the health bar, the settings and player icons, and the full-screen
+// loading panel. Built once under the scene's screen root; the run controller fills them.
+class FloorScreen {
+  public:
+    explicit FloorScreen(engine::Entity& screenRoot, float width, float height);
+
+    engine::Entity& root;
+    engine::Entity& floorText;
+    engine::Entity& levelText;
+    engine::Entity& levelPortrait;
+    engine::Entity& healthBar;
+    engine::Entity& settingsIcon;
+    engine::Entity& playerIcon;
+    engine::Entity& loadingScreen;
+    engine::Entity& loadingText;
+};
+
+}  // namespace vf

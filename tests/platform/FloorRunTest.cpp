@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/headless/BattleCommands.h"
+#include "platform/headless/FloorCommands.h"
+#include "support/DriverSession.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+struct Cell {
+    int x = 0;
+    int y = 0;
+    friend bool operator==(Cell, Cell) = default;
+    friend auto operator<=>(Cell, Cell) = default;
+};
+
+// The floor as the state answer draws it: rows top first, x from -21.
+class FloorView {
+  public:
+    explicit FloorView(const Json& floor) : floor_(floor) {}
+
+    char At(Cell c) const {
+        const auto& rows = floor_["map"];
+        const int r = kBound - 1 - c.y;
+        const int col = c.x + kBound;
+        if (r < 0 || r >= static_cast<int>(rows.size()) || col < 0 || col >= 2 * kBound) {
+            return '#';
+        }
+        return rows[r].get<std::string>()[col];
+    }
+    bool Explored(Cell c) const {
+        const auto& rows = floor_["explored"];
+        const int r = kBound - 1 - c.y;
+        const int col = c.x + kBound;
+        if (r < 0 || r >= static_cast<int>(rows.size()) || col < 0 || col >= 2 * kBound) {
+            return false;
+        }
+        return rows[r].get<std::string>()[col] == '1';
+    }
+    bool Walkable(Cell c) const {
+        const char t = At(c);
+        return t == '.' || t == '+' || t == '*' || t == '?';
+    }
+    Cell Hero() const { return {floor_["hero"]["x"], floor_["hero"]["y"]}; }
+    std::vector<std::pair<Cell, std::string>> Monsters() const {
+        std::vector<std::pair<Cell, std::string>> out;
+        for (const auto& e : floor_["encounters"]) {
+            out.push_back({{e["cell"]["x"], e["cell"]["y"]}, e["name"]});
+        }
+        return out;
+    }
+    std::optional<Cell> Find(char symbol) const {
+        for (int y = kBound - 1; y >= -kBound; --y) {
+            for (int x = -kBound; x < kBound; ++x) {
+                if (At({x, y}) == symbol && Explored({x, y})) {
+                    return Cell{x, y};
+                }
+            }
+        }
+        return std::nullopt;
+    }
+    // The nearest unexplored open cell the hero can reach through explored ones, or a pot or
+    // chest on the way. The map tells what lies under the fog; the hero only walks through what
+    // it has seen.
+    std::optional<Cell> Frontier() const {
+        std::deque<Cell> open{Hero()};
+        std::set<Cell> seen{Hero()};
+        while (!open.empty()) {
+            const Cell c = open.front();
+            open.pop_front();
+            for (const Cell n :
+                 {Cell{c.x, c.y + 1}, Cell{c.x, c.y - 1}, Cell{c.x + 1, c.y}, Cell{c.x - 1, c.y}}) {
+                const char t = At(n);
+                // Pots and chests in the way are broken or opened by walking into them.
+                const bool obstacle = t == 'o' || t == '$';
+                if ((!Walkable(n) && !obstacle) || !seen.insert(n).second) {
+                    continue;
+                }
+                if (!Explored(n) || obstacle) {
+                    return n;
+                }
+                open.push_back(n);
+            }
+        }
+        return std::nullopt;
+    }
+
+  private:
+    static constexpr int kBound = 21;
+    Json floor_;
+};
+
+// Free, hard-hitting cards and healing: the run is about walking the floors, not about luck.
+Json StrongDeck() {
+    Json deck = Json::array();
+    for (int i = 0; i < 8; ++i) {
+        deck.push_back("Demon");
+    }
+    for (int i = 0; i < 4; ++i) {
+        deck.push_back("Radiant Light");
+    }
+    return deck;
+}
+
+// A player that only taps and drags: it explores towards the unknown, takes the stairs down as
+// soon as it sees them, fights whatever reaches it, and on the last floor seeks out every
+// monster and then the final figure.
+class FloorRunTest : public ::testing::Test {
+  protected:
+    testing_support::DriverSession game{5};
+
+    void SetUp() override {
+        vf::AddBattleCommands(game.driver);
+        vf::AddFloorCommands(game.driver);
+    }
+    Json Ask(const Json& command) { return game.Ask(command); }
+    Json State() { return Ask({{"cmd", "state"}}); }
+    void Advance(double seconds) { Ask({{"cmd", "advance"}, {"seconds", seconds}}); }
+    void TapCell(Cell c) { Ask({{"cmd", "tap"}, {"cell", {{"x", c.x}, {"y", c.y}}}}); }
+
+    // One move of a battle: the victory tap, a card onto the first creature, or the clock.
+    void FightStep(const Json& battle) {
+        if (battle["encounterIsDone"].get<bool>()) {
+            Ask({{"cmd", "tap"}, {"screenX", 270}, {"screenY", 480}});
+            Advance(0.3);
+            return;
+        }
+        if (!battle["playersTurn"].get<bool>()) {
+            Advance(0.5);
+            return;
+        }
+        const int energy = battle["energy"];
+        const auto& creatures = battle["creatures"];
+        for (int slot = 0; slot < 4 && !creatures.empty(); ++slot) {
+            const auto& card = battle["hand"][slot];
+            if (card.is_null() || card["cost"] == "X" ||
+                std::stoi(card["cost"].get<std::string>()) > energy) {
+                continue;
+            }
+            const std::string target = "Creature" + std::to_string(creatures[0]["slot"].get<int>());
+            const auto played = Ask({{"cmd", "drag"},
+                                     {"from", {{"entity", "HandCard" + std::to_string(slot)}}},
+                                     {"to", {{"entity", target}}}});
+            Advance(0.3);
+            if (played.value("played", false)) {
+                return;
+            }
+        }
+        Ask({{"cmd", "tap"}, {"entity", "Clock"}});
+        Advance(0.5);
+    }
+
+    // Where to walk next on the floor, or nothing to wait a moment.
+    std::optional<Cell> NextTarget(const Json& floor) {
+        const FloorView view(floor);
+        const auto monsters = view.Monsters();
+        if (floor["index"] == 9) {
+            for (const auto& [cell, name] : monsters) {
+                if (name != "Vellumfaller" && view.Explored(cell)) {
+                    return cell;
+                }
+            }
+            if (monsters.size() == 1 && view.Explored(monsters.front().first)) {
+                return monsters.front().first;
+            }
+        } else if (const auto exit = view.Find('>')) {
+            return exit;
+        }
+        return view.Frontier();
+    }
+};
+
+TEST_F(FloorRunTest, ASeededRunIsPlayedByTapsDownTenFloorsToTheFinalFigure) {
+    const auto start =
+        Ask({{"cmd", "run"}, {"class", "Sorcerer"}, {"seed", 5}, {"deck", StrongDeck()}});
+    ASSERT_TRUE(start.value("ok", false)) << start.dump();
+    int deepest = 0;
+    for (int move = 0; move < 6000; ++move) {
+        const Json state = State();
+        if (state["scene"] != "Floor") {
+            break;
+        }
+        const Json& floor = state["floor"];
+        deepest = std::max(deepest, floor["index"].get<int>());
+        if (state["battle"].is_object() && state["battle"]["battleMode"].get<bool>()) {
+            FightStep(state["battle"]);
+            continue;
+        }
+        if (floor["walking"].get<bool>() || floor["battleMode"].get<bool>() ||
+            floor["loading"]["shown"].get<bool>()) {
+            Advance(0.2);
+            continue;
+        }
+        if (const auto target = NextTarget(floor)) {
+            TapCell(*target);
+            Advance(0.2);
+        } else {
+            Advance(0.5);
+        }
+    }
+    const Json end = State();
+    EXPECT_EQ(end["scene"], "YouWon") << "deepest floor index " << deepest;
+    EXPECT_EQ(deepest, 9);
+}
+
+// Down the stairs and back up: the first floor is found exactly as it was left.
+TEST_F(FloorRunTest, AFloorLeftAndRevisitedIsAsItWasLeft) {
+    ASSERT_TRUE(Ask({{"cmd", "run"}, {"seed", 8}, {"deck", StrongDeck()}}).value("ok", false));
+    Json before;
+    for (int move = 0; move < 600; ++move) {
+        const Json state = State();
+        const Json& floor = state["floor"];
+        ASSERT_TRUE(floor.is_object()) << state["scene"] << " at move " << move;
+        if (state["battle"].is_object() && state["battle"]["battleMode"].get<bool>()) {
+            FightStep(state["battle"]);
+            continue;
+        }
+        if (floor["index"] == 1) {
+            break;
+        }
+        // The last look at the first floor is how it was left.
+        before = floor;
+        if (floor["walking"].get<bool>() || floor["loading"]["shown"].get<bool>() ||
+            floor["battleMode"].get<bool>()) {
+            Advance(0.2);
+            continue;
+        }
+        const FloorView view(floor);
+        if (const auto exit = view.Find('>')) {
+            TapCell(*exit);
+        } else if (const auto frontier = view.Frontier()) {
+            TapCell(*frontier);
+        }
+        Advance(0.2);
+    }
+    ASSERT_EQ(State()["floor"]["index"], 1);
+    const FloorView below(State()["floor"]);
+    const auto entrance = below.Find('<');
+    ASSERT_TRUE(entrance.has_value());
+    // A new floor puts the hero on its entrance stairs: step off them, then take them.
+    const Cell on = below.Hero();
+    for (const Cell n :
+         {Cell{on.x, on.y + 1}, Cell{on.x, on.y - 1}, Cell{on.x + 1, on.y}, Cell{on.x - 1, on.y}}) {
+        if (below.Walkable(n)) {
+            TapCell(n);
+            break;
+        }
+    }
+    Advance(0.5);
+    TapCell(*entrance);
+    for (int i = 0; i < 100 && State()["floor"]["index"] != 0; ++i) {
+        const Json state = State();
+        if (state["battle"].is_object() && state["battle"]["battleMode"].get<bool>()) {
+            FightStep(state["battle"]);
+        } else {
+            Advance(0.2);
+        }
+    }
+    Advance(2);
+    const Json after = State()["floor"];
+    ASSERT_EQ(after["index"], 0);
+    for (const char* key :
+         {"map", "encounters", "doors", "treasures", "wares", "signs", "seed", "explored"}) {
+        EXPECT_EQ(after[key], before[key]) << key;
+    }
+    // The hero stands beside the exit stairs it took.
+    const FloorView view(after);
+    const auto exit = view.Find('>');
+    ASSERT_TRUE(exit.has_value());
+    const Cell hero = view.Hero();
+    EXPECT_EQ(std::abs(hero.x - exit->x) + std::abs(hero.y - exit->y), 1);
+}
+
+}  // namespace
