@@ -8,6 +8,7 @@
 #include "explore/LightingManager.h"
 #include "floor/LevelController.h"
 #include "floor/PlayerCharacterController.h"
+#include "interact/dialogs/FloorDialogs.h"
 #include "run/FloorScreen.h"
 #include "run/GameManager.h"
 
@@ -21,8 +22,16 @@ FloorScene::FloorScene(engine::Engine& engine) : Scene(engine, SceneName) {
     lighting_ = std::make_unique<LightingManager>(*level_);
     camera_ = std::make_unique<CameraController>(*this);
     battle_ = std::make_unique<CardManager>(*this);
+    dialogs_ = std::make_unique<FloorDialogs>(
+        *this, *level_,
+        FloorHooks{[] {
+                       if (auto* hero = PlayerCharacterController::Instance()) {
+                           hero->isMenuShowing = true;
+                       }
+                   },
+                   [] { PlayerCharacterController::SwitchBack(); }});
     hero_ = std::make_unique<PlayerCharacterController>(PlayerCharacterController::Pieces{
-        *this, *level_, *lighting_, *camera_, *battle_, *screen_});
+        *this, *level_, *lighting_, *camera_, *battle_, *screen_, *dialogs_});
     levelLabel_ = std::make_unique<LevelController>(*screen_, *hero_);
     host_ = std::make_unique<FloorHost>(FloorHost{
         *this, *level_, *lighting_, *screen_, [this] { hero_->moveCharacterToInitialLocation(); }});

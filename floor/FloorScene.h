@@ -8,6 +8,7 @@ namespace vf {
 
 class CameraController;
 class CardManager;
+class FloorDialogs;
 class FloorScreen;
 class LevelController;
 class LevelStateManager;
@@ -32,6 +33,7 @@ class FloorScene final : public engine::Scene {
     CardManager& Battle() { return *battle_; }
     FloorScreen& Screen() { return *screen_; }
     PlayerCharacterController& Hero() { return *hero_; }
+    FloorDialogs& Dialogs() { return *dialogs_; }
 
   private:
     std::unique_ptr<FloorScreen> screen_;
@@ -39,6 +41,7 @@ class FloorScene final : public engine::Scene {
     std::unique_ptr<LightingManager> lighting_;
     std::unique_ptr<CameraController> camera_;
     std::unique_ptr<CardManager> battle_;
+    std::unique_ptr<FloorDialogs> dialogs_;
     std::unique_ptr<PlayerCharacterController> hero_;
     std::unique_ptr<LevelController> levelLabel_;
     std::unique_ptr<FloorHost> host_;

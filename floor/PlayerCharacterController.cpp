@@ -7,6 +7,7 @@
 #include "combat/WorldText.h"
 #include "content/Player.h"
 #include "core/HealthBar.h"
+#include "core/LevelUpNotice.h"
 #include "core/Tracker.h"
 #include "core/World.h"
 #include "dungeon/FloorGridPainter.h"
@@ -17,6 +18,8 @@
 #include "explore/LevelStateManager.h"
 #include "explore/LightingManager.h"
 #include "explore/MonsterTurn.h"
+#include "interact/dialogs/FloorDialogs.h"
+#include "progress/Achievements.h"
 #include "run/FloorScreen.h"
 #include "run/GameManager.h"
 
@@ -39,12 +42,6 @@ GameManager& Run() {
     return World::Current().Instance<GameManager>();
 }
 
-void Open(const std::function<void(GridPos)>& dialog, GridPos cell) {
-    if (dialog) {
-        dialog(cell);
-    }
-}
-
 // The world point at the centre of a possibly fractional cell position.
 engine::Vec2 CentreOf(const engine::Grid& grid, engine::Vec2 cell) {
     return {grid.origin.x + (cell.x + 0.5f) * grid.cellSize,
@@ -59,7 +56,8 @@ PlayerCharacterController::PlayerCharacterController(Pieces pieces)
       lighting_(pieces.lighting),
       camera_(pieces.camera),
       battle_(pieces.battle),
-      screen_(pieces.screen) {
+      screen_(pieces.screen),
+      dialogs_(pieces.dialogs) {
     World::Current().Bind(this);
     level_.monsterHooks.groupReachedHero = [this](const std::shared_ptr<EncounterSet>& group) {
         Run().SetCurrentEncounters(*group);
@@ -71,11 +69,16 @@ PlayerCharacterController::PlayerCharacterController(Pieces pieces)
     };
     battle_.onBattleWon = [this] { SwitchToFloorMode(); };
     camera_.SetHeroSprite([this] { return hero_; });
+    levelUps_ = LevelUpNotice::Get().Subscribe([this](bool energy) { ShowLevelUpDialog(energy); });
+    unlocks_ = Achievements::Instance().unlockDialogRequested.Subscribe(
+        [this] { ShowUnlockClassDialog(); });
 }
 
 PlayerCharacterController::~PlayerCharacterController() {
     level_.monsterHooks = {};
     if (World::Exists()) {
+        LevelUpNotice::Get().Unsubscribe(levelUps_);
+        Achievements::Instance().unlockDialogRequested.Unsubscribe(unlocks_);
         World::Current().Unbind(this);
     }
 }
@@ -155,10 +158,11 @@ void PlayerCharacterController::OnTap(engine::Vec2 screenPoint) {
     }
     if (screen_.playerIcon.Shown() && screen_.playerIcon.Contains(screenPoint)) {
         NoiseMaker::Instance().Play("Button");
+        dialogs_.playerMenu.Show();
         return;
     }
     // Panels and dialogs over the floor keep their touches.
-    if (isMenuShowing || TouchesAWidget(screenPoint)) {
+    if (isMenuShowing || dialogs_.Covers(screenPoint) || TouchesAWidget(screenPoint)) {
         return;
     }
     const engine::Vec2 world = scene_.ScreenToWorld(screenPoint);
@@ -189,7 +193,7 @@ engine::Routine PlayerCharacterController::Walk() {
     if (remainingPath.empty()) {
         level_.TakeMonsterTurn();
         if (!battleMode && level_.Grid().Type(level_.heroCell) == FunctionalType::BuyableItem) {
-            Open(dialogs.ware, level_.heroCell);
+            dialogs_.buy.Show(level_.heroCell);
         }
     }
     bool goOn = true;
@@ -254,21 +258,21 @@ engine::Routine PlayerCharacterController::ActOn(GridPos cell, bool& goOn) {
             co_await ChestRoutine(cell);
             break;
         case FunctionalType::Altar:
-            Open(dialogs.altar, cell);
+            dialogs_.altar.SetValues(level_.altar());
             break;
         case FunctionalType::BuyableItem:
             co_await StepOnto({static_cast<float>(cell.x), static_cast<float>(cell.y)});
             if (remainingPath.empty()) {
-                Open(dialogs.ware, cell);
+                dialogs_.buy.Show(cell);
             }
             break;
         case FunctionalType::Shopkeeper:
-            Open(dialogs.shopkeeper, cell);
+            dialogs_.remove.Show(Player::GetInstance().nextRemoveCardCost);
             break;
         case FunctionalType::Signpost:
             co_await StepOnto({static_cast<float>(cell.x), static_cast<float>(cell.y)});
             if (remainingPath.empty()) {
-                Open(dialogs.sign, cell);
+                dialogs_.sign.ShowSign(cell);
             }
             break;
         default:
@@ -351,7 +355,7 @@ engine::Routine PlayerCharacterController::ChestRoutine(GridPos cell) {
     }
     treasure->open = true;
     level_.ShowOpenedChest(cell);
-    Open(dialogs.chest, cell);
+    dialogs_.treasure.Show(cell);
     NoiseMaker::Instance().Play("Open Chest");
     level_.RemoveCurrentCrosshair();
 }
@@ -457,6 +461,18 @@ void PlayerCharacterController::CenterCamera() {
     }
 }
 
+void PlayerCharacterController::ShowLevelUpDialog(bool energyIncreased) {
+    dialogs_.levelUp.Show(energyIncreased);
+}
+
+void PlayerCharacterController::HideLevelUpDialog() {
+    dialogs_.levelUp.Hide();
+}
+
+void PlayerCharacterController::ShowUnlockClassDialog() {
+    dialogs_.unlockClass.Show();
+}
+
 void PlayerCharacterController::UpdateHealthBar() {
     const Player& player = Player::GetInstance();
     HealthBar::Show(screen_.healthBar, player.health, player.maxHealth);
@@ -484,6 +500,9 @@ void PlayerCharacterController::Update(float wheelDelta) {
     }
     if (!battleMode) {
         camera_.Update(wheelDelta, isMenuShowing);
+    }
+    if (!isMenuShowing && !battleMode) {
+        Achievements::Instance().CheckClassUnlocked();
     }
 }
 

@@ -18,6 +18,7 @@ namespace vf {
 
 class CameraController;
 class CardManager;
+class FloorDialogs;
 class FloorScreen;
 class LevelStateManager;
 class LightingManager;
@@ -41,6 +42,7 @@ class PlayerCharacterController {
         CameraController& camera;
         CardManager& battle;
         FloorScreen& screen;
+        FloorDialogs& dialogs;
     };
 
     // Becomes the world's controller; the hero is placed 0.25 s after the scene starts.
@@ -69,6 +71,11 @@ class PlayerCharacterController {
     // Places the hero after a floor was loaded or generated.
     void moveCharacterToInitialLocation();
     void UpdateHealthBar();
+    // The level-up notice, with the energy line when maximum energy rose.
+    void ShowLevelUpDialog(bool energyIncreased);
+    void HideLevelUpDialog();
+    // The announcement of a class just unlocked.
+    void ShowUnlockClassDialog();
     // A text just above the hero for a while.
     void ShowHelpfulMessage(const std::string& message, double seconds);
     // The camera on the hero.
@@ -95,16 +102,6 @@ class PlayerCharacterController {
     // Game time in milliseconds of the last accepted tap.
     double lastTimeTapped = -minTimeBetweenTaps;
 
-    // The dialogs the walk opens on reaching a ware, the altar, the shopkeeper, a signpost or
-    // a chest just opened, by the cell reached.
-    struct Dialogs {
-        std::function<void(GridPos)> ware;
-        std::function<void(GridPos)> altar;
-        std::function<void(GridPos)> shopkeeper;
-        std::function<void(GridPos)> sign;
-        std::function<void(GridPos)> chest;
-    };
-    Dialogs dialogs;
     // What reaching the final figure hands over to: the victory.
     std::function<void()> onRunWon;
 
@@ -132,8 +129,11 @@ class PlayerCharacterController {
     CameraController& camera_;
     CardManager& battle_;
     FloorScreen& screen_;
+    FloorDialogs& dialogs_;
     engine::Entity* hero_ = nullptr;
     std::vector<engine::Gestures::Id> gestureIds_;
+    int levelUps_ = 0;
+    int unlocks_ = 0;
 };
 
 }  // namespace vf

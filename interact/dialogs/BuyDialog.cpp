@@ -10,11 +10,8 @@
 
 namespace vf {
 
-BuyDialog::BuyDialog(engine::Scene& scene, FloorHooks hooks, LevelStateManager& level,
-                     std::function<void(GridPos)> clearWare)
-    : FloorDialog(scene, std::move(hooks), "BuyDialog"),
-      level_(level),
-      clearWare_(std::move(clearWare)) {}
+BuyDialog::BuyDialog(engine::Scene& scene, FloorHooks hooks, LevelStateManager& level)
+    : FloorDialog(scene, std::move(hooks), "BuyDialog"), level_(level) {}
 
 void BuyDialog::Show(GridPos cell) {
     const std::string* ware = level_.Buyables().Find(cell);
@@ -53,11 +50,7 @@ void BuyDialog::YesButtonPressed() {
         return;
     }
     if (WareSale::Buy(Player::GetInstance(), item, cost)) {
-        if (clearWare_) {
-            clearWare_(coords);
-        } else {
-            ClearWareTiles(coords);
-        }
+        ClearWareTiles(coords);
         level_.Buyables().Remove(coords);
     }
     CloseAfter(CloseDelay);

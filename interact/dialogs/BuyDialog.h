@@ -18,10 +18,8 @@ class BuyDialog : public FloorDialog {
     // Shown instead of a price for a ware whose card has left the card library.
     static constexpr const char* NotForSale = "This card is no longer for sale.";
 
-    // clearWare takes a sold ware's marker and art off its cell; without one the functional and
-    // furniture tiles of the cell are cleared.
-    BuyDialog(engine::Scene& scene, FloorHooks hooks, LevelStateManager& level,
-              std::function<void(GridPos)> clearWare = {});
+    // A sold ware leaves plain floor: its marker and picture go from its cell.
+    BuyDialog(engine::Scene& scene, FloorHooks hooks, LevelStateManager& level);
 
     // Fills the dialog for the ware on this cell and shows it; no ware there is logged.
     void Show(GridPos cell);
@@ -39,7 +37,6 @@ class BuyDialog : public FloorDialog {
     void ClearWareTiles(GridPos cell);
 
     LevelStateManager& level_;
-    std::function<void(GridPos)> clearWare_;
 };
 
 }  // namespace vf

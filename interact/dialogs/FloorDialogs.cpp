@@ -2,11 +2,10 @@
 
 namespace vf {
 
-FloorDialogs::FloorDialogs(engine::Scene& scene, LevelStateManager& level, FloorHooks hooks,
-                           std::function<void(GridPos)> clearWare)
+FloorDialogs::FloorDialogs(engine::Scene& scene, LevelStateManager& level, FloorHooks hooks)
     : altar(scene, hooks),
       treasure(scene, hooks, level),
-      buy(scene, hooks, level, std::move(clearWare)),
+      buy(scene, hooks, level),
       remove(scene, hooks),
       sign(scene, hooks, level),
       levelUp(scene, hooks),

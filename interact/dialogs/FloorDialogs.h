@@ -19,8 +19,7 @@ class LevelStateManager;
 // Every dialog of the floor screen, built once with the floor scene, sharing its hooks.
 class FloorDialogs {
   public:
-    FloorDialogs(engine::Scene& scene, LevelStateManager& level, FloorHooks hooks,
-                 std::function<void(GridPos)> clearWare = {});
+    FloorDialogs(engine::Scene& scene, LevelStateManager& level, FloorHooks hooks);
 
     AltarDialog altar;
     TreasureMenu treasure;

@@ -11,6 +11,7 @@
 #include "explore/LevelStateManager.h"
 #include "floor/FloorScene.h"
 #include "floor/PlayerCharacterController.h"
+#include "interact/dialogs/FloorDialogs.h"
 #include "platform/headless/ArgumentChecks.h"
 #include "platform/headless/RunArguments.h"
 #include "run/FloorScreen.h"
@@ -150,7 +151,17 @@ Json FloorSection(engine::Engine& engine) {
     state["walking"] = hero.characterMoving;
     state["battleMode"] = hero.battleMode;
     state["isMenuShowing"] = hero.isMenuShowing;
-    state["dialogs"] = Json::array();
+    Json dialogs = Json::array();
+    for (const DialogState& dialog : floor->Dialogs().Describe()) {
+        Json buttons = Json::array();
+        for (const DialogButton& button : dialog.buttons) {
+            buttons.push_back(
+                {{"name", button.name}, {"caption", button.caption}, {"shown", button.shown}});
+        }
+        dialogs.push_back(
+            {{"dialog", dialog.dialog}, {"texts", dialog.texts}, {"buttons", std::move(buttons)}});
+    }
+    state["dialogs"] = std::move(dialogs);
     return state;
 }
 

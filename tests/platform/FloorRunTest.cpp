@@ -158,6 +158,23 @@ class FloorRunTest : public ::testing::Test {
         Advance(0.5);
     }
 
+    // Answers an open dialog the quick way (skip a chest for gold, decline, close); false when
+    // none is open.
+    bool AnswerDialog(const Json& floor) {
+        for (const auto& dialog : floor["dialogs"]) {
+            for (const char* choice : {"SkipButton", "OkButton", "NoButton", "CloseButton"}) {
+                for (const auto& button : dialog["buttons"]) {
+                    if (button["name"] == choice && button["shown"].get<bool>()) {
+                        Ask({{"cmd", "tap"}, {"entity", choice}});
+                        Advance(0.5);
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
+    }
+
     // Where to walk next on the floor, or nothing to wait a moment.
     std::optional<Cell> NextTarget(const Json& floor) {
         const FloorView view(floor);
@@ -199,6 +216,9 @@ TEST_F(FloorRunTest, ASeededRunIsPlayedByTapsDownTenFloorsToTheFinalFigure) {
             Advance(0.2);
             continue;
         }
+        if (AnswerDialog(floor)) {
+            continue;
+        }
         if (const auto target = NextTarget(floor)) {
             TapCell(*target);
             Advance(0.2);
@@ -231,6 +251,9 @@ TEST_F(FloorRunTest, AFloorLeftAndRevisitedIsAsItWasLeft) {
         if (floor["walking"].get<bool>() || floor["loading"]["shown"].get<bool>() ||
             floor["battleMode"].get<bool>()) {
             Advance(0.2);
+            continue;
+        }
+        if (AnswerDialog(floor)) {
             continue;
         }
         const FloorView view(floor);

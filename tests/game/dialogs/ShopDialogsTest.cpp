@@ -68,16 +68,6 @@ TEST_F(BuyDialogTest, LeavingKeepsTheWareForLater) {
     EXPECT_TRUE(Shown("BuyButton"));
 }
 
-TEST_F(BuyDialogTest, AGivenClearerTakesTheWareOffTheFloor) {
-    std::vector<GridPos> cleared;
-    BuyDialog hooked(*scene, Hooks(), *level, [&](GridPos c) { cleared.push_back(c); });
-    Player::GetInstance().gold = 100;
-    hooked.Show(ware);
-    Tap("BuyButton");
-    EXPECT_EQ(cleared, (std::vector<GridPos>{ware}));
-    EXPECT_TRUE(level->Layers().furniture->Has(ware.ToCell()));
-}
-
 class RemoveDialogTest : public testing_support::DialogFixture {
   protected:
     RemoveDialogTest() {
