@@ -13,6 +13,8 @@
 #include "core/World.h"
 #include "online/EncounterStats.h"
 #include "progress/Achievements.h"
+#include "progress/Almanac.h"
+#include "progress/PastRun.h"
 #include "run/GameManager.h"
 #include "run/SaveGame.h"
 
@@ -81,6 +83,14 @@ std::vector<std::string> CardManager::FoeNames() const {
     return names;
 }
 
+std::vector<std::string> CardManager::DeckNames() const {
+    std::vector<std::string> names;
+    for (const auto& card : state_.player->deck.originalCards) {
+        names.push_back(card->name);
+    }
+    return names;
+}
+
 void SetCurrentEncounters(const std::vector<BattleFoe>& foes) {
     auto& group = World::Current().Instance<GameManager>().CurrentEncounters;
     group = EncounterMap();
@@ -113,6 +123,7 @@ void CardManager::StartBattle() {
     EncounterStats::Instance().BeginEncounter();
     ShowBattleScreen();
     PlaceFoes();
+    Almanac::MeetBattle(FoeNames(), DeckNames());
     Analytics::Instance().CustomEvent("EncounterStarted", foeCounts_);
 
     CloseInfoPanel();
@@ -378,6 +389,7 @@ void CardManager::DoPlayerDeath() {
     state_.player->health = 0;
     view_.screen.currentHealthText.text = "0";
     EncounterStats::Instance().LogEncounterStats(FoeNames(), state_.TurnsThisEncounter);
+    PastRun::RecordLostRun();
     if (onPlayerDeath) {
         onPlayerDeath();
     } else {

@@ -164,6 +164,8 @@ class CardManager final : public BattleOperations {
     void LeaveBattle();
     void RemoveCreature(CreatureCard& creature);
     std::vector<std::string> FoeNames() const;
+    // The names of the cards of the player's deck, in deck order.
+    std::vector<std::string> DeckNames() const;
 
     // Hand and card play.
     int DrawCard(bool checkEnergy = true);

@@ -2,25 +2,32 @@
 
 #include "combat/BattleArenaScene.h"
 #include "floor/FloorScene.h"
-#include "ui/MainMenuScene.h"
-#include "ui/RunEndScene.h"
+#include "ui/CharacterSelector.h"
+#include "ui/EndOfRunScenes.h"
+#include "ui/MainMenuManager.h"
+#include "ui/PastRunsManager.h"
 
 namespace vf {
 
+namespace {
+
+template <class SceneType>
+void Add(engine::SceneManager& scenes) {
+    scenes.Register(SceneType::SceneName,
+                    [](engine::Engine& engine) { return std::make_unique<SceneType>(engine); });
+}
+
+}  // namespace
+
 void RegisterGameScenes(engine::SceneManager& scenes) {
-    scenes.Register(MainMenuScene::SceneName,
-                    [](engine::Engine& engine) { return std::make_unique<MainMenuScene>(engine); });
-    scenes.Register(FloorScene::SceneName,
-                    [](engine::Engine& engine) { return std::make_unique<FloorScene>(engine); });
-    scenes.Register("YouDied", [](engine::Engine& engine) {
-        return std::make_unique<RunEndScene>(engine, "YouDied", "You died");
-    });
-    scenes.Register("YouWon", [](engine::Engine& engine) {
-        return std::make_unique<RunEndScene>(engine, "YouWon", "You won!");
-    });
-    scenes.Register(BattleArenaScene::SceneName, [](engine::Engine& engine) {
-        return std::make_unique<BattleArenaScene>(engine);
-    });
+    Add<MainMenuManager>(scenes);
+    Add<FloorScene>(scenes);
+    Add<BattleArenaScene>(scenes);
+    Add<CharacterSelector>(scenes);
+    Add<PastRunsManager>(scenes);
+    Add<YouDiedSceneManager>(scenes);
+    Add<YouWonSceneManager>(scenes);
+    Add<EndCreditsManager>(scenes);
 }
 
 }  // namespace vf

@@ -28,4 +28,26 @@ engine::Entity& MakeButton(engine::Entity& parent, std::string name, std::string
     return button;
 }
 
+engine::Entity& MakePanel(engine::Entity& parent, std::string name, engine::Vec2 position,
+                          engine::Vec2 size) {
+    auto& panel = parent.AddChild(std::move(name));
+    panel.position = position;
+    panel.size = size;
+    panel.picture = "UI/Panel";
+    panel.fill = {34, 26, 28, 235};
+    panel.drawOrder = 5;
+    return panel;
+}
+
+engine::Entity& MakeBacklay(engine::Entity& parent, std::string name, engine::Vec2 screenSize) {
+    auto& backlay = parent.AddChild(std::move(name));
+    backlay.position = {screenSize.x / 2, screenSize.y / 2};
+    backlay.size = screenSize;
+    backlay.fill = {0, 0, 0, 255};
+    backlay.opacity = 0;
+    backlay.drawOrder = 4;
+    backlay.hitTestable = false;
+    return backlay;
+}
+
 }  // namespace vf

@@ -1,0 +1,96 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vf {
+
+// The summary of a finished run: outcome, class, how far it got, its deck and altars, a death line
+// and the final score. Kept in two stored lists (newest first, best first) for the history and
+// the high scores. Fields are in the order of the XML form.
+class PastRun {
+  public:
+    // Most runs each list keeps.
+    static constexpr std::size_t MaxPastRuns = 100;
+    // Preference keys of the list newest first and of the list best first.
+    static constexpr const char* ByDateKey = "pastRunList";
+    static constexpr const char* ByScoreKey = "pastRunsByScore";
+    // The score's factor at each glory level (Normal, One, Two, Final).
+    static constexpr std::array<float, 4> GloryMultipliers = {1.0f, 2.0f, 3.0f, 5.0f};
+    // The death line's words.
+    static const std::array<std::string, 5> deathWords;
+    static const std::array<std::string, 5> deathAdjectives;
+    // A won run's death line.
+    static constexpr const char* SurvivedText = "Survived the dungeon";
+
+    bool didWin = false;
+    std::int32_t characterClass = 0;
+    std::int32_t avatar = 0;
+    std::int32_t level = 0;
+    // Floor index reached + 1.
+    std::int32_t floor = 0;
+    std::int32_t xp = 0;
+    std::int32_t gold = 0;
+    // Battles won, plus the final one for a won run.
+    std::int32_t encounters = 0;
+    std::int32_t tilesWalked = 0;
+    std::int32_t score = 0;
+    std::int32_t gloryLevel = 0;
+    // One line per kind of card in the deck: " - name" and " x count" above one.
+    std::string cards;
+    // "\nAltars:" then "\n - name" per altar worshipped, or "\nNone!".
+    std::string altars;
+    std::string deathText;
+    bool wasUploaded = false;
+
+    // The run was won: fills the record from the current run.
+    void DidWin();
+    // The run was lost: fills the record and draws its death line.
+    void DidLose();
+    // Adds the record to both stored lists and makes it the most recent run.
+    void Save() const;
+
+    // The record saved last in this process, if any.
+    static const std::optional<PastRun>& MostRecent();
+
+    // The stored lists; empty when nothing is stored (or the stored text was unreadable).
+    static std::vector<PastRun> LoadAllByDate();
+    static std::vector<PastRun> LoadAllByScore();
+    // Whether an unreadable stored list was set aside during this process.
+    static bool OlderRunsUnreadable();
+
+    // The XML form of one record or of a list.
+    static std::string SerializeToString(const PastRun& run);
+    static std::string SerializeToString(const std::vector<PastRun>& runs);
+    // A list from its XML form; nothing when the text is not such a list.
+    static std::optional<std::vector<PastRun>> DeserializeFromString(const std::string& text);
+    // One record from its XML form; nothing when the text is not a record.
+    static std::optional<PastRun> DeserializeSingleRunFromString(const std::string& text);
+
+    // At most the first MaxPastRuns records.
+    static std::vector<PastRun> trimToMaxEntries(std::vector<PastRun> runs);
+    // Best score first; equal scores keep their order.
+    static void SortByScore(std::vector<PastRun>& runs);
+
+    // The deck and altar summaries of the record.
+    static std::string DeckSummary(std::vector<std::string> cardNames);
+    static std::string AltarSummary(const std::vector<std::string>& altarNames);
+    // The score of a run from its numbers.
+    static std::int32_t Score(std::int32_t gold, std::int32_t floor, std::int32_t encounters,
+                              bool won, std::int32_t gloryLevel);
+
+    // The whole end of a won run for the floor controller: the player marked as the winner, the
+    // record filled and saved. Returns the record.
+    static PastRun RecordWonRun();
+    // The end of a lost run for the battle controller.
+    static PastRun RecordLostRun();
+
+    bool operator==(const PastRun&) const = default;
+
+  private:
+    void SetData();
+};
+
+}  // namespace vf

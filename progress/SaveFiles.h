@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+namespace vf {
+
+// The one way the menus and the end scenes ask about the run in progress on disk.
+class SaveFiles {
+  public:
+    // The save file's name in the data folder.
+    static constexpr const char* SaveFileName = "floorInfo.dat";
+
+    // Whether a saved run exists to be continued.
+    static bool CanLoadFromFile();
+    // Removes the saved run; nothing happens when there is none.
+    static void DeleteSaveFile();
+};
+
+}  // namespace vf

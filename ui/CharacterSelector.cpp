@@ -1,0 +1,189 @@
+#include "ui/CharacterSelector.h"
+
+#include "combat/CardTracker.h"
+#include "content/ShortPowerDescriptions.h"
+#include "core/Analytics.h"
+#include "core/GameManager.h"
+#include "core/Player.h"
+#include "core/World.h"
+#include "engine/Engine.h"
+#include "progress/Achievements.h"
+#include "progress/GloryTracker.h"
+#include "ui/Widgets.h"
+
+namespace vf {
+
+namespace {
+
+CharacterClass ClassAt(int index) {
+    return static_cast<CharacterClass>(index);
+}
+
+std::string Portrait(int classIndex, int avatar) {
+    return "Characters/" + ClassName(ClassAt(classIndex)) + "-" + std::to_string(avatar);
+}
+
+}  // namespace
+
+CharacterSelector::CharacterSelector(engine::Engine& engine)
+    : Scene(engine, SceneName), buttons_(*this) {}
+
+std::string CharacterSelector::CharacterClassText(CharacterClass characterClass) {
+    if (Achievements::Instance().IsUnlocked(characterClass)) {
+        return ClassName(characterClass) + "\n" + ShortPowerDescriptions::Get(characterClass);
+    }
+    return "To unlock:\n" + Achievements::GetUnlockRequirements(characterClass);
+}
+
+void CharacterSelector::Start() {
+    MakeLabel(ScreenRoot(), "SelectTitle", "Choose your hero", {270, 70}, 40);
+    BuildEntries();
+    classText_ = &MakeLabel(ScreenRoot(), "ClassText", "", {270, 640}, 24);
+    classText_->textStyle.wrapWidth = 480;
+    defeatedGameText = &MakeLabel(ScreenRoot(), "DefeatedGameText",
+                                  "You have conquered the dungeon with this hero.", {270, 730}, 18);
+    goButton = &MakeButton(ScreenRoot(), "GoButton", "Go", {370, 860}, {200, 70});
+    buttons_.Add(*goButton, [this] { GoButtonPressed(); });
+    auto& back = MakeButton(ScreenRoot(), "BackButton", "Back", {150, 860}, {200, 70});
+    buttons_.Add(back, [this] { BackButtonPressed(); });
+    BuildAvatarPopup();
+    gloryPopup =
+        std::make_unique<GlorySelect>(ScreenRoot(), buttons_, [this] { TallyButtonPressed(); });
+    loadingScreen = &MakePanel(ScreenRoot(), "loadingScreen", {270, 480}, {540, 960});
+    loadingScreen->drawOrder = 60;
+    MakeLabel(*loadingScreen, "LoadingText", "loading...", {0, 0}, 34).drawOrder = 61;
+    loadingScreen->visible = false;
+    SelectClass(0);
+}
+
+void CharacterSelector::BuildEntries() {
+    for (int i = 0; i < CharacterClassCount; ++i) {
+        auto& entry = ScreenRoot().AddChild("Class" + ClassName(ClassAt(i)));
+        entry.position = {90 + 120 * static_cast<float>(i % 4),
+                          200 + 180 * static_cast<float>(i / 4)};
+        entry.size = {110, 150};
+        entry.picture = Portrait(i, 0);
+        entry.drawOrder = 2;
+        auto& marker = entry.AddChild("Marker");
+        marker.size = {116, 8};
+        marker.position = {0, 82};
+        marker.fill = {250, 210, 90, 255};
+        marker.drawOrder = 3;
+        marker.hitTestable = false;
+        buttons_.Add(entry, [this, i] { SelectClass(i); });
+        characters[static_cast<std::size_t>(i)] = &entry;
+    }
+}
+
+void CharacterSelector::BuildAvatarPopup() {
+    avatarPopup = &MakePanel(ScreenRoot(), "avatarPopup", {270, 520}, {480, 520});
+    avatarPopup->drawOrder = 30;
+    MakeLabel(*avatarPopup, "AvatarTitle", "Choose a portrait", {0, -210}, 30).drawOrder = 31;
+    firstAvatar = &avatarPopup->AddChild("FirstAvatar");
+    secondAvatar = &avatarPopup->AddChild("SecondAvatar");
+    for (int avatar = 0; avatar < 2; ++avatar) {
+        auto* picture = avatar == 0 ? firstAvatar : secondAvatar;
+        picture->position = {avatar == 0 ? -100.0f : 100.0f, -50};
+        picture->size = {150, 200};
+        picture->drawOrder = 31;
+        buttons_.Add(*picture, [this, avatar] { SelectAvatar(avatar); });
+    }
+    nextButton = &MakeButton(*avatarPopup, "NextButton", "Next", {0, 120}, {260, 64});
+    startGameButton = &MakeButton(*avatarPopup, "StartGameButton", "Start", {0, 120}, {260, 64});
+    auto& close = MakeButton(*avatarPopup, "CloseAvatarButton", "Back", {0, 200}, {260, 64});
+    for (auto* button : {nextButton, startGameButton, &close}) {
+        button->drawOrder = 32;
+    }
+    buttons_.Add(*nextButton, [this] { ProceedToGlorySelect(); });
+    buttons_.Add(*startGameButton, [this] { TallyButtonPressed(); });
+    buttons_.Add(close, [this] { CloseAvatarPopupButtonPressed(); });
+    avatarPopup->visible = false;
+}
+
+void CharacterSelector::SelectClass(int index) {
+    if (gloryPopup->Shown() || avatarPopup->visible || index < 0 || index >= CharacterClassCount) {
+        return;
+    }
+    for (auto* entry : characters) {
+        entry->opacity = 0.5f;
+        entry->Find("Marker")->visible = false;
+    }
+    auto& chosen = *characters[static_cast<std::size_t>(index)];
+    chosen.opacity = 1;
+    chosen.Find("Marker")->visible = true;
+    activeCharacterIndex = index;
+    selectedAvatar = 0;
+    const auto characterClass = ClassAt(index);
+    classText_->text = CharacterClassText(characterClass);
+    goButton->visible = Achievements::Instance().IsUnlocked(characterClass);
+    defeatedGameText->visible = Achievements::Instance().HasDefeatedGameAs(characterClass);
+}
+
+void CharacterSelector::SelectAvatar(int avatar) {
+    if (gloryPopup->Shown() || !avatarPopup->visible) {
+        return;
+    }
+    selectedAvatar = avatar;
+    firstAvatar->opacity = avatar == 0 ? 1.0f : 0.5f;
+    secondAvatar->opacity = avatar == 1 ? 1.0f : 0.5f;
+}
+
+void CharacterSelector::GoButtonPressed() {
+    const auto characterClass = ClassAt(activeCharacterIndex);
+    if (!Achievements::Instance().IsUnlocked(characterClass)) {
+        return;
+    }
+    firstAvatar->picture = Portrait(activeCharacterIndex, 0);
+    secondAvatar->picture = Portrait(activeCharacterIndex, 1);
+    avatarPopup->visible = true;
+    SelectAvatar(0);
+    const bool hasGlory = GloryTracker::GetGloryLevelFor(characterClass) > GloryLevel::Normal;
+    nextButton->visible = hasGlory;
+    startGameButton->visible = !hasGlory;
+}
+
+void CharacterSelector::ProceedToGlorySelect() {
+    gloryPopup->Show(ClassAt(activeCharacterIndex));
+}
+
+void CharacterSelector::CloseAvatarPopupButtonPressed() {
+    avatarPopup->visible = false;
+}
+
+void CharacterSelector::CloseGloryPopupButtonPressed() {
+    gloryPopup->Hide();
+}
+
+void CharacterSelector::TallyButtonPressed() {
+    if (starting_) {
+        return;
+    }
+    starting_ = true;
+    gloryPopup->DisableAllLevels();
+    StartRoutine(engine::After(0.1, [this] { StartGame(); }));
+}
+
+void CharacterSelector::BackButtonPressed() {
+    StartRoutine(engine::After(0.1, [this] { GetEngine().Scenes().LoadInBackground("NewMenu"); }));
+}
+
+void CharacterSelector::StartGame() {
+    loadingScreen->visible = true;
+    Analytics::Instance().CustomEvent("GameStart", {});
+    const auto characterClass = ClassAt(activeCharacterIndex);
+    auto& run = GameManager::Run();
+    run.AttemptLoad = false;
+    run.isTutorial = false;
+    run.characterClass = characterClass;
+    run.characterAvatar = selectedAvatar;
+    const bool chose = GloryTracker::GetGloryLevelFor(characterClass) > GloryLevel::Normal;
+    run.currentGloryLevel =
+        chose ? static_cast<GloryLevel>(gloryPopup->selectedLevel) : GloryLevel::Normal;
+    // The floor scene makes its controllers and the run's records afresh.
+    World::Current().Reset<GameManager>();
+    Player::ResetInstance();
+    CardTracker::ResetInstance();
+    GetEngine().Scenes().LoadInBackground(FloorSceneName);
+}
+
+}  // namespace vf

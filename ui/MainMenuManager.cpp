@@ -1,0 +1,208 @@
+#include "ui/MainMenuManager.h"
+
+#include "core/GameManager.h"
+#include "core/Version.h"
+#include "engine/Engine.h"
+#include "progress/SaveFiles.h"
+#include "ui/OutsideLinks.h"
+#include "ui/PanelSlide.h"
+#include "ui/Widgets.h"
+
+namespace vf {
+
+MainMenuManager::MainMenuManager(engine::Engine& engine)
+    : Scene(engine, SceneName), buttons_(*this) {}
+
+void MainMenuManager::Start() {
+    const auto& screen = GetEngine().GetScreen();
+    const engine::Vec2 size{static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    auto& backdrop = ScreenRoot().AddChild("Backdrop");
+    backdrop.picture = "UI/MenuBackground";
+    backdrop.position = size / 2;
+    backdrop.size = size;
+    backdrop.drawOrder = -10;
+    backdrop.hitTestable = false;
+    MakeLabel(ScreenRoot(), "Title", "Vellumfall", {size.x / 2, 250}, 72);
+    MakeLabel(ScreenRoot(), "VersionText", std::string(GameVersion), {size.x / 2, 320}, 26);
+    backlay = &MakeBacklay(ScreenRoot(), "Backlay", size);
+    popupBacklay = &MakeBacklay(ScreenRoot(), "PopupBacklay", size);
+    popupBacklay->drawOrder = 20;
+
+    BuildMainMenu();
+    BuildPlayMenu();
+    BuildRankingMenu();
+    BuildAboutMenu();
+    BuildAlmanacMenu();
+    BuildPopups();
+    HideAllPanels();
+    continueButton->visible = SaveFiles::CanLoadFromFile();
+    sliding_ = true;
+    StartRoutine([](MainMenuManager& menu) -> engine::Routine {
+        co_await PanelSlide::Up(*menu.mainMenu, menu.backlay, PanelPlace);
+        menu.sliding_ = false;
+    }(*this));
+}
+
+engine::Entity& MainMenuManager::AddPanel(const std::string& name, engine::Vec2 size) {
+    return MakePanel(ScreenRoot(), name, PanelPlace, size);
+}
+
+void MainMenuManager::AddButton(engine::Entity& parent, const std::string& name,
+                                const std::string& caption, engine::Vec2 offset,
+                                std::function<void()> onPress) {
+    auto& button = MakeButton(parent, name, caption, offset, {300, 64});
+    button.drawOrder = parent.drawOrder + 1;
+    buttons_.Add(button, std::move(onPress));
+}
+
+void MainMenuManager::HideAllPanels() {
+    for (auto* panel : {mainMenu, playMenuWithTutorial, almanacMenu, rankingMenu, aboutMenu,
+                        confirmNewGamePopup, guardianPopup, loadingScreen}) {
+        panel->visible = false;
+    }
+    popupBacklay->opacity = 0;
+}
+
+void MainMenuManager::SwitchPanels(engine::Entity& from, engine::Entity& to) {
+    if (Busy()) {
+        return;
+    }
+    sliding_ = true;
+    StartRoutine(SwitchRoutine(from, to));
+}
+
+engine::Routine MainMenuManager::SwitchRoutine(engine::Entity& from, engine::Entity& to) {
+    co_await PanelSlide::Down(from, backlay, PanelPlace);
+    co_await PanelSlide::Up(to, backlay, PanelPlace);
+    sliding_ = false;
+}
+
+void MainMenuManager::ShowLoading(const std::string& text) {
+    loadingScreen->visible = true;
+    loadingScreen->Find("LoadingText")->text = text;
+}
+
+void MainMenuManager::PlayButtonPressed() {
+    SwitchPanels(*mainMenu, *playMenuWithTutorial);
+}
+
+void MainMenuManager::GoBackFromPlayMenu() {
+    if (!ConfirmPopupOpen()) {
+        SwitchPanels(*playMenuWithTutorial, *mainMenu);
+    }
+}
+
+void MainMenuManager::AlmanacButtonPressed() {
+    almanac_->Refresh();
+    SwitchPanels(*mainMenu, *almanacMenu);
+}
+
+void MainMenuManager::GoBackFromAlmanacMenu() {
+    SwitchPanels(*almanacMenu, *mainMenu);
+}
+
+void MainMenuManager::AboutButtonPressed() {
+    SwitchPanels(*mainMenu, *aboutMenu);
+}
+
+void MainMenuManager::GoBackFromAboutMenu() {
+    SwitchPanels(*aboutMenu, *mainMenu);
+}
+
+void MainMenuManager::EnableRankingMenu() {
+    SwitchPanels(*mainMenu, *rankingMenu);
+}
+
+void MainMenuManager::GoBackFromRankingMenu() {
+    SwitchPanels(*rankingMenu, *mainMenu);
+}
+
+void MainMenuManager::NewGameButtonPressed() {
+    if (ConfirmPopupOpen() || Busy()) {
+        return;
+    }
+    GameManager::Run().isTutorial = false;
+    if (!SaveFiles::CanLoadFromFile()) {
+        GetEngine().Scenes().LoadInBackground("CharacterSelect");
+        return;
+    }
+    popupBacklay->opacity = 0.5f;
+    sliding_ = true;
+    StartRoutine([](MainMenuManager& menu) -> engine::Routine {
+        co_await PanelSlide::Up(*menu.confirmNewGamePopup, nullptr, PanelPlace);
+        menu.sliding_ = false;
+    }(*this));
+}
+
+void MainMenuManager::ConfirmNewGameButtonPressed() {
+    HideAllPanels();
+    GetEngine().Scenes().LoadInBackground("CharacterSelect");
+}
+
+void MainMenuManager::CloseConfirmPopup() {
+    if (Busy()) {
+        return;
+    }
+    sliding_ = true;
+    StartRoutine([](MainMenuManager& menu) -> engine::Routine {
+        co_await PanelSlide::Down(*menu.confirmNewGamePopup, nullptr, PanelPlace);
+        menu.popupBacklay->opacity = 0;
+        menu.sliding_ = false;
+    }(*this));
+}
+
+void MainMenuManager::ContinueButtonPressed() {
+    if (ConfirmPopupOpen()) {
+        return;
+    }
+    HideAllPanels();
+    ShowLoading("loading game...");
+    GameManager::Run().AttemptLoad = true;
+    GetEngine().Scenes().LoadInBackground("Floor");
+}
+
+void MainMenuManager::TutorialButtonPressed() {
+    if (ConfirmPopupOpen()) {
+        return;
+    }
+    auto& run = GameManager::Run();
+    run.isTutorial = true;
+    run.AttemptLoad = false;
+    playMenuWithTutorial->visible = false;
+    ShowLoading("loading...");
+    GetEngine().Scenes().LoadInBackground("Floor");
+}
+
+void MainMenuManager::OpenHighScoresScene() {
+    HideAllPanels();
+    ShowLoading("loading scores...");
+    GetEngine().Scenes().LoadInBackground("HighScoresV2");
+}
+
+void MainMenuManager::OpenHistoryScene() {
+    HideAllPanels();
+    ShowLoading("loading past runs...");
+    GetEngine().Scenes().LoadInBackground("History");
+}
+
+void MainMenuManager::OpenGuardianPopup() {
+    guardianPopup->visible = true;
+}
+
+void MainMenuManager::CloseGuardianPopup() {
+    guardianPopup->visible = false;
+}
+
+void MainMenuManager::OpenTwitter() {
+    OpenLink(OutsideLink::Social, GetEngine().GetLog());
+}
+
+void MainMenuManager::OpenDiscord() {
+    OpenLink(OutsideLink::Discord, GetEngine().GetLog());
+}
+
+void MainMenuManager::OpenWebsite() {
+    OpenLink(OutsideLink::Website, GetEngine().GetLog());
+}
+
+}  // namespace vf

@@ -1,0 +1,111 @@
+// The main menu's panels and their buttons.
+#include "core/GameManager.h"
+#include "engine/Engine.h"
+#include "ui/Credits.h"
+#include "ui/MainMenuManager.h"
+#include "ui/OutsideLinks.h"
+#include "ui/Widgets.h"
+
+namespace vf {
+
+namespace {
+
+// Rows of buttons on a panel, from the top.
+engine::Vec2 Row(int row) {
+    return {0, -200 + 80 * static_cast<float>(row)};
+}
+
+}  // namespace
+
+void MainMenuManager::BuildMainMenu() {
+    mainMenu = &AddPanel("mainMenu");
+    AddButton(*mainMenu, "PlayButton", "Play", Row(0), [this] { PlayButtonPressed(); });
+    AddButton(*mainMenu, "RankingButton", "Rankings", Row(1), [this] { EnableRankingMenu(); });
+    AddButton(*mainMenu, "AlmanacButton", "Almanac", Row(2), [this] { AlmanacButtonPressed(); });
+    AddButton(*mainMenu, "AboutButton", "About", Row(3), [this] { AboutButtonPressed(); });
+    AddButton(*mainMenu, "GuardianButton", "Guardian", Row(4), [this] { OpenGuardianPopup(); });
+    AddButton(*mainMenu, "QuitButton", "Quit", Row(5), [this] { GetEngine().Quit(); });
+    // The outside pages: a small button each, only when its address is configured.
+    const struct {
+        const char* name;
+        const char* caption;
+        OutsideLink link;
+        void (MainMenuManager::*open)();
+    } links[] = {{"SocialButton", "Social", OutsideLink::Social, &MainMenuManager::OpenTwitter},
+                 {"DiscordButton", "Chat", OutsideLink::Discord, &MainMenuManager::OpenDiscord},
+                 {"WebsiteButton", "Web", OutsideLink::Website, &MainMenuManager::OpenWebsite}};
+    float x = -140;
+    for (const auto& link : links) {
+        auto& button = MakeButton(*mainMenu, link.name, link.caption, {x, 250}, {130, 50});
+        button.drawOrder = mainMenu->drawOrder + 1;
+        button.visible = !LinkAddress(link.link).empty();
+        buttons_.Add(button, [this, open = link.open] { (this->*open)(); });
+        x += 140;
+    }
+}
+
+void MainMenuManager::BuildPlayMenu() {
+    playMenuWithTutorial = &AddPanel("playMenuWithTutorial");
+    AddButton(*playMenuWithTutorial, "ContinueButton", "Continue", Row(0),
+              [this] { ContinueButtonPressed(); });
+    continueButton = playMenuWithTutorial->Find("ContinueButton");
+    AddButton(*playMenuWithTutorial, "NewGameButton", "New Game", Row(1),
+              [this] { NewGameButtonPressed(); });
+    AddButton(*playMenuWithTutorial, "TutorialButton", "Tutorial", Row(2),
+              [this] { TutorialButtonPressed(); });
+    AddButton(*playMenuWithTutorial, "PlayBackButton", "Back", Row(5),
+              [this] { GoBackFromPlayMenu(); });
+}
+
+void MainMenuManager::BuildRankingMenu() {
+    rankingMenu = &AddPanel("rankingMenu");
+    AddButton(*rankingMenu, "HighScoresButton", "High Scores", Row(0),
+              [this] { OpenHighScoresScene(); });
+    AddButton(*rankingMenu, "HistoryButton", "Past Runs", Row(1), [this] { OpenHistoryScene(); });
+    AddButton(*rankingMenu, "RankingBackButton", "Back", Row(5),
+              [this] { GoBackFromRankingMenu(); });
+}
+
+void MainMenuManager::BuildAboutMenu() {
+    aboutMenu = &AddPanel("aboutMenu", {500, 620});
+    MakeLabel(*aboutMenu, "AboutVersion", "Vellumfall " + GameManager::Version(), {0, -270}, 30)
+        .drawOrder = 6;
+    auto& credits = MakeLabel(*aboutMenu, "AboutCredits", AboutText(), {0, -20}, 15);
+    credits.textStyle.wrapWidth = 470;
+    credits.drawOrder = 6;
+    AddButton(*aboutMenu, "AboutBackButton", "Back", {0, 260}, [this] { GoBackFromAboutMenu(); });
+}
+
+void MainMenuManager::BuildAlmanacMenu() {
+    almanacMenu = &AddPanel("almanacMenu", {500, 700});
+    almanac_ = std::make_unique<AlmanacPages>(*almanacMenu, buttons_);
+    AddButton(*almanacMenu, "AlmanacBackButton", "Back", {0, 300},
+              [this] { GoBackFromAlmanacMenu(); });
+}
+
+void MainMenuManager::BuildPopups() {
+    confirmNewGamePopup = &MakePanel(ScreenRoot(), "confirmNewGamePopup", PanelPlace, {440, 300});
+    confirmNewGamePopup->drawOrder = 21;
+    auto& question = MakeLabel(*confirmNewGamePopup, "ConfirmText",
+                               "Start a new game?\nYour saved run will be lost.", {0, -70}, 26);
+    question.drawOrder = 22;
+    AddButton(*confirmNewGamePopup, "ConfirmNewGameButton", "New Game", {0, 30},
+              [this] { ConfirmNewGameButtonPressed(); });
+    AddButton(*confirmNewGamePopup, "CancelNewGameButton", "Cancel", {0, 105},
+              [this] { CloseConfirmPopup(); });
+
+    guardianPopup = &MakePanel(ScreenRoot(), "guardianPopup", PanelPlace, {440, 360});
+    guardianPopup->drawOrder = 21;
+    auto& note = MakeLabel(*guardianPopup, "GuardianText", GuardianText(), {0, -60}, 20);
+    note.textStyle.wrapWidth = 400;
+    note.drawOrder = 22;
+    AddButton(*guardianPopup, "CloseGuardianButton", "Close", {0, 120},
+              [this] { CloseGuardianPopup(); });
+
+    loadingScreen = &MakePanel(ScreenRoot(), "loadingScreen", PanelPlace, {540, 960});
+    loadingScreen->position = {270, 480};
+    loadingScreen->drawOrder = 30;
+    MakeLabel(*loadingScreen, "LoadingText", "loading...", {0, 0}, 34).drawOrder = 31;
+}
+
+}  // namespace vf

@@ -1,0 +1,112 @@
+#include "ui/PastRunsManager.h"
+
+#include "core/CharacterClass.h"
+#include "engine/Engine.h"
+#include "ui/HelmetsController.h"
+#include "ui/Widgets.h"
+
+namespace vf {
+
+namespace {
+
+constexpr const char* SortByScoreText = "Sort by\nScore";
+constexpr const char* SortByDateText = "Sort by\nDate";
+// The sort and back buttons' press effect.
+constexpr engine::Vec2 PressGrowth{30, -15};
+
+std::string AvatarPicture(const PastRun& run) {
+    return "Characters/" + ClassName(static_cast<CharacterClass>(run.characterClass)) + "-" +
+           std::to_string(run.avatar);
+}
+
+}  // namespace
+
+PastRunsManager::PastRunsManager(engine::Engine& engine)
+    : Scene(engine, SceneName), buttons_(*this) {}
+
+void PastRunsManager::Start() {
+    MakeLabel(ScreenRoot(), "HistoryTitle", "Past Runs", {270, 60}, 40);
+    content_ = &ScreenRoot().AddChild("PastRunList");
+    content_->position = {270, 160};
+    content_->size = {0, 0};
+    content_->hitTestable = false;
+    sortButton_ = &MakeButton(ScreenRoot(), "SortButton", SortByScoreText, {400, 890}, {200, 80});
+    sortButton_->textStyle.size = 24;
+    buttons_.Add(*sortButton_, [this] { SortButtonPressed(); });
+    backButton_ = &MakeButton(ScreenRoot(), "BackButton", "Back", {140, 890}, {200, 80});
+    buttons_.Add(*backButton_, [this] { BackButtonPressed(); });
+    auto& notice = MakeLabel(ScreenRoot(), "UnreadableNotice", UnreadableNotice, {270, 110}, 20);
+    notice.textStyle.color = {240, 150, 120, 255};
+    notice.visible = PastRun::OlderRunsUnreadable();
+    popup_ = std::make_unique<PastRunPopup>(ScreenRoot(), buttons_);
+    byScore_ = false;
+    ShowList();
+    if (entries_.empty()) {
+        sortButton_->visible = false;
+        backButton_->position.x = 270;
+    }
+}
+
+void PastRunsManager::ShowList() {
+    const auto runs = byScore_ ? PastRun::LoadAllByScore() : PastRun::LoadAllByDate();
+    if (!runs.empty()) {
+        for (auto* entry : entries_) {
+            buttons_.Remove(*entry);
+            entry->Destroy();
+        }
+        entries_.clear();
+    }
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        AddEntry(runs[i], static_cast<int>(i));
+    }
+    content_->size.y = 100 + EntrySpacing * static_cast<float>(runs.size());
+}
+
+void PastRunsManager::AddEntry(const PastRun& run, int index) {
+    auto& entry = content_->AddChild("PastRunEntry" + std::to_string(index));
+    entry.position = {0, EntrySpacing * static_cast<float>(index)};
+    entry.size = {500, EntrySpacing - 10};
+    entry.picture = "UI/Panel";
+    entry.fill = {60, 44, 40, 255};
+    entry.drawOrder = 2;
+    auto& avatar = entry.AddChild("EntryAvatar");
+    avatar.picture = AvatarPicture(run);
+    avatar.position = {-200, 0};
+    avatar.size = {70, 95};
+    avatar.drawOrder = 3;
+    avatar.hitTestable = false;
+    auto& text = MakeLabel(entry, "EntryText", run.deathText, {40, -15}, 22);
+    text.drawOrder = 3;
+    HelmetsController helmets(entry, {40, 25}, 26);
+    helmets.SetHelmetsVisible(run.gloryLevel);
+    buttons_.Add(entry, [this, run, picture = avatar.picture] { popup_->Open(run, picture); });
+    entries_.push_back(&entry);
+}
+
+void PastRunsManager::Press(engine::Entity& button) {
+    button.size += PressGrowth;
+}
+
+void PastRunsManager::Unpress(engine::Entity& button) {
+    button.size = button.size - PressGrowth;
+}
+
+void PastRunsManager::SortButtonPressed() {
+    Press(*sortButton_);
+    StartRoutine(engine::After(0.1, [this] {
+        byScore_ = !byScore_;
+        ShowList();
+        sortButton_->text = byScore_ ? SortByDateText : SortByScoreText;
+        Unpress(*sortButton_);
+    }));
+}
+
+void PastRunsManager::BackButtonPressed() {
+    Press(*backButton_);
+    StartRoutine(engine::After(0.1, [this] {
+        GetEngine().Scenes().LoadInBackground("NewMenu");
+        Unpress(*backButton_);
+    }));
+}
+
+}  // namespace vf
