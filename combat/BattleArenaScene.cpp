@@ -1,5 +1,7 @@
 #include "combat/BattleArenaScene.h"
 
+#include "engine/Engine.h"
+
 namespace vf {
 
 BattleArenaScene::BattleArenaScene(engine::Engine& engine)
@@ -8,7 +10,12 @@ BattleArenaScene::BattleArenaScene(engine::Engine& engine)
         outcome_ = "won";
         battle_->HideBattle();
     };
-    battle_->onPlayerDeath = [this] { outcome_ = "lost"; };
+    battle_->onPlayerDeath = [this] {
+        outcome_ = "lost";
+        if (deathEndsRun) {
+            GetEngine().Scenes().LoadInBackground("YouDied");
+        }
+    };
 }
 
 void BattleArenaScene::Fight(const std::vector<BattleFoe>& foes) {

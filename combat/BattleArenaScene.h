@@ -22,6 +22,8 @@ class BattleArenaScene final : public engine::Scene {
     void Fight(const std::vector<BattleFoe>& foes);
     // The arena's battle controller.
     CardManager& Battle() { return *battle_; }
+    // The player's death goes on to the results scene, as it does on a floor.
+    bool deathEndsRun = false;
     // "fighting", "won" or "lost".
     const std::string& Outcome() const { return outcome_; }
 

@@ -149,7 +149,7 @@ void AddBattleCommands(Driver& driver) {
     driver.AddCommand(
         {"battle",
          "{class?, avatar?, glory?, floor?, foes: [{name, level}] or group: index in the floor's "
-         "spawn list, deck?: [card names]}",
+         "spawn list, deck?: [card names], endRun?: a death goes on to the results screen}",
          "start a new run's player and fight the group in the battle arena",
          [&engine](const Json& args) {
              // Every argument is checked before anything of the run is changed.
@@ -157,6 +157,7 @@ void AddBattleCommands(Driver& driver) {
              const auto characterClass = ClassArgument(args);
              const auto glory = GloryArgument(args);
              const auto avatar = AvatarArgument(args);
+             const bool endRun = BoolArgument(args, "endRun", false);
              const auto deck =
                  args.contains("deck") ? std::optional(DeckArgument(args)) : std::nullopt;
              auto& run = GameManager::Run();
@@ -175,6 +176,7 @@ void AddBattleCommands(Driver& driver) {
                  throw DriverError("the battle arena is missing");
              }
              auto& arena = static_cast<BattleArenaScene&>(*engine.CurrentScene());
+             arena.deathEndsRun = endRun;
              arena.Fight(foes);
              return Json{{"ok", true}, {"battle", BattleState(engine)}};
          }});

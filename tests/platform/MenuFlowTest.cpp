@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "core/GameManager.h"
+#include "core/Player.h"
+#include "platform/headless/BattleCommands.h"
+#include "progress/GloryTracker.h"
+#include "progress/PastRun.h"
+#include "support/DriverSession.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+// A whole game from the launch, driven through the taps a player makes.
+struct MenuFlowTest : ::testing::Test {
+    testing_support::DriverSession game{11};
+
+    // The main panel slides in first.
+    void SetUp() override {
+        vf::AddBattleCommands(game.driver);
+        Advance(0.5);
+    }
+
+    Json Ask(const std::string& line) { return game.Ask(Json::parse(line)); }
+    Json State() { return Ask(R"({"cmd":"state"})"); }
+    void Advance(double seconds) { game.Ask({{"cmd", "advance"}, {"seconds", seconds}}); }
+    // Taps a shown entity and lets the slides and delayed loads finish.
+    void Tap(const std::string& entity) {
+        const auto answer = game.Ask({{"cmd", "tap"}, {"entity", entity}});
+        ASSERT_FALSE(answer.contains("error")) << entity << ": " << answer.dump();
+        Advance(0.6);
+    }
+    // The text of a shown entity, or nothing when it is not shown.
+    std::optional<std::string> Text(const std::string& entity) {
+        const auto state = State();
+        for (const auto& e : state["entities"]) {
+            if (e["name"] == entity) {
+                return e.value("text", "");
+            }
+        }
+        return std::nullopt;
+    }
+    bool Shown(const std::string& entity) { return Text(entity).has_value(); }
+    void WriteSaveFile() { std::ofstream(game.data.Path() / "floorInfo.dat") << "run"; }
+};
+
+TEST_F(MenuFlowTest, ANewGameFromLaunchToTheHistoryOfItsDeath) {
+    EXPECT_EQ(State()["scene"], "NewMenu");
+    Tap("PlayButton");
+    EXPECT_FALSE(Shown("ContinueButton")) << "no save file, nothing to continue";
+    EXPECT_FALSE(Shown("PlayButton")) << "the main panel slid away";
+    Tap("NewGameButton");
+    ASSERT_EQ(State()["scene"], "CharacterSelect") << "no save, so no question first";
+
+    Tap("ClassCrusader");
+    Tap("GoButton");
+    EXPECT_TRUE(Shown("StartGameButton")) << "a class without glory skips the chooser";
+    EXPECT_FALSE(Shown("NextButton"));
+    Tap("SecondAvatar");
+    Tap("StartGameButton");
+    const auto& run = vf::GameManager::Run();
+    EXPECT_FALSE(run.AttemptLoad);
+    EXPECT_FALSE(run.isTutorial);
+    EXPECT_EQ(run.characterClass, vf::CharacterClass::Crusader);
+    EXPECT_EQ(run.characterAvatar, 1);
+    EXPECT_EQ(run.currentGloryLevel, vf::GloryLevel::Normal);
+    EXPECT_TRUE(Shown("LoadingText"));
+
+    // The floor is played elsewhere; a battle against a foe far too strong ends the run.
+    const auto start = Ask(R"({"cmd":"battle","class":"Crusader","avatar":1,"endRun":true,)"
+                           R"("foes":[{"name":"Undead Lord","level":60}]})");
+    ASSERT_FALSE(start.contains("error")) << start.dump();
+    for (int round = 0; round < 200 && State()["scene"] != "YouDied"; ++round) {
+        const auto battle = State()["battle"];
+        if (!battle.is_null() && battle["playersTurn"].get<bool>()) {
+            Ask(R"({"cmd":"tap","entity":"Clock"})");
+        }
+        Advance(0.5);
+    }
+    ASSERT_EQ(State()["scene"], "YouDied");
+    EXPECT_EQ(Text("FinishText"), "Finished: No");
+    EXPECT_EQ(Text("FloorsText"), "Floors: 1");
+    EXPECT_EQ(Text("EncountersText"), "Encounters: 0");
+    EXPECT_EQ(Text("ScoreText"), "Score: 36") << "10 for the floor and 26 for a lost run";
+    EXPECT_FALSE(Shown("GloryText")) << "no glory line at Normal";
+
+    Tap("ProceedButton");
+    ASSERT_EQ(State()["scene"], "NewMenu");
+    Tap("RankingButton");
+    Tap("HistoryButton");
+    ASSERT_EQ(State()["scene"], "History");
+    const auto entry = Text("EntryText");
+    ASSERT_TRUE(entry);
+    EXPECT_NE(entry->find(" on floor 1"), std::string::npos) << *entry;
+    EXPECT_TRUE(Shown("SortButton"));
+    Tap("PastRunEntry0");
+    EXPECT_EQ(Text("PopupTitle"), "Level 1 Crusader");
+    EXPECT_EQ(Text("PopupNumbers"), "Died\n0\n0\n36");
+}
+
+TEST_F(MenuFlowTest, ASavedRunIsContinuedOrReplacedOnlyAfterAQuestion) {
+    WriteSaveFile();
+    game.session.GetEngine().Scenes().Load("NewMenu");
+    Advance(0.5);
+    Tap("PlayButton");
+    ASSERT_TRUE(Shown("ContinueButton"));
+    Tap("NewGameButton");
+    EXPECT_EQ(State()["scene"], "NewMenu");
+    ASSERT_TRUE(Shown("ConfirmNewGameButton"));
+    // Continue and back are ignored while the question is open.
+    Tap("ContinueButton");
+    Tap("PlayBackButton");
+    EXPECT_TRUE(Shown("ConfirmNewGameButton"));
+    EXPECT_FALSE(vf::GameManager::Run().AttemptLoad);
+    Tap("CancelNewGameButton");
+    EXPECT_FALSE(Shown("ConfirmNewGameButton"));
+    Tap("ContinueButton");
+    EXPECT_TRUE(vf::GameManager::Run().AttemptLoad);
+    EXPECT_EQ(Text("LoadingText"), "loading game...");
+}
+
+TEST_F(MenuFlowTest, TheTutorialAndTheConfirmedNewGame) {
+    Tap("PlayButton");
+    Tap("TutorialButton");
+    EXPECT_TRUE(vf::GameManager::Run().isTutorial);
+    EXPECT_EQ(Text("LoadingText"), "loading...");
+
+    WriteSaveFile();
+    game.session.GetEngine().Scenes().Load("NewMenu");
+    Advance(0.5);
+    Tap("PlayButton");
+    Tap("NewGameButton");
+    Tap("ConfirmNewGameButton");
+    EXPECT_EQ(State()["scene"], "CharacterSelect");
+    EXPECT_FALSE(vf::GameManager::Run().isTutorial);
+}
+
+TEST_F(MenuFlowTest, ALockedClassIsReadableButNotStartable) {
+    Tap("PlayButton");
+    Tap("NewGameButton");
+    Tap("ClassViking");
+    EXPECT_EQ(Text("ClassText"), "To unlock:\nReach floor 5 as any other class");
+    EXPECT_FALSE(Shown("GoButton"));
+    Tap("ClassCrusader");
+    EXPECT_TRUE(Shown("GoButton"));
+}
+
+TEST_F(MenuFlowTest, AClassWithGloryOpensTheChooserAtItsHighestLevel) {
+    vf::GloryTracker::SetGloryLevelFor(vf::CharacterClass::Crusader, vf::GloryLevel::Two);
+    Tap("PlayButton");
+    Tap("NewGameButton");
+    Tap("GoButton");
+    EXPECT_FALSE(Shown("StartGameButton"));
+    Tap("NextButton");
+    EXPECT_TRUE(Shown("GloryLevel2"));
+    EXPECT_FALSE(Shown("IncreaseGloryButton")) << "already at the highest open level";
+    Tap("DecreaseGloryButton");
+    EXPECT_TRUE(Shown("GloryLevel1"));
+    EXPECT_TRUE(Shown("IncreaseGloryButton"));
+    Tap("GloryStartButton");
+    EXPECT_EQ(vf::GameManager::Run().currentGloryLevel, vf::GloryLevel::One);
+}
+
+TEST_F(MenuFlowTest, AWinAtTheHighestLevelOpensTheNextOneAndTheCreditsLeadToTheResults) {
+    auto& run = vf::GameManager::Run();
+    run.characterClass = vf::CharacterClass::Crusader;
+    run.currentGloryLevel = vf::GloryLevel::Normal;
+    vf::Player::ResetInstance();
+    WriteSaveFile();
+    const auto record = vf::PastRun::RecordWonRun();
+    EXPECT_TRUE(record.didWin);
+    EXPECT_EQ(record.deathText, "Survived the dungeon");
+    game.session.GetEngine().Scenes().Load("YouWon");
+    EXPECT_TRUE(Shown("newGloryLevelUnlocked"));
+    EXPECT_TRUE(Shown("Helmet0"));
+    EXPECT_FALSE(Shown("Helmet1")) << "one helmet for level One";
+    EXPECT_EQ(vf::GloryTracker::GetGloryLevelFor(vf::CharacterClass::Crusader),
+              vf::GloryLevel::One);
+    EXPECT_FALSE(std::filesystem::exists(game.data.Path() / "floorInfo.dat"));
+
+    // The same win again, now that One is open, records nothing.
+    game.session.GetEngine().Scenes().Load("YouWon");
+    EXPECT_FALSE(Shown("newGloryLevelUnlocked"));
+    EXPECT_EQ(vf::GloryTracker::GetGloryLevelFor(vf::CharacterClass::Crusader),
+              vf::GloryLevel::One);
+
+    Tap("ProceedButton");
+    ASSERT_EQ(State()["scene"], "EndCredits");
+    Tap("ProceedButton");
+    ASSERT_EQ(State()["scene"], "YouDied");
+    EXPECT_EQ(Text("FinishText"), "Finished: Yes!");
+    EXPECT_EQ(Text("EncountersText"), "Encounters: 1") << "the final figure counts";
+}
+
+TEST_F(MenuFlowTest, TheAlmanacShowsWhatABattleMet) {
+    Ask(R"({"cmd":"battle","foes":[{"name":"Rat"}],"deck":["Sword"]})");
+    game.session.GetEngine().Scenes().Load("NewMenu");
+    Advance(0.5);
+    Tap("AlmanacButton");
+    EXPECT_EQ(Text("AlmanacEntry0"), "");
+    bool sword = false;
+    bool rat = false;
+    const auto state = State();
+    for (const auto& e : state["entities"]) {
+        if (e["name"] == "Name") {
+            sword = sword || e["text"] == "Sword";
+            rat = rat || e["text"] == "Rat";
+        }
+    }
+    EXPECT_TRUE(sword);
+    EXPECT_TRUE(rat);
+    Tap("AlmanacBackButton");
+    EXPECT_TRUE(Shown("PlayButton"));
+}
+
+}  // namespace
