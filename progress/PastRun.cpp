@@ -10,15 +10,10 @@
 
 namespace vf {
 
-namespace {
-
-// The run's floor index; 0 before the floor scene made a run record.
-std::int32_t CurrentFloorIndex() {
+std::int32_t PastRun::CurrentFloorIndex() {
     const auto* manager = World::Current().Find<GameManager>();
     return manager && manager->CurrentGameState ? manager->CurrentGameState->CurrentFloor : 0;
 }
-
-}  // namespace
 
 const std::array<std::string, 5> PastRun::deathWords = {"Perished", "Vanquished", "Terminated",
                                                         "Dismembered", "Withered"};

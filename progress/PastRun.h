@@ -81,6 +81,9 @@ class PastRun {
     static std::int32_t Score(std::int32_t gold, std::int32_t floor, std::int32_t encounters,
                               bool won, std::int32_t gloryLevel);
 
+    // The floor index of the run in progress; 0 before the floor scene made a run record.
+    static std::int32_t CurrentFloorIndex();
+
     // The whole end of a won run for the floor controller: the player marked as the winner, the
     // record filled and saved. Returns the record.
     static PastRun RecordWonRun();
