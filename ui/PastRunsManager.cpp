@@ -37,10 +37,11 @@ void PastRunsManager::Start() {
     buttons_.Add(*backButton_, [this] { BackButtonPressed(); });
     auto& notice = MakeLabel(ScreenRoot(), "UnreadableNotice", UnreadableNotice, {270, 110}, 20);
     notice.textStyle.color = {240, 150, 120, 255};
-    notice.visible = PastRun::OlderRunsUnreadable();
     popup_ = std::make_unique<PastRunPopup>(ScreenRoot(), buttons_);
     byScore_ = false;
     ShowList();
+    // Reading the list is what finds an unreadable one.
+    notice.visible = PastRun::OlderRunsUnreadable();
     if (entries_.empty()) {
         sortButton_->visible = false;
         backButton_->position.x = 270;

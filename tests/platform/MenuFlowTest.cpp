@@ -197,6 +197,46 @@ TEST_F(MenuFlowTest, AWinAtTheHighestLevelOpensTheNextOneAndTheCreditsLeadToTheR
     EXPECT_EQ(Text("EncountersText"), "Encounters: 1") << "the final figure counts";
 }
 
+TEST_F(MenuFlowTest, TheHistorySaysWhenOlderRunsCouldNotBeRead) {
+    auto& store = game.session.GetEngine().Preferences();
+    store.SetString(vf::PastRun::ByDateKey, "<ArrayOfPastRun><PastRun>");
+    Tap("RankingButton");
+    Tap("HistoryButton");
+    ASSERT_EQ(State()["scene"], "History");
+    EXPECT_EQ(Text("UnreadableNotice"), "Some older runs could not be read.");
+    EXPECT_FALSE(Shown("SortButton")) << "no runs to sort";
+    EXPECT_EQ(store.GetString("pastRunList.unreadable.1"), "<ArrayOfPastRun><PastRun>");
+    Tap("BackButton");
+    EXPECT_EQ(State()["scene"], "NewMenu");
+}
+
+TEST_F(MenuFlowTest, SortingTheHistoryByScoreAndBack) {
+    for (int score : {10, 30, 20}) {
+        vf::PastRun run;
+        run.score = score;
+        run.deathText = "scored " + std::to_string(score);
+        run.Save();
+    }
+    Tap("RankingButton");
+    Tap("HistoryButton");
+    EXPECT_EQ(Text("SortButton"), "Sort by\nScore");
+    const auto firstText = [this] {
+        const auto state = State();
+        for (const auto& e : state["entities"]) {
+            if (e["name"] == "EntryText") {
+                return e["text"].get<std::string>();
+            }
+        }
+        return std::string();
+    };
+    EXPECT_EQ(firstText(), "scored 20") << "newest first";
+    Tap("SortButton");
+    EXPECT_EQ(Text("SortButton"), "Sort by\nDate");
+    EXPECT_EQ(firstText(), "scored 30") << "best first";
+    Tap("SortButton");
+    EXPECT_EQ(firstText(), "scored 20");
+}
+
 TEST_F(MenuFlowTest, TheAlmanacShowsWhatABattleMet) {
     Ask(R"({"cmd":"battle","foes":[{"name":"Rat"}],"deck":["Sword"]})");
     game.session.GetEngine().Scenes().Load("NewMenu");
