@@ -389,7 +389,7 @@ void CardManager::DoPlayerDeath() {
     state_.player->health = 0;
     view_.screen.currentHealthText.text = "0";
     EncounterStats::Instance().LogEncounterStats(FoeNames(), state_.TurnsThisEncounter);
-    PastRun::RecordLostRun();
+    PastRun::RecordLostRun(CurrentFloorIndex());
     if (onPlayerDeath) {
         onPlayerDeath();
     } else {

@@ -2,51 +2,46 @@
 
 #include <algorithm>
 
-#include "core/GameManager.h"
-#include "core/Player.h"
+#include "content/Player.h"
 #include "core/Rounding.h"
+#include "core/RunRules.h"
 #include "core/Tracker.h"
 #include "core/World.h"
 
 namespace vf {
-
-std::int32_t PastRun::CurrentFloorIndex() {
-    const auto* manager = World::Current().Find<GameManager>();
-    return manager && manager->CurrentGameState ? manager->CurrentGameState->CurrentFloor : 0;
-}
 
 const std::array<std::string, 5> PastRun::deathWords = {"Perished", "Vanquished", "Terminated",
                                                         "Dismembered", "Withered"};
 const std::array<std::string, 5> PastRun::deathAdjectives = {"brutally", "forcefully", "callously",
                                                              "inexorably", "heartlessly"};
 
-void PastRun::DidWin() {
+void PastRun::DidWin(std::int32_t floorIndex) {
     didWin = true;
     deathText = SurvivedText;
-    SetData();
+    SetData(floorIndex);
 }
 
-void PastRun::DidLose() {
+void PastRun::DidLose(std::int32_t floorIndex) {
     didWin = false;
-    SetData();
+    SetData(floorIndex);
     auto& random = World::Current().GetEngine().GlobalRandom();
     const auto& word = deathWords[static_cast<std::size_t>(random.Range(0, 5))];
     const auto& adjective = deathAdjectives[static_cast<std::size_t>(random.Range(0, 5))];
     deathText = word + " " + adjective + " on floor " + std::to_string(floor);
 }
 
-void PastRun::SetData() {
+void PastRun::SetData(std::int32_t floorIndex) {
     Player& player = Player::GetInstance();
     const Tracker& tracker = Tracker::GetInstance();
     characterClass = static_cast<std::int32_t>(player.characterClass);
     avatar = player.characterAvatar;
-    floor = CurrentFloorIndex() + 1;
+    floor = floorIndex + 1;
     encounters = tracker.Encounters + (didWin ? 1 : 0);
     gold = player.gold;
     xp = player.experience;
     level = player.level;
     tilesWalked = tracker.TilesWalked;
-    gloryLevel = static_cast<std::int32_t>(GameManager::Run().currentGloryLevel);
+    gloryLevel = static_cast<std::int32_t>(RunRules::Run().currentGloryLevel);
     score = Score(gold, floor, encounters, didWin, gloryLevel);
     player.score = score;
     wasUploaded = true;
@@ -94,17 +89,17 @@ std::string PastRun::AltarSummary(const std::vector<std::string>& altarNames) {
     return summary;
 }
 
-PastRun PastRun::RecordWonRun() {
+PastRun PastRun::RecordWonRun(std::int32_t floorIndex) {
     Player::GetInstance().didWin = true;
     PastRun run;
-    run.DidWin();
+    run.DidWin(floorIndex);
     run.Save();
     return run;
 }
 
-PastRun PastRun::RecordLostRun() {
+PastRun PastRun::RecordLostRun(std::int32_t floorIndex) {
     PastRun run;
-    run.DidLose();
+    run.DidLose(floorIndex);
     run.Save();
     return run;
 }

@@ -45,10 +45,10 @@ class PastRun {
     std::string deathText;
     bool wasUploaded = false;
 
-    // The run was won: fills the record from the current run.
-    void DidWin();
-    // The run was lost: fills the record and draws its death line.
-    void DidLose();
+    // The run was won on the floor of this index: fills the record from the current run.
+    void DidWin(std::int32_t floorIndex);
+    // The run was lost on the floor of this index: fills the record and draws its death line.
+    void DidLose(std::int32_t floorIndex);
     // Adds the record to both stored lists and makes it the most recent run.
     void Save() const;
 
@@ -81,19 +81,16 @@ class PastRun {
     static std::int32_t Score(std::int32_t gold, std::int32_t floor, std::int32_t encounters,
                               bool won, std::int32_t gloryLevel);
 
-    // The floor index of the run in progress; 0 before the floor scene made a run record.
-    static std::int32_t CurrentFloorIndex();
-
-    // The whole end of a won run for the floor controller: the player marked as the winner, the
-    // record filled and saved. Returns the record.
-    static PastRun RecordWonRun();
-    // The end of a lost run for the battle controller.
-    static PastRun RecordLostRun();
+    // The whole end of a won run for the floor controller, on the last floor's index: the player
+    // marked as the winner, the record filled and saved. Returns the record.
+    static PastRun RecordWonRun(std::int32_t floorIndex);
+    // The end of a run lost on the floor of this index, for the battle controller.
+    static PastRun RecordLostRun(std::int32_t floorIndex);
 
     bool operator==(const PastRun&) const = default;
 
   private:
-    void SetData();
+    void SetData(std::int32_t floorIndex);
 };
 
 }  // namespace vf

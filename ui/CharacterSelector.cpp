@@ -1,14 +1,14 @@
 #include "ui/CharacterSelector.h"
 
 #include "combat/CardTracker.h"
+#include "content/Player.h"
 #include "content/ShortPowerDescriptions.h"
 #include "core/Analytics.h"
-#include "core/GameManager.h"
-#include "core/Player.h"
 #include "core/World.h"
 #include "engine/Engine.h"
 #include "progress/Achievements.h"
 #include "progress/GloryTracker.h"
+#include "run/GameManager.h"
 #include "ui/Widgets.h"
 
 namespace vf {

@@ -1,9 +1,9 @@
 #include "ui/MainMenuManager.h"
 
-#include "core/GameManager.h"
 #include "core/Version.h"
 #include "engine/Engine.h"
 #include "progress/SaveFiles.h"
+#include "run/GameManager.h"
 #include "ui/OutsideLinks.h"
 #include "ui/PanelSlide.h"
 #include "ui/Widgets.h"

@@ -1,6 +1,6 @@
 // The main menu's panels and their buttons.
-#include "core/GameManager.h"
 #include "engine/Engine.h"
+#include "run/GameManager.h"
 #include "ui/Credits.h"
 #include "ui/MainMenuManager.h"
 #include "ui/OutsideLinks.h"

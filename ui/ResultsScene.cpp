@@ -1,13 +1,23 @@
-#include "core/GameManager.h"
-#include "core/Player.h"
+#include "content/Player.h"
 #include "core/Tracker.h"
+#include "core/World.h"
 #include "engine/Engine.h"
-#include "progress/PastRun.h"
 #include "progress/SaveFiles.h"
+#include "run/GameManager.h"
 #include "ui/EndOfRunScenes.h"
 #include "ui/Widgets.h"
 
 namespace vf {
+
+namespace {
+
+// The floor the run ended on; 0 when no run record was made.
+std::int32_t FloorIndex() {
+    const auto* manager = World::Current().Find<GameManager>();
+    return manager && manager->CurrentGameState ? manager->CurrentGameState->CurrentFloor : 0;
+}
+
+}  // namespace
 
 YouDiedSceneManager::YouDiedSceneManager(engine::Engine& engine)
     : Scene(engine, SceneName), buttons_(*this) {}
@@ -18,7 +28,7 @@ void YouDiedSceneManager::Start() {
     MakeLabel(ScreenRoot(), "ResultsTitle", player.didWin ? "The End" : "You Died", {270, 150}, 60);
     const std::pair<const char*, std::string> lines[] = {
         {"FinishText", std::string("Finished: ") + (player.didWin ? "Yes!" : "No")},
-        {"FloorsText", "Floors: " + std::to_string(PastRun::CurrentFloorIndex() + 1)},
+        {"FloorsText", "Floors: " + std::to_string(FloorIndex() + 1)},
         {"EncountersText", "Encounters: " + std::to_string(Tracker::GetInstance().Encounters +
                                                            (player.didWin ? 1 : 0))},
         {"GoldText", "Gold: " + std::to_string(player.gold)},

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "core/GameManager.h"
-#include "core/Player.h"
+#include "content/Player.h"
 #include "platform/headless/BattleCommands.h"
 #include "progress/GloryTracker.h"
 #include "progress/PastRun.h"
+#include "run/GameManager.h"
 #include "support/DriverSession.h"
 
 namespace {
@@ -172,7 +172,7 @@ TEST_F(MenuFlowTest, AWinAtTheHighestLevelOpensTheNextOneAndTheCreditsLeadToTheR
     run.currentGloryLevel = vf::GloryLevel::Normal;
     vf::Player::ResetInstance();
     WriteSaveFile();
-    const auto record = vf::PastRun::RecordWonRun();
+    const auto record = vf::PastRun::RecordWonRun(9);
     EXPECT_TRUE(record.didWin);
     EXPECT_EQ(record.deathText, "Survived the dungeon");
     game.session.GetEngine().Scenes().Load("YouWon");

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GameManager.h"
-#include "core/Player.h"
+#include "content/Player.h"
+#include "core/RunRules.h"
 #include "core/Tracker.h"
 #include "progress/GloryTracker.h"
 #include "support/TestWorld.h"
@@ -64,7 +64,7 @@ TEST_F(PastRunTest, DeckAndAltarSummaries) {
 }
 
 TEST_F(PastRunTest, ALostRunIsFilledFromThePlayerAndTheTracker) {
-    auto& run = vf::GameManager::Run();
+    auto& run = vf::RunRules::Run();
     run.characterClass = vf::CharacterClass::Bishop;
     run.characterAvatar = 1;
     run.currentGloryLevel = vf::GloryLevel::Two;
@@ -72,13 +72,10 @@ TEST_F(PastRunTest, ALostRunIsFilledFromThePlayerAndTheTracker) {
     auto& player = vf::Player::GetInstance();
     player.gold = 30;
     player.worshippedAltarNames = {"Altar of Greed"};
-    auto& manager = test.world.Instance<vf::GameManager>();
-    manager.CurrentGameState = std::make_shared<vf::SaveGame>();
-    manager.CurrentGameState->CurrentFloor = 2;
     vf::Tracker::GetInstance().Encounters = 4;
     vf::Tracker::GetInstance().TilesWalked = 77;
 
-    const auto record = PastRun::RecordLostRun();
+    const auto record = PastRun::RecordLostRun(2);
     EXPECT_FALSE(record.didWin);
     EXPECT_EQ(record.characterClass, 3);
     EXPECT_EQ(record.avatar, 1);
