@@ -6,6 +6,7 @@
 #include "combat/CardManager.h"
 #include "combat/WorldText.h"
 #include "content/Player.h"
+#include "core/Analytics.h"
 #include "core/HealthBar.h"
 #include "core/LevelUpNotice.h"
 #include "core/Tracker.h"
@@ -20,6 +21,7 @@
 #include "explore/MonsterTurn.h"
 #include "interact/dialogs/FloorDialogs.h"
 #include "progress/Achievements.h"
+#include "progress/PastRun.h"
 #include "run/FloorScreen.h"
 #include "run/GameManager.h"
 
@@ -396,10 +398,15 @@ engine::Routine PlayerCharacterController::BattleTransition() {
 }
 
 void PlayerCharacterController::WinRun() {
-    Player::GetInstance().didWin = true;
+    const std::int32_t floorIndex =
+        Run().CurrentGameState ? Run().CurrentGameState->CurrentFloor : 0;
+    Analytics::Instance().LevelComplete(floorIndex);
+    Analytics::Instance().GameOver();
     if (onRunWon) {
         onRunWon();
     }
+    Player::GetInstance().didWin = true;
+    PastRun::RecordWonRun(floorIndex);
 }
 
 void PlayerCharacterController::SwitchToFloorMode() {

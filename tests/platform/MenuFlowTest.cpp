@@ -69,7 +69,7 @@ TEST_F(MenuFlowTest, ANewGameFromLaunchToTheHistoryOfItsDeath) {
     EXPECT_EQ(run.characterClass, vf::CharacterClass::Crusader);
     EXPECT_EQ(run.characterAvatar, 1);
     EXPECT_EQ(run.currentGloryLevel, vf::GloryLevel::Normal);
-    EXPECT_TRUE(Shown("LoadingText"));
+    EXPECT_EQ(State()["scene"], "Floor") << "the run starts on the floor";
 
     // The floor is played elsewhere; a battle against a foe far too strong ends the run.
     const auto start = Ask(R"({"cmd":"battle","class":"Crusader","avatar":1,"endRun":true,)"
@@ -121,14 +121,14 @@ TEST_F(MenuFlowTest, ASavedRunIsContinuedOrReplacedOnlyAfterAQuestion) {
     EXPECT_FALSE(Shown("ConfirmNewGameButton"));
     Tap("ContinueButton");
     EXPECT_TRUE(vf::GameManager::Run().AttemptLoad);
-    EXPECT_EQ(Text("LoadingText"), "loading game...");
+    EXPECT_EQ(State()["scene"], "Floor");
 }
 
 TEST_F(MenuFlowTest, TheTutorialAndTheConfirmedNewGame) {
     Tap("PlayButton");
     Tap("TutorialButton");
     EXPECT_TRUE(vf::GameManager::Run().isTutorial);
-    EXPECT_EQ(Text("LoadingText"), "loading...");
+    EXPECT_EQ(State()["scene"], "Floor");
 
     WriteSaveFile();
     game.session.GetEngine().Scenes().Load("NewMenu");
