@@ -24,7 +24,10 @@ void FloorState::TakeState(const Floor& floor) {
     signs_ = floor.Signs;
     seed = floor.seed;
     heroCell = floor.PlayerCurrentCoords;
+    // Until the hero looks around, all is out of sight and only what the record explored is
+    // free of fog.
     grid_.ClearAll();
+    grid_.FogAndDimAll();
     for (int x = -floor.MaxBound; x < floor.MaxBound; ++x) {
         for (int y = -floor.MaxBound; y < floor.MaxBound; ++y) {
             const GridEntry& entry = floor.At(x, y);

@@ -104,6 +104,7 @@ const std::vector<std::string> kShopFloors = {
 const std::string kFog = "Tiles/Lighting/FogOfWar";
 const std::string kVision = "Tiles/Lighting/CurrentVision";
 const std::string kCrosshair = "Tiles/UI/Crosshair";
+const std::string kFogInSight = "Tiles/Lighting/FogInSight";
 
 void AddTileSet(std::vector<std::string>& out, const std::string& set) {
     const std::string prefix = "Tiles/" + set + "/";
@@ -138,6 +139,8 @@ std::vector<std::string> BuildNames() {
     out.push_back(kFog);
     out.push_back(kVision);
     out.push_back(kCrosshair);
+    // Appended later: earlier codes keep their meaning.
+    out.push_back(kFogInSight);
     return out;
 }
 
@@ -164,6 +167,9 @@ std::span<const std::string> TileCatalogue::BreakableTiles() {
 }
 const std::string& TileCatalogue::FogTile() {
     return kFog;
+}
+const std::string& TileCatalogue::FogInSightTile() {
+    return kFogInSight;
 }
 const std::string& TileCatalogue::VisionTile() {
     return kVision;

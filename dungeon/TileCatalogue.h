@@ -23,6 +23,9 @@ class TileCatalogue {
     static std::span<const std::string> BreakableTiles();
     // The fog over unexplored cells.
     static const std::string& FogTile();
+    // The fog over a cell in the hero's sight that sight does not explore (a wall at the edge of
+    // what is known): thin enough that the wall shows through.
+    static const std::string& FogInSightTile();
     // The dimming over cells outside the hero's present sight.
     static const std::string& VisionTile();
     // The marker on a tapped destination.

@@ -392,6 +392,7 @@ engine::Routine PlayerCharacterController::BattleTransition() {
     NoiseMaker::Instance().PlayRandomMagicSound();
     co_await Run().FadeInLoadingScreen("Prepare for battle!");
     RemoveGestures();
+    screen_.root.visible = false;
     battle_.StartBattle();
     UpdateHealthBar();
     Run().TurnOffLoadingScreen();
@@ -414,6 +415,7 @@ void PlayerCharacterController::SwitchToFloorMode() {
     Run().SaveToFile();
     battleMode = false;
     battle_.HideBattle();
+    screen_.root.visible = true;
     InstallGestures();
     CenterCamera();
     UpdateHealthBar();

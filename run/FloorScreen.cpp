@@ -54,7 +54,7 @@ FloorScreen::FloorScreen(engine::Entity& screenRoot, float width, float height)
       healthBar(root.AddChild("HealthBar")),
       settingsIcon(Icon(root, "SettingsIcon", "UI/SettingsIcon", {width - 48, height - 52})),
       playerIcon(Icon(root, "PlayerIcon", "UI/PlayerIcon", {48, height - 52})),
-      loadingScreen(root.AddChild("LoadingScreen")),
+      loadingScreen(screenRoot.AddChild("LoadingScreen")),
       loadingText(Label(loadingScreen, "LoadingText", {0, 0}, 44)) {
     levelPortrait.size = {52, 52};
     levelPortrait.hitTestable = false;

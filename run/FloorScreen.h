@@ -10,6 +10,7 @@ class FloorScreen {
   public:
     explicit FloorScreen(engine::Entity& screenRoot, float width, float height);
 
+    // The widgets of exploring, hidden while a battle is on; the loading panel is apart.
     engine::Entity& root;
     engine::Entity& floorText;
     engine::Entity& levelText;

@@ -453,6 +453,7 @@ void AddTiles(std::vector<PictureRecipe>& out) {
     out.push_back({"Tiles/Lighting/FogOfWar", Draw(Drawing::Fog, 0x000000), Plain});
     out.push_back({"Tiles/Lighting/CurrentVision", Draw(Drawing::Dimming, 0x000000), Plain});
     out.push_back({"Tiles/UI/Crosshair", Draw(Drawing::Crosshair, 0xffe040), Plain});
+    out.push_back({"Tiles/Lighting/FogInSight", Draw(Drawing::FogInSight, 0x000000), Plain});
 }
 
 std::vector<PictureRecipe> Build() {

@@ -46,6 +46,7 @@ enum class Drawing {
     ClosedChest = 11,     // a treasure chest on the floor
     OpenChest = 12,       // the same chest once looted
     Bow = 13,             // a short bow held upright, laid over a figure's hand
+    FogInSight = 14,      // unexplored cells in sight: the walls at the edge of what is known
 };
 
 // A drawn picture and its main colour.

@@ -205,6 +205,12 @@ Image DrawPicture(const Drawn& drawn) {
             out.Fill(0, 0, 32, 32, drawn.rgb, 140);
             return out;
         }
+        case Drawing::FogInSight: {
+            // Darker than the dimming, so what is only glimpsed stays apart from what is known.
+            Image out(32, 32);
+            out.Fill(0, 0, 32, 32, drawn.rgb, 190);
+            return out;
+        }
         case Drawing::Crosshair:
             return Crosshair(drawn.rgb);
         case Drawing::Button:

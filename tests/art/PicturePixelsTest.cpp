@@ -75,10 +75,11 @@ class AtlasPixels : public ::testing::Test {
     engine::AssetCatalogue catalogue{log};
 };
 
-// The rules' own markers are invisible on purpose, and the dimming of cells out of sight is one
-// even wash by design.
+// The rules' own markers are invisible on purpose, and the dimming of cells out of sight and the
+// thin fog over walls in sight are even washes by design.
 bool MeantToBeBlankOrFlat(const std::string& name) {
-    return name.starts_with("Tiles/Functional/") || name == "Tiles/Lighting/CurrentVision";
+    return name.starts_with("Tiles/Functional/") || name == "Tiles/Lighting/CurrentVision" ||
+           name == "Tiles/Lighting/FogInSight";
 }
 
 TEST_F(AtlasPixels, EveryPictureShowsMoreThanEmptinessOrOneFlatColour) {

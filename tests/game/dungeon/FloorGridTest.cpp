@@ -48,13 +48,19 @@ TEST(FloorGridPainterTest, PaintsMarkersFogAndDimmingOfChangedCellsOnly) {
     FloorGrid grid;
     grid.SetType({1, 1}, FunctionalType::Exit);
     grid.SetFog({1, 1}, true);
+    grid.SetDimmed({1, 1}, true);
     grid.SetDimmed({2, 2}, true);
+    // A wall in sight but never explored gets the thin fog that lets it show.
+    grid.SetFog({3, 3}, true);
     FloorGridPainter::Paint(grid, layers);
 
     EXPECT_EQ(*layers.functional->Get({1, 1}), FunctionalTileTypes::Tile(FunctionalType::Exit));
     EXPECT_EQ(*layers.fogOfWar->Get({1, 1}), TileCatalogue::FogTile());
-    EXPECT_EQ(layers.currentVision->Get({1, 1}), nullptr);
+    EXPECT_EQ(*layers.currentVision->Get({1, 1}), TileCatalogue::VisionTile());
     EXPECT_EQ(*layers.currentVision->Get({2, 2}), TileCatalogue::VisionTile());
+    EXPECT_EQ(layers.fogOfWar->Get({2, 2}), nullptr);
+    EXPECT_EQ(*layers.fogOfWar->Get({3, 3}), TileCatalogue::FogInSightTile());
+    EXPECT_EQ(layers.currentVision->Get({3, 3}), nullptr);
 
     // A tile nobody changed in the grid is left alone by the next paint.
     layers.floors->Set({4, 4}, "Tiles/Any");
@@ -63,6 +69,10 @@ TEST(FloorGridPainterTest, PaintsMarkersFogAndDimmingOfChangedCellsOnly) {
     FloorGridPainter::Paint(grid, layers);
     EXPECT_EQ(layers.functional->Get({1, 1}), nullptr);
     EXPECT_EQ(layers.fogOfWar->Get({1, 1}), nullptr);
+    // Going out of sight thickens the fog of a cell that stays unexplored.
+    grid.SetDimmed({3, 3}, true);
+    FloorGridPainter::Paint(grid, layers);
+    EXPECT_EQ(*layers.fogOfWar->Get({3, 3}), TileCatalogue::FogTile());
     EXPECT_EQ(*layers.floors->Get({4, 4}), "Tiles/Any");
 }
 

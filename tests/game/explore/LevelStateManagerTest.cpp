@@ -25,6 +25,10 @@ class LevelStateManagerTest : public ::testing::Test, public testing_support::Fl
     std::map<std::string, std::vector<std::pair<engine::Int2, std::string>>> LayerContents() {
         std::map<std::string, std::vector<std::pair<engine::Int2, std::string>>> out;
         for (const auto& layer : scene.Tiles().Layers()) {
+            // Dimming is the hero's present sight, which a record does not keep.
+            if (layer->Tag() == FloorLayers::CurrentVisionTag) {
+                continue;
+            }
             auto& cells = out[layer->Tag()];
             for (const auto& [cell, tile] : layer->Cells()) {
                 if (cell.x >= -21 && cell.x < 21 && cell.y >= -21 && cell.y < 21) {
