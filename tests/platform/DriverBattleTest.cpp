@@ -105,3 +105,33 @@ TEST_F(DriverBattleTest, AGroupTheFloorDoesNotHaveIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// An exhausted card once left a copy of its picture where it was dropped, under the same name
+// as the card drawn into its slot, so the next drag picked up the ghost.
+TEST_F(DriverBattleTest, APlayedExhaustCardLeavesNoPictureBehind) {
+    ASSERT_TRUE(Ask({{"cmd", "battle"},
+                     {"class", "Sorcerer"},
+                     {"foes", Json::array({{{"name", "Rat"}, {"level", 1}},
+                                           {{"name", "Rat"}, {"level", 1}}})},
+                     {"deck", Json::array({"Demon", "Demon", "Demon", "Demon", "Demon"})}})
+                    .value("ok", false));
+    EXPECT_TRUE(Ask({{"cmd", "drag"},
+                     {"from", {{"entity", "HandCard0"}}},
+                     {"to", {{"entity", "Creature0"}}}})
+                    .value("played", false));
+    Ask({{"cmd", "advance"}, {"seconds", 0.3}});
+    int cardsInSlot0 = 0;
+    const Json state = Ask({{"cmd", "state"}});
+    for (const auto& entity : state["entities"]) {
+        cardsInSlot0 += entity["name"] == "HandCard0" ? 1 : 0;
+    }
+    EXPECT_EQ(cardsInSlot0, 1);
+    EXPECT_TRUE(Ask({{"cmd", "drag"},
+                     {"from", {{"entity", "HandCard0"}}},
+                     {"to", {{"entity", "Creature1"}}}})
+                    .value("played", false));
+}
+
+}  // namespace

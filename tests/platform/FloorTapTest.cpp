@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/headless/BattleCommands.h"
+#include "platform/headless/FloorCommands.h"
+#include "support/DriverSession.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+// The hero's answers to taps on the first floor of a seeded run. Seed 8 starts the hero at
+// (-11, 9) in a room whose floor runs from x = -14 to -8.
+class FloorTapTest : public ::testing::Test {
+  protected:
+    testing_support::DriverSession game{3};
+
+    void SetUp() override {
+        vf::AddBattleCommands(game.driver);
+        vf::AddFloorCommands(game.driver);
+        ASSERT_TRUE(Ask({{"cmd", "run"}, {"seed", 8}}).value("ok", false));
+    }
+    Json Ask(const Json& command) { return game.Ask(command); }
+    Json Floor() { return Ask({{"cmd", "state"}})["floor"]; }
+    void Advance(double seconds) { Ask({{"cmd", "advance"}, {"seconds", seconds}}); }
+    void TapCell(int x, int y) { Ask({{"cmd", "tap"}, {"cell", {{"x", x}, {"y", y}}}}); }
+    Json Hero() { return Floor()["hero"]; }
+    static Json Cell(int x, int y) { return {{"x", x}, {"y", y}}; }
+};
+
+TEST_F(FloorTapTest, TheHeroWalksToATappedCellStepByStepAndTheCrosshairLingersBriefly) {
+    TapCell(-11, 6);
+    EXPECT_EQ(Floor()["crosshair"], Cell(-11, 6));
+    EXPECT_TRUE(Floor()["walking"].get<bool>());
+    Advance(2);
+    EXPECT_EQ(Hero(), Cell(-11, 6));
+    EXPECT_FALSE(Floor()["walking"].get<bool>());
+    EXPECT_TRUE(Floor()["crosshair"].is_null()) << "removed half a second after the walk";
+}
+
+TEST_F(FloorTapTest, ASecondTapDuringAWalkStopsItAndAThirdStartsANewOne) {
+    TapCell(-14, 13);
+    Advance(0.15);
+    TapCell(-9, 9);
+    Advance(1);
+    const Json stopped = Hero();
+    EXPECT_NE(stopped, Cell(-14, 13));
+    EXPECT_NE(stopped, Cell(-11, 9)) << "the walk had begun";
+    EXPECT_NE(stopped, Cell(-9, 9)) << "a tap during a walk only stops it";
+    TapCell(-9, 9);
+    Advance(2);
+    EXPECT_EQ(Hero(), Cell(-9, 9));
+}
+
+TEST_F(FloorTapTest, TwoTapsFiftyMillisecondsApartCountOnce) {
+    TapCell(-11, 6);
+    Advance(0.05);
+    // Within the guard the second tap would have stopped the walk; it is ignored instead.
+    TapCell(-9, 9);
+    Advance(2);
+    EXPECT_EQ(Hero(), Cell(-11, 6));
+}
+
+TEST_F(FloorTapTest, TappingTheHerosOwnCellGivesTheMonstersATurn) {
+    const auto before = Floor()["encounters"];
+    int stillBefore = before[0]["turnsStandingStill"];
+    TapCell(-11, 9);
+    Advance(0.5);
+    EXPECT_EQ(Hero(), Cell(-11, 9));
+    EXPECT_EQ(Floor()["encounters"][0]["turnsStandingStill"], stillBefore + 1);
+}
+
+TEST_F(FloorTapTest, AnUnseenCellIsNotWalkedTo) {
+    TapCell(5, -10);
+    Advance(1);
+    EXPECT_EQ(Hero(), Cell(-11, 9));
+    EXPECT_TRUE(Floor()["crosshair"].is_null());
+}
+
+TEST_F(FloorTapTest, TouchesOnTheFloorsWidgetsNeverReachTheFloor) {
+    // The level label covers the top left of the screen, over floor cells.
+    Ask({{"cmd", "tap"}, {"entity", "LevelLabel"}});
+    Advance(1);
+    EXPECT_EQ(Hero(), Cell(-11, 9));
+    EXPECT_TRUE(Floor()["crosshair"].is_null());
+}
+
+TEST_F(FloorTapTest, TheWheelZoomsWithinItsLimits) {
+    const auto zoomed = Ask({{"cmd", "wheel"}, {"delta", 1}});
+    EXPECT_FLOAT_EQ(zoomed["size"].get<float>(), 3.0f);
+    EXPECT_FLOAT_EQ(Ask({{"cmd", "wheel"}, {"delta", -10}})["size"].get<float>(), 8.0f);
+}
+
+}  // namespace
