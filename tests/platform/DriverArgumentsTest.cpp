@@ -9,6 +9,7 @@
 #include "platform/headless/BattleCommands.h"
 #include "platform/headless/CardCommands.h"
 #include "platform/headless/Driver.h"
+#include "platform/headless/FloorCommands.h"
 #include "support/DriverSession.h"
 
 namespace {
@@ -23,6 +24,7 @@ struct FullDriver {
     FullDriver() {
         vf::AddBattleCommands(game.driver);
         vf::AddCardCommands(game.driver);
+        vf::AddFloorCommands(game.driver);
     }
     Json Ask(const std::string& line) { return Json::parse(game.driver.Handle(line)); }
 };
