@@ -46,13 +46,29 @@ CLI::Validator NamesAFolder() {
         "DIR");
 }
 
+CLI::Validator ServerAddress() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            const bool web = text.rfind("https://", 0) == 0 || text.rfind("http://", 0) == 0;
+            return web && text.find_first_of(" \t\r\n") == std::string::npos
+                       ? std::string()
+                       : Quoted(text) + " is not an http:// or https:// address";
+        },
+        "URL");
+}
+
 SessionArguments::SessionArguments(CLI::App& app)
     : seedOption_(app.add_option("--seed", seed_, "fix every clock-based seed")
                       ->check(WholeNumberFrom(0, LargestSeed))),
       dataOption_(app.add_option("--data-dir", dataDir_, "folder for preferences and saves")
                       ->check(NamesAFolder())),
       assetOption_(app.add_option("--assets", assetDir_, "folder of the composed assets")
-                       ->check(NamesAFolder())) {}
+                       ->check(NamesAFolder())),
+      serverOption_(app.add_option("--server", server_,
+                                   "score server's base address, e.g. https://localhost:5001")
+                        ->check(ServerAddress())),
+      caOption_(app.add_option("--ca", caFile_, "certificate file to trust for the score server")
+                    ->check(CLI::ExistingFile)) {}
 
 SessionOptions SessionArguments::Options() const {
     SessionOptions options;
@@ -64,6 +80,12 @@ SessionOptions SessionArguments::Options() const {
     }
     if (*assetOption_) {
         options.assetDirectory = assetDir_;
+    }
+    if (*serverOption_) {
+        options.serverUrl = server_;
+    }
+    if (*caOption_) {
+        options.serverCa = caFile_;
     }
     return options;
 }

@@ -16,7 +16,11 @@ CLI::Validator WholeNumberFrom(std::int64_t low, std::int64_t high);
 // Refuses an empty text, which would quietly mean the current folder.
 CLI::Validator NamesAFolder();
 
-// The options every program that starts a game session shares: --seed, --data-dir and --assets.
+// Accepts an http:// or https:// address with no blanks.
+CLI::Validator ServerAddress();
+
+// The options every program that starts a game session shares: --seed, --data-dir, --assets,
+// and the score server's --server and --ca (the signing text comes from the environment).
 class SessionArguments {
   public:
     explicit SessionArguments(CLI::App& app);
@@ -30,6 +34,10 @@ class SessionArguments {
     CLI::Option* seedOption_;
     CLI::Option* dataOption_;
     CLI::Option* assetOption_;
+    std::string server_;
+    std::string caFile_;
+    CLI::Option* serverOption_;
+    CLI::Option* caOption_;
 };
 
 }  // namespace vf

@@ -8,7 +8,8 @@
 namespace engine {
 
 Engine::Engine(EngineServices services)
-    : scheduler_(clock_),
+    : http_(services.http ? std::move(services.http) : std::make_unique<OfflineHttpClient>()),
+      scheduler_(clock_),
       time_(services.time ? std::move(services.time) : std::make_unique<SystemTimeSource>()),
       preferences_(services.preferences ? std::move(services.preferences)
                                         : std::make_unique<MemoryPreferenceStore>()),
@@ -59,6 +60,7 @@ void Engine::Step(Micros dt) {
     const Micros frameEnd = frameStart + dt;
     ++clock_.frame_;
     clock_.delta_ = dt;
+    http_->Pump();
     scheduler_.RunFrame(frameStart, frameEnd);
     if (Scene* scene = scenes_.Current()) {
         scene->Input().Update(clock_.Now());

@@ -7,6 +7,7 @@
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/audio/Audio.h"
 #include "engine/log/Log.h"
+#include "engine/net/HttpClient.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneManager.h"
@@ -23,6 +24,8 @@ struct EngineServices {
     std::unique_ptr<TimeSource> time;
     std::unique_ptr<PreferenceStore> preferences;
     std::unique_ptr<Audio> audio;
+    // Null: a game with no network, whose every request fails.
+    std::unique_ptr<HttpClient> http;
     std::filesystem::path dataDirectory;
     // A replayable run: every stream seed is derived from this instead of read from the clock.
     std::optional<std::uint64_t> runSeed;
@@ -57,6 +60,9 @@ class Engine {
     PreferenceStore& Preferences() { return *preferences_; }
     void SetPreferences(std::unique_ptr<PreferenceStore> store) { preferences_ = std::move(store); }
     Audio& GetAudio() { return *audio_; }
+    // Pumped at the start of every frame, so routines see the exchanges that finished in it.
+    HttpClient& Http() { return *http_; }
+    void SetHttp(std::unique_ptr<HttpClient> client) { http_ = std::move(client); }
     AssetCatalogue& Assets() { return assets_; }
     FileStore& Files() { return files_; }
     SceneManager& Scenes() { return scenes_; }
@@ -64,8 +70,8 @@ class Engine {
     const Screen& GetScreen() const { return screen_; }
     void SetScreen(Screen screen) { screen_ = screen; }
 
-    // One frame of dt game time: due routines, then the scene's update and gestures, then
-    // destroyed entities are removed and a background scene load is carried out.
+    // One frame of dt game time: the network's progress, due routines, then the scene's update and
+    // gestures, then destroyed entities are removed and a background scene load is carried out.
     void Step(Micros dt);
     // Runs fixed frames until exactly this much game time has passed.
     void Advance(double seconds);
@@ -76,6 +82,8 @@ class Engine {
   private:
     void SeedGenerators();
     Log log_;
+    // Before the scheduler, so routines that end with it can still give up their exchanges.
+    std::unique_ptr<HttpClient> http_;
     Clock clock_;
     Scheduler scheduler_;
     RoutineHost processHost_;

@@ -20,6 +20,7 @@
 #include "explore/LightingManager.h"
 #include "explore/MonsterTurn.h"
 #include "interact/dialogs/FloorDialogs.h"
+#include "online/EncounterStats.h"
 #include "progress/Achievements.h"
 #include "progress/PastRun.h"
 #include "run/FloorScreen.h"
@@ -403,6 +404,7 @@ void PlayerCharacterController::WinRun() {
         Run().CurrentGameState ? Run().CurrentGameState->CurrentFloor : 0;
     Analytics::Instance().LevelComplete(floorIndex);
     Analytics::Instance().GameOver();
+    EncounterStats::Instance().LogVictory();
     if (onRunWon) {
         onRunWon();
     }

@@ -4,6 +4,8 @@
 
 #include "content/Player.h"
 #include "core/World.h"
+#include "online/Config.h"
+#include "online/Telemetry.h"
 #include "run/GameManager.h"
 #include "run/SaveGame.h"
 
@@ -70,6 +72,27 @@ void EncounterStats::LogEncounterStats(const std::vector<std::string>& monsterNa
     World::Current().GetEngine().GetLog().Info(
         "battle: " + encounterStr + "; health " + std::to_string(startHealth) + " -> " +
         std::to_string(endHealth) + "; turns " + std::to_string(turns) + "; cards " + cardsStr);
+    Upload();
+}
+
+void EncounterStats::LogVictory() {
+    const Player& player = Player::GetInstance();
+    characterClass = player.characterClass;
+    gloryLevel = GameManager::Run().currentGloryLevel;
+    encounterStr = "victory";
+    endHealth = player.health;
+    turnsThisEncounter = 0;
+    cardsStr = "n/a";
+    Upload();
+}
+
+void EncounterStats::Upload() {
+    // Development builds would only skew the numbers.
+    if (Config::IsDevelopmentEnvironment()) {
+        return;
+    }
+    auto& engine = World::Current().GetEngine();
+    engine.Routines().Start(engine.ProcessHost(), PostRunStats(*this));
 }
 
 }  // namespace vf

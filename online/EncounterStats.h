@@ -9,7 +9,8 @@
 namespace vf {
 
 // Counts what happens in each battle for the statistics line sent after it: who fought, the
-// health before and after, the turns taken and the cards played.
+// health before and after, the turns taken and the cards played. Each line is sent to the
+// score server.
 class EncounterStats {
   public:
     // The recorder of the current world; it outlives scene changes.
@@ -22,6 +23,8 @@ class EncounterStats {
     // The battle ended: fills the line from the run and the monsters fought (names in the
     // order met, repeats included).
     void LogEncounterStats(const std::vector<std::string>& monsterNames, int turns);
+    // The run was won: a line for the victory, keeping the last battle's health and floor.
+    void LogVictory();
 
     // "Rat x2, Crow x1": each distinct name once, in first-seen order, with its count.
     static std::string CountedList(const std::vector<std::pair<std::string, int>>& counts);
@@ -43,6 +46,10 @@ class EncounterStats {
     int turnsThisEncounter = 0;
     // The cards played, as "Sword x3, Shield x1"; "n/a" when none.
     std::string cardsStr;
+
+  private:
+    // Sends the line, except from a development build.
+    void Upload();
 };
 
 }  // namespace vf

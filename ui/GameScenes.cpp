@@ -6,6 +6,7 @@
 #include "ui/EndOfRunScenes.h"
 #include "ui/MainMenuManager.h"
 #include "ui/PastRunsManager.h"
+#include "ui/online/OnlineScenes.h"
 
 namespace vf {
 
@@ -28,6 +29,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     Add<YouDiedSceneManager>(scenes);
     Add<YouWonSceneManager>(scenes);
     Add<EndCreditsManager>(scenes);
+    RegisterOnlineScenes(scenes);
 }
 
 }  // namespace vf

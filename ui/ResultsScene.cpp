@@ -49,7 +49,7 @@ void YouDiedSceneManager::Start() {
 }
 
 void YouDiedSceneManager::ProceedButtonClicked() {
-    GetEngine().Scenes().LoadInBackground("NewMenu");
+    GetEngine().Scenes().LoadInBackground("EnterScore");
 }
 
 }  // namespace vf

@@ -8,6 +8,7 @@
 #include "platform/headless/CardCommands.h"
 #include "platform/headless/Driver.h"
 #include "platform/headless/FloorCommands.h"
+#include "platform/headless/OnlineCommands.h"
 #include "platform/session/GameSession.h"
 
 namespace {
@@ -29,6 +30,7 @@ int Run(int argc, char** argv) {
     vf::AddBattleCommands(driver);
     vf::AddCardCommands(driver);
     vf::AddFloorCommands(driver);
+    vf::AddOnlineCommands(driver);
 
     std::ios::sync_with_stdio(false);
     driver.AnswerAll(std::cin, std::cout);

@@ -10,6 +10,7 @@
 #include "platform/headless/CardCommands.h"
 #include "platform/headless/Driver.h"
 #include "platform/headless/FloorCommands.h"
+#include "platform/headless/OnlineCommands.h"
 #include "platform/sdl/SdlGame.h"
 
 namespace {
@@ -49,6 +50,7 @@ int Run(int argc, char** argv) {
             vf::AddBattleCommands(driver);
             vf::AddCardCommands(driver);
             vf::AddFloorCommands(driver);
+            vf::AddOnlineCommands(driver);
             std::ifstream in(commands);
             driver.AnswerAll(in, std::cout);
         };

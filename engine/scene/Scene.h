@@ -27,6 +27,13 @@ class Scene {
     virtual void Start() {}
     // Called every frame after the routines due in it.
     virtual void Update() {}
+    // Text typed on a physical or on-screen keyboard, in UTF-8.
+    virtual void TextTyped(std::string_view /*text*/) {}
+    // The key that takes back the last typed character.
+    virtual void BackspacePressed() {}
+    // Whether the scene has a text field to type into; the window shows the on-screen keyboard
+    // while it does.
+    virtual bool WantsText() const { return false; }
 
     const std::string& Name() const { return name_; }
     Engine& GetEngine() const { return engine_; }

@@ -47,6 +47,22 @@ void NoteWindowEvent(Frontend& frontend, const SDL_Event& event) {
     }
 }
 
+// Keyboard text for a scene with a text field; the on-screen keyboard shows while it has one.
+void TypeInto(engine::Scene& scene, const SDL_Event& event) {
+    const bool wanted = scene.WantsText();
+    if (wanted != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
+    if (!wanted) {
+        return;
+    }
+    if (event.type == SDL_TEXTINPUT) {
+        scene.TextTyped(event.text.text);
+    } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_BACKSPACE) {
+        scene.BackspacePressed();
+    }
+}
+
 // Hands the frame's events on; false once the player has asked to leave.
 bool PollEvents(Frontend& frontend) {
     const Letterbox letterbox = frontend.window.CurrentLetterbox();
@@ -63,6 +79,7 @@ bool PollEvents(Frontend& frontend) {
         }
         NoteWindowEvent(frontend, event);
         if (engine::Scene* scene = frontend.engine.CurrentScene()) {
+            TypeInto(*scene, event);
             frontend.input.Handle(event, scene->Input(), frontend.engine.Now(), letterbox,
                                   windowSize);
         }

@@ -4,11 +4,31 @@
 
 #include <cstdlib>
 
+#include "engine/net/curl/CurlHttpClient.h"
 #include "engine/store/core/DataDirectory.h"
 #include "engine/store/sqlite/SqlitePreferenceStore.h"
+#include "online/Config.h"
+#include "online/GlobalErrorHandler.h"
 #include "ui/GameScenes.h"
 
 namespace vf {
+
+namespace {
+
+OnlineSettings OnlineSettingsOf(const SessionOptions& options) {
+    OnlineSettings settings;
+    settings.serverBaseUrl = options.serverUrl.value_or(VF_SERVER_URL);
+    if (options.signingText) {
+        settings.signingText = *options.signingText;
+    } else if (const char* env = std::getenv(GameSession::SigningTextVariable); env && *env) {
+        settings.signingText = env;
+    } else {
+        settings.signingText = VF_SIGNING_TEXT;
+    }
+    return settings;
+}
+
+}  // namespace
 
 std::filesystem::path GameSession::DefaultAssetDirectory() {
     if (const char* env = std::getenv("VELLUMFALL_ASSETS"); env && *env) {
@@ -32,6 +52,10 @@ GameSession::GameSession(SessionOptions options) {
         services.time = std::make_unique<engine::SystemTimeSource>();
     }
     services.audio = std::move(options.audio);
+    services.http =
+        options.http
+            ? std::move(options.http)
+            : std::make_unique<engine::CurlHttpClient>(options.serverCa.value_or(VF_SERVER_CA));
     services.dataDirectory = dataDir;
     engine_ = std::make_unique<engine::Engine>(std::move(services));
     engine_->GetLog().AddListener(engine::StderrLogListener(options.printFrom));
@@ -49,6 +73,8 @@ GameSession::GameSession(SessionOptions options) {
     }
 
     world_ = std::make_unique<World>(*engine_);
+    Config::Apply(OnlineSettingsOf(options));
+    GlobalErrorHandler::SetupExceptionHandling();
     RegisterGameScenes(engine_->Scenes());
     engine_->Scenes().Load(FirstScene);
 }

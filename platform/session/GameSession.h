@@ -18,6 +18,14 @@ struct SessionOptions {
     std::optional<std::filesystem::path> assetDirectory;
     // Null: sounds are only recorded (headless).
     std::unique_ptr<engine::Audio> audio;
+    // The score server's base address, the certificate file to trust for it and the text
+    // requests are signed with; each unset one takes the build's default (the signing text
+    // first from the environment).
+    std::optional<std::string> serverUrl;
+    std::optional<std::filesystem::path> serverCa;
+    std::optional<std::string> signingText;
+    // Null: libcurl with the certificate above.
+    std::unique_ptr<engine::HttpClient> http;
     // Where log lines at or above this level are printed.
     engine::LogLevel printFrom = engine::LogLevel::Warning;
 };
@@ -39,6 +47,8 @@ class GameSession {
 
     // The assets folder beside the executables, unless one was given.
     static std::filesystem::path DefaultAssetDirectory();
+    // The environment variable that holds the signing text.
+    static constexpr const char* SigningTextVariable = "VELLUMFALL_SIGNING_TEXT";
 
   private:
     std::unique_ptr<engine::Engine> engine_;

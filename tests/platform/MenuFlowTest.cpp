@@ -90,6 +90,8 @@ TEST_F(MenuFlowTest, ANewGameFromLaunchToTheHistoryOfItsDeath) {
     EXPECT_FALSE(Shown("GloryText")) << "no glory line at Normal";
 
     Tap("ProceedButton");
+    ASSERT_EQ(State()["scene"], "EnterScore");
+    Tap("SkipButton");
     ASSERT_EQ(State()["scene"], "NewMenu");
     Tap("RankingButton");
     Tap("HistoryButton");

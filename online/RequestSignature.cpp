@@ -1,0 +1,23 @@
+#include "online/RequestSignature.h"
+
+#include <nettle/base64.h>
+#include <nettle/sha2.h>
+
+#include <array>
+
+namespace vf {
+
+std::string SignValue(std::string_view value, std::string_view signingText) {
+    sha256_ctx context;
+    sha256_init(&context);
+    sha256_update(&context, value.size(), reinterpret_cast<const std::uint8_t*>(value.data()));
+    sha256_update(&context, signingText.size(),
+                  reinterpret_cast<const std::uint8_t*>(signingText.data()));
+    std::array<std::uint8_t, SHA256_DIGEST_SIZE> digest{};
+    sha256_digest(&context, digest.size(), digest.data());
+    std::string text(BASE64_ENCODE_RAW_LENGTH(digest.size()), '\0');
+    base64_encode_raw(text.data(), digest.size(), digest.data());
+    return text;
+}
+
+}  // namespace vf

@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/time/Routine.h"
+#include "online/ScoreRecords.h"
+
+namespace vf {
+
+// The score server's paths under its base address.
+inline constexpr const char* HighScoresPath = "/vellumfall/v4/highscores";
+inline constexpr const char* LogsPath = "/vellumfall/v4/logs";
+inline constexpr const char* RunStatsPath = "/vellumfall/v4/runstats";
+
+// What a finished run is submitted with.
+struct ScoreSubmission {
+    std::string name;
+    int score = 0;
+    int characterClass = 0;
+    int avatar = 0;
+    int gloryLevel = 0;
+    // The run record as XML text.
+    std::string info;
+};
+
+// Posts a score and logs how it went; nothing else depends on the answer.
+engine::Routine SubmitScore(ScoreSubmission submission);
+// Fetches one class's table (-1: every class); done gets the rows, or nothing when the scores
+// could not be loaded (which is logged).
+engine::Routine FetchScores(int characterClass,
+                            std::function<void(const std::optional<ScoreDataV2>&)> done);
+// Fetches the older list of every class.
+engine::Routine FetchAllScores(std::function<void(const std::optional<ScoreData>&)> done);
+
+}  // namespace vf

@@ -1,0 +1,145 @@
+// The high-score screens: what the loading text says for every outcome, the entries and their
+// popup, and rows whose run record cannot be read.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/game/online/OnlineFixture.h"
+#include "ui/online/OnlineScenes.h"
+#include "ui/online/ScoreboardManager.h"
+#include "ui/online/ScoreboardManagerV2.h"
+
+namespace {
+
+using testing_support::OnlineFixture;
+
+const char* RunXml =
+    "<?xml version=\"1.0\" encoding=\"utf-16\"?><PastRun><didWin>false</didWin>"
+    "<characterClass>7</characterClass><avatar>1</avatar><level>3</level><floor>4</floor>"
+    "<gold>50</gold><encounters>6</encounters><score>99</score><gloryLevel>2</gloryLevel>"
+    "<cards> - Strike</cards><altars></altars><deathText>Fell on floor 4</deathText></PastRun>";
+
+class HighScoresTest : public OnlineFixture {
+  protected:
+    HighScoresTest() {
+        vf::RegisterOnlineScenes(game.engine->Scenes());
+        game.engine->Scenes().Register("NewMenu", [](engine::Engine& e) {
+            return std::make_unique<engine::Scene>(e, "NewMenu");
+        });
+    }
+    vf::ScoreboardManagerV2& Open() {
+        game.engine->Scenes().Load("HighScoresV2");
+        return dynamic_cast<vf::ScoreboardManagerV2&>(*game.engine->CurrentScene());
+    }
+    // Clicks a class, answers its fetch and lets the answer arrive.
+    void Fetch(vf::ScoreboardManagerV2& screen, int characterClass, long status,
+               const std::string& body) {
+        screen.CharacterClassClicked(characterClass);
+        EXPECT_EQ(screen.Find("LoadingText")->text, "loading...");
+        Advance(0.02);
+        http->Answer(http->sent.size() - 1, status, body);
+        Advance(0.02);
+    }
+    std::string Loading() { return game.engine->CurrentScene()->Find("LoadingText")->text; }
+};
+
+TEST_F(HighScoresTest, LoadingTextForEveryOutcome) {
+    struct Case {
+        int characterClass;
+        long status;
+        std::string body;
+        std::string text;
+    };
+    const std::string notLoaded =
+        "The scores could not be loaded. Make sure you are connected to the internet.";
+    const std::vector<Case> cases = {
+        {7, 200, "{\"scores\":[]}", "Be the first to submit a high score as the Royal!"},
+        {-1, 200, "{}", "Be the first to submit a high score!"},
+        {1, 200, "{\"scores\":[],\"extra\":1}",
+         "Be the first to submit a high score as the Viking!"},
+        {3, 500, "down", notLoaded},
+        {3, 200, "not json", notLoaded}};
+    auto& screen = Open();
+    for (const auto& c : cases) {
+        Fetch(screen, c.characterClass, c.status, c.body);
+        EXPECT_EQ(Loading(), c.text) << c.body;
+        EXPECT_EQ(http->sent.back().request.url,
+                  "https://scores.test:5001/vellumfall/v4/highscores?characterClass=" +
+                      std::to_string(c.characterClass));
+    }
+    EXPECT_TRUE(
+        Logged(engine::LogLevel::Error, "Error getting scores! Response code: 500, body: down"));
+}
+
+TEST_F(HighScoresTest, RowsBecomeEntriesEvenWhenTheirRecordIsUnreadable) {
+    auto& screen = Open();
+    nlohmann::json rows = nlohmann::json::array();
+    rows.push_back({{"name", "Ann"}, {"score", 99}, {"characterClass", 0}, {"info", RunXml}});
+    rows.push_back({{"name", "Bob"}, {"score", 50}, {"info", "<PastRun><unclosed>"}});
+    rows.push_back({{"name", "Cy"}, {"score", "12"}});
+    rows.push_back(42);
+    Fetch(screen, 7, 200, nlohmann::json{{"scores", rows}}.dump());
+    EXPECT_FALSE(screen.Find("LoadingText")->visible);
+    EXPECT_FLOAT_EQ(screen.ContentHeight(), 100 + 90 * 4);
+    auto* first = screen.Find("ScoreEntry0");
+    auto* second = screen.Find("ScoreEntry1");
+    ASSERT_TRUE(first && second && screen.Find("ScoreEntry3"));
+    EXPECT_FLOAT_EQ(second->position.y - first->position.y, 90);
+    EXPECT_EQ(first->Find("Name")->text, "Ann");
+    EXPECT_EQ(first->Find("Score")->text, "99");
+    // The record's class and glory, not the row's.
+    EXPECT_EQ(first->Find("Avatar")->picture, "Characters/Royal-1");
+    EXPECT_TRUE(first->Find("Glory1") && !first->Find("Glory2"));
+    EXPECT_EQ(second->Find("Name")->text, "Bob");
+    EXPECT_EQ(second->Find("Avatar"), nullptr);
+    EXPECT_EQ(screen.Find("ScoreEntry2")->Find("Score")->text, "0");
+
+    EXPECT_FALSE(screen.Find("RunPopup")->visible);
+    screen.Input().PointerDown(first->position, game.engine->Now());
+    Advance(0.05);
+    screen.Input().PointerUp(first->position, game.engine->Now());
+    Advance(0.05);
+    ASSERT_TRUE(screen.Find("RunPopup")->visible);
+    EXPECT_NE(screen.Find("PopupText")->text.find("Fell on floor 4"), std::string::npos);
+}
+
+TEST_F(HighScoresTest, BackReturnsToTheClassesThenToTheMenu) {
+    auto& screen = Open();
+    Fetch(screen, 2, 200, "{\"scores\":[{\"name\":\"A\",\"score\":1}]}");
+    screen.BackButtonTapped();
+    Advance(0.05);
+    EXPECT_FALSE(screen.Find("ClassScreen")->visible);
+    Advance(0.06);
+    EXPECT_TRUE(screen.Find("ClassScreen")->visible);
+    screen.BackButtonTapped();
+    Advance(0.12);
+    EXPECT_EQ(game.engine->CurrentScene()->Name(), "NewMenu");
+}
+
+TEST_F(HighScoresTest, OlderScreenFillsTwoColumnsOrSaysWhy) {
+    struct Case {
+        long status;
+        std::string body;
+        std::string names;
+        std::string scores;
+    };
+    const std::vector<Case> cases = {
+        {200, "{\"scores\":[{\"name\":\"A\",\"score\":5},{\"name\":\"B\",\"score\":3}]}", "A\nB\n",
+         "5\n3\n"},
+        {200, "{\"scores\":[]}", "No high scores have been submitted.", ""},
+        {404, "", "The scores could not be loaded. Make sure you are connected to the internet.",
+         ""}};
+    for (const auto& c : cases) {
+        game.engine->Scenes().Load("HighScores");
+        Advance(0.02);
+        http->Answer(http->sent.size() - 1, c.status, c.body);
+        Advance(0.02);
+        auto* scene = game.engine->CurrentScene();
+        EXPECT_EQ(http->sent.back().request.url,
+                  "https://scores.test:5001/vellumfall/v4/highscores");
+        EXPECT_EQ(scene->Find("NamesText")->text, c.names);
+        EXPECT_EQ(scene->Find("ScoresText")->text, c.scores);
+    }
+}
+
+}  // namespace

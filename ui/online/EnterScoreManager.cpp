@@ -1,0 +1,100 @@
+#include "ui/online/EnterScoreManager.h"
+
+#include "content/Player.h"
+#include "core/World.h"
+#include "engine/Engine.h"
+#include "online/Config.h"
+#include "online/OnlineKeys.h"
+#include "online/PlayerName.h"
+#include "online/RunInfo.h"
+#include "online/ScoreRequests.h"
+#include "run/GameManager.h"
+#include "ui/online/ScoreScreens.h"
+
+namespace vf {
+
+EnterScoreManager::EnterScoreManager(engine::Engine& engine)
+    : Scene(engine, SceneName), buttons_(*this) {}
+
+void EnterScoreManager::Start() {
+    auto& root = ScreenRoot();
+    AddScoreBackdrop(*this);
+    const float x = CentreX(*this);
+    MakeLabel(root, "Title", "Enter your name", {x, 260}, 48);
+    auto& field = MakeButton(root, "NameField", "", {x, 400}, {420, 76});
+    field.fill = {40, 30, 26, 255};
+    buttons_.Add(field, [] {});
+    auto& prefs = GetEngine().Preferences();
+    if (prefs.HasKey(online_keys::PlayerName())) {
+        typed_ = prefs.GetString(online_keys::PlayerName());
+    }
+    ShowName();
+    buttons_.Add(MakeButton(root, "SubmitButton", "Submit", {x, 560}),
+                 [this] { SubmitButtonPressed(); });
+    buttons_.Add(MakeButton(root, "SkipButton", "Skip", {x, 680}), [this] { SkipButtonPressed(); });
+}
+
+void EnterScoreManager::TextTyped(std::string_view text) {
+    if (leaving_ || typed_.size() + text.size() > MaxNameBytes) {
+        return;
+    }
+    typed_ += text;
+    ShowName();
+}
+
+void EnterScoreManager::BackspacePressed() {
+    if (leaving_ || typed_.empty()) {
+        return;
+    }
+    // Take back a whole character, not one byte of it.
+    std::size_t cut = typed_.size() - 1;
+    while (cut > 0 && (static_cast<unsigned char>(typed_[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    typed_.erase(cut);
+    ShowName();
+}
+
+void EnterScoreManager::ShowName() {
+    Find("NameField")->text = typed_;
+}
+
+void EnterScoreManager::SubmitButtonPressed() {
+    const std::string name = CleanName(typed_);
+    if (leaving_ || name.empty()) {
+        return;
+    }
+    Find("SubmitButton")->visible = false;
+    GetEngine().Preferences().SetString(online_keys::PlayerName(), name);
+    SubmitScore(name);
+    Leave();
+}
+
+void EnterScoreManager::SkipButtonPressed() {
+    if (leaving_) {
+        return;
+    }
+    SubmitScore(AnonymousName);
+    Find("SkipButton")->visible = false;
+    Leave();
+}
+
+void EnterScoreManager::SubmitScore(const std::string& name) {
+    const Player& player = Player::GetInstance();
+    ScoreSubmission submission{name,
+                               player.score,
+                               static_cast<int>(player.characterClass),
+                               player.characterAvatar,
+                               static_cast<int>(GameManager::Run().currentGloryLevel),
+                               World::Current().Instance<MostRecentRunSource>().Read()};
+    auto& engine = GetEngine();
+    engine.Routines().Start(engine.ProcessHost(), vf::SubmitScore(std::move(submission)));
+}
+
+void EnterScoreManager::Leave() {
+    // One press is enough: the other button must not send the score a second time.
+    leaving_ = true;
+    SwitchSceneSoon(*this, Config::ShowFeedbackSurvey() ? "BetaFeedback" : "NewMenu");
+}
+
+}  // namespace vf
