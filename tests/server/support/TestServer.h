@@ -22,6 +22,9 @@ class TestServer {
 
     // A client that trusts only this server's certificate and checks its name.
     std::unique_ptr<httplib::Client> Client() const;
+    // The base address the game is given, and the certificate it is to trust.
+    std::string BaseUrl() const { return "https://localhost:" + std::to_string(port); }
+    const std::filesystem::path& CaFile() const { return certificate.certificate; }
 
   private:
     TempDir folder;
