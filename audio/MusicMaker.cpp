@@ -1,19 +1,63 @@
 #include "audio/MusicMaker.h"
 
 #include "core/World.h"
+#include "progress/StoredPreferences.h"
 
 namespace vf {
+
+namespace {
+
+// Songs live in the asset catalogue under this folder.
+std::string ClipOf(const std::string& song) {
+    return "Music/" + song;
+}
+
+}  // namespace
+
+MusicMaker::MusicMaker()
+    : musicSource(World::Current().GetEngine().GetAudio()),
+      isMuted(StoredPreferences::Current().IsMusicMuted()) {
+    const auto& assets = World::Current().GetEngine().Assets();
+    for (const std::string& song :
+         {Theme, std::string("Obsidian"), std::string("Advent"), std::string("Time")}) {
+        songs[song] = assets.HasSound(ClipOf(song));
+    }
+}
 
 MusicMaker& MusicMaker::Instance() {
     return World::Current().Instance<MusicMaker>();
 }
 
 void MusicMaker::Play(const std::string& songName) {
-    if (songName.empty() || songName == currentSong_) {
+    if (isMuted || songName.empty()) {
         return;
     }
-    currentSong_ = songName;
-    World::Current().GetEngine().GetAudio().PlayMusic(songName);
+    auto& log = World::Current().GetEngine().GetLog();
+    const auto song = songs.find(songName);
+    if (song == songs.end()) {
+        log.Warning("Song for " + songName + " not found");
+        return;
+    }
+    if (!song->second) {
+        log.Warning("No resource was initialized for " + songName);
+        return;
+    }
+    currentSong = songName;
+    musicSource.PlayMusic(songName);
+}
+
+void MusicMaker::Stop() {
+    musicSource.StopMusic();
+}
+
+void MusicMaker::ToggleMute() {
+    isMuted = !isMuted;
+    StoredPreferences::Current().SetMusicMuted(isMuted);
+    if (isMuted) {
+        musicSource.StopMusic();
+    } else if (!currentSong.empty()) {
+        musicSource.PlayMusic(currentSong);
+    }
 }
 
 }  // namespace vf

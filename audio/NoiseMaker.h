@@ -1,36 +1,81 @@
 #pragma once
+#include <limits>
+#include <map>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/Audio.h"
 
 namespace vf {
 
-// Plays the game's short sounds by name on the effects channel, and the families picked at
-// random: footsteps, breaking objects and magic.
+// Plays the short sound effects by name on the one effects channel, and the families picked at
+// random: footsteps, hurt cries, breaking objects, magic. The player can mute it, and the choice
+// is kept in the preference store.
 class NoiseMaker {
   public:
-    // Milliseconds that must pass between two footsteps of the same walker.
-    static constexpr double minTimeBetweenWalks = 150;
-    // The pitch range of footsteps.
+    // Reads the stored mute choice and finds every clip; the breaking clips are grouped by base
+    // name here.
+    NoiseMaker();
+
+    // The instance of the current world, made on first use.
+    static NoiseMaker& Instance();
+
+    // Every effect name the game plays or a card or creature action names.
+    static const std::vector<std::string>& SoundNames();
+    // The part of a name before its first "_", after any folder: "Breaking/pot_1" gives "pot".
+    static std::string BaseName(std::string_view name);
+
+    static constexpr double minTimeBetweenWalks = 150;  // milliseconds
     static constexpr float lowPitchRange = 0.55f;
     static constexpr float highPitchRange = 1.45f;
 
-    // The sound player of the current world.
-    static NoiseMaker& Instance();
-
-    // Plays a named sound once at full volume; nothing for an empty name.
+    // Plays a named effect once at full volume, over whatever else plays.
     void Play(const std::string& soundName);
-    // A footstep of the hero, or of a monster, at most one per 150 ms each.
+    // A footstep of the hero (quiet) or of a monster, at a random pitch, at most one per
+    // minTimeBetweenWalks of game time each.
     void PlayWalkingSound();
     void PlayMonsterWalkingSound();
-    // A random sound of the breaking family the name belongs to (the part before its first "_").
+    // A random clip of the breaking group named by the base name of soundName; nothing for an
+    // unknown group.
     void PlayBreakingSound(const std::string& soundName);
-    // One of the magic sounds.
     void PlayRandomMagicSound();
+    // A hurt cry in the voice of the hero's portrait.
+    void PlayRandomPlayerReactionSound();
+    void PlayRandomMonsterReactionSound();
+    // Flips the mute choice and stores it.
+    void ToggleMute();
+    bool IsMuted() const { return isMuted; }
+
+    // The channel's pitch: a footstep sets it, and it stays for the sounds that follow.
+    float Pitch() const { return pitch; }
 
   private:
-    void PlayFootstep(double& lastTime, const std::string& family, float volume);
+    // Plays a clip on the channel at this volume, which stays the channel's volume.
+    void PlayClip(const std::string& clip, float channelVolume);
+    // A random clip of a family; nothing when the family is empty.
+    void PlayOneOf(const std::vector<std::string>& clips, float channelVolume);
+    // Whether a footstep may play now; if so the time is recorded.
+    bool FootstepDue(double& lastTime);
+    // The clips of a family that exist, with a log line for each that does not.
+    std::vector<std::string> Family(const std::string& prefix, int count);
 
-    double lastTimeWalked_ = -minTimeBetweenWalks;
-    double lastTimeMonsterWalked_ = -minTimeBetweenWalks;
+    engine::Audio& efxSource;
+    float volume = 1;
+    float pitch = 1;
+    // Effect name -> its clip, empty when the clip is missing.
+    std::map<std::string, std::string> sounds;
+    bool isMuted = false;
+    std::map<std::string, std::vector<std::string>> breakingSounds;
+    std::vector<std::string> walkingSounds;
+    std::vector<std::string> monsterWalkingSounds;
+    std::vector<std::string> playerReactionSounds;
+    std::vector<std::string> playerReactionSoundsFemale;
+    std::vector<std::string> monsterReactionSounds;
+    std::vector<std::string> magicSounds;
+    // Game time in milliseconds; the first footstep always plays.
+    double lastTimeWalked = std::numeric_limits<double>::lowest();
+    double lastTimeMonsterWalked = std::numeric_limits<double>::lowest();
 };
 
 }  // namespace vf

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "audio/NoiseMaker.h"
 #include "combat/BattleAnimations.h"
 #include "combat/CardTracker.h"
 #include "content/BattleRules.h"
@@ -228,7 +229,7 @@ bool CardManager::EndTurnIfClockTouched(engine::Vec2 point) {
     state_.isPlayersTurn = false;
     state_.enemyHasPlayed = false;
     view_.screen.clock.picture = "Clock";
-    scene_.GetEngine().GetAudio().PlaySound("End Turn");
+    NoiseMaker::Instance().Play("End Turn");
     StartOn(view_.screen.clock, anim::Spin(view_.screen.clock));
     StartOn(view_.screen.clock, anim::HideAfter(view_.screen.clock, 0.2));
     ++state_.TurnsThisEncounter;
@@ -330,7 +331,7 @@ engine::Routine CardManager::EndEncounter() {
     view_.screen.treasureXpText.text = std::to_string(manager.CalculateExperience()) + " xp";
     view_.screen.treasureCanvas.visible = true;
     state_.player->gold += gold;
-    scene_.GetEngine().GetAudio().PlaySound("Coins");
+    NoiseMaker::Instance().Play("Coins");
     if (foeCounts_.contains("Undead Lord")) {
         Achievements::Instance().DoUnlock(CharacterClass::Soothsayer);
     }

@@ -2,6 +2,7 @@
 // handing the turn back to the player.
 #include <algorithm>
 
+#include "audio/NoiseMaker.h"
 #include "combat/BattleAnimations.h"
 #include "combat/CardManager.h"
 #include "combat/CardTracker.h"
@@ -91,17 +92,17 @@ engine::Routine CardManager::ActCreature(CreatureCard& creature, CreatureAction&
     const int restingOrder = figure.drawOrder;
     const engine::Vec2 home = figure.position;
     figure.drawOrder = 20;
-    auto& audio = scene_.GetEngine().GetAudio();
+    auto& audio = NoiseMaker::Instance();
     std::string result;
     switch (action.GetAnimationType()) {
         case CreatureAnimationType::Bump:
             co_await anim::MoveTo(figure, BattleScreen::BumpTarget, 0.05);
             result = action.Execute(creature);
-            audio.PlaySound(action.audioClip);
+            audio.Play(action.audioClip);
             co_await anim::MoveTo(figure, home, 0.05);
             break;
         case CreatureAnimationType::Swirl:
-            audio.PlaySound(action.audioClip);
+            audio.Play(action.audioClip);
             co_await anim::Swirl(figure);
             co_await engine::Wait{0.5};
             result = action.Execute(creature);

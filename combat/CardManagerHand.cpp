@@ -1,6 +1,7 @@
 // The player's side of the battle: the hand, drawing, picking a card up and playing it.
 #include <algorithm>
 
+#include "audio/NoiseMaker.h"
 #include "combat/BattleAnimations.h"
 #include "combat/CardManager.h"
 #include "combat/CardTracker.h"
@@ -139,7 +140,7 @@ void CardManager::GrabPlayerCard(engine::Vec2 point) {
     SetCardOrder(visual, 25);
     view_.panStart = point;
     view_.movingCardIndex = slot;
-    scene_.GetEngine().GetAudio().PlaySound("Button");
+    NoiseMaker::Instance().Play("Button");
     const PlayerCard* held = card.get();
     StartOn(visual, engine::After(0.35, [this, slot, held] {
                 if (view_.movingCardIndex == slot &&
@@ -204,7 +205,7 @@ void CardManager::PlayerCardReleased(engine::Vec2 point) {
     if (state_.energyLeft < card->energyCost()) {
         ReturnCardToSlot(slot);
         view_.movingCardIndex = -1;
-        scene_.GetEngine().GetAudio().PlaySound("No Energy");
+        NoiseMaker::Instance().Play("No Energy");
         showNotEnoughEnergyMsg();
         return;
     }
@@ -265,14 +266,11 @@ void CardManager::ExecutePlayerCardAction(PlayerCard& card, CreatureCard* target
     if (card.action) {
         text += card.action->Execute(target);
     }
-    auto& audio = scene_.GetEngine().GetAudio();
+    auto& audio = NoiseMaker::Instance();
     if (!card.untargeted) {
-        audio.PlaySound("Reactions/Monster" +
-                        std::to_string(scene_.GetEngine().CosmeticRandom().Range(0, 5)));
+        audio.PlayRandomMonsterReactionSound();
     }
-    if (!card.audioClip.empty()) {
-        audio.PlaySound(card.audioClip);
-    }
+    audio.Play(card.audioClip);
     UpdateTopPanel(CardIcon(card), "You used " + card.name + "\n" + text);
     if (state_.resetFocus) {
         state_.focusStrengthModifier = 1;

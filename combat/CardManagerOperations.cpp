@@ -1,6 +1,7 @@
 // The operations through which cards, creature actions and effects change the battle.
 #include <algorithm>
 
+#include "audio/NoiseMaker.h"
 #include "combat/BattleAnimations.h"
 #include "combat/CardManager.h"
 #include "combat/PaperCard.h"
@@ -25,12 +26,9 @@ int CardManager::DealDamageToCreature(CreatureCard& creature, int damage, bool u
 }
 
 void CardManager::DamagePlayer(int damage, bool useBlock) {
-    auto& engine = scene_.GetEngine();
     ShakeScreen();
-    StartHere(engine::After(PlayerHurtSoundDelay, [&engine] {
-        engine.GetAudio().PlaySound("Reactions/Player" +
-                                    std::to_string(engine.CosmeticRandom().Range(0, 3)));
-    }));
+    StartHere(engine::After(PlayerHurtSoundDelay,
+                            [] { NoiseMaker::Instance().PlayRandomPlayerReactionSound(); }));
     Player& player = *state_.player;
     const PlayerHit hit = BattleRules::HitPlayer(player, damage, useBlock);
     if (!hit.fullyBlocked) {

@@ -1,4 +1,5 @@
 // The battle screen's panels opened by pressing: the creature info panel and the card detail.
+#include "audio/NoiseMaker.h"
 #include "combat/CardManager.h"
 #include "content/Player.h"
 #include "engine/Engine.h"
@@ -37,7 +38,7 @@ void CardManager::ShowInfoPanels(engine::Vec2 point) {
             }
             UpdateTopPanel(creature->Picture(), saying);
             LoadInfoPanel(*creature);
-            scene_.GetEngine().GetAudio().PlaySound("Button");
+            NoiseMaker::Instance().Play("Button");
             break;
         }
     }
@@ -63,7 +64,7 @@ void CardManager::HidePlayerCardCanvas() {
 
 void CardManager::CloseInfoPanel() {
     if (view_.CloseInfoPanel()) {
-        scene_.GetEngine().GetAudio().PlaySound("Button");
+        NoiseMaker::Instance().Play("Button");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/NoiseMaker.h"
 #include "content/Altars.h"
 #include "content/BattleOperations.h"
 #include "core/LevelUpNotice.h"
@@ -121,7 +122,7 @@ void Player::CheckLevelUp() {
 void Player::LevelUp() {
     do {
         const bool energyIncreased = gainOneLevel();
-        World::Current().GetEngine().GetAudio().PlaySound("Level Up");
+        NoiseMaker::Instance().Play("Level Up");
         LevelUpNotice::Get().Raise(energyIncreased);
     } while (experience > 0 && experienceUntilNextLevel > 0 &&
              experience >= experienceUntilNextLevel);

@@ -19,6 +19,9 @@ Engine::Engine(EngineServices services)
       scenes_(*this, log_),
       runSeed_(services.runSeed) {
     SeedGenerators();
+    if (auto* recording = dynamic_cast<RecordingAudio*>(audio_.get())) {
+        recording->Attach(clock_);
+    }
     scheduler_.SetErrorHandler([this](const std::exception_ptr& error) {
         try {
             std::rethrow_exception(error);

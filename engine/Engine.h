@@ -69,6 +69,9 @@ class Engine {
     Scene* CurrentScene() const { return scenes_.Current(); }
     const Screen& GetScreen() const { return screen_; }
     void SetScreen(Screen screen) { screen_ = screen; }
+    // How much larger than designed every text is drawn (the player's text size).
+    float TextScale() const { return textScale_; }
+    void SetTextScale(float scale) { textScale_ = scale; }
 
     // One frame of dt game time: the network's progress, due routines, then the scene's update and
     // gestures, then destroyed entities are removed and a background scene load is carried out.
@@ -95,6 +98,7 @@ class Engine {
     AssetCatalogue assets_;
     FileStore files_;
     Screen screen_;
+    float textScale_ = 1;
     SceneManager scenes_;
     std::optional<std::uint64_t> runSeed_;
     bool quitRequested_ = false;

@@ -4,14 +4,11 @@
 #include <cctype>
 
 #include "core/World.h"
+#include "progress/StoredPreferences.h"
 
 namespace vf {
 
 namespace {
-
-engine::PreferenceStore& Store() {
-    return World::Current().GetEngine().Preferences();
-}
 
 // The index into the unlock flags, or −1 for a class that has none.
 int UnlockIndex(CharacterClass characterClass) {
@@ -27,17 +24,15 @@ std::string Upper(std::string text) {
 
 }  // namespace
 
-const std::array<std::string, 6> Achievements::unlockStrings = {
-    "IsVikingUnlocked",     "IsSorcerorUnlocked", "IsBishopUnlocked",
-    "IsSoothsayerUnlocked", "IsHoodlumUnlocked",  "IsNomadUnlocked"};
+const std::array<std::string, 6>& Achievements::unlockStrings = StoredPreferences::UnlockKeys;
 
-const std::array<std::string, CharacterClassCount> Achievements::defeatGameStrings = {
-    "WonAsCrusader",   "WonAsViking",  "WonAsSorcerer", "WonAsBishop",
-    "WonAsSoothsayer", "WonAsHoodlum", "WonAsNomad",    "WonAsRoyal"};
+const std::array<std::string, CharacterClassCount>& Achievements::defeatGameStrings =
+    StoredPreferences::WinKeys;
 
 Achievements::Achievements() {
+    const auto stored = StoredPreferences::Current();
     for (std::size_t i = 0; i < unlockStrings.size(); ++i) {
-        isUnlocked[i] = Store().GetInt(unlockStrings[i]) == 1;
+        isUnlocked[i] = stored.IsClassUnlocked(i);
     }
 }
 
@@ -53,8 +48,13 @@ bool Achievements::IsUnlocked(CharacterClass characterClass) const {
         return isUnlocked[index];
     }
     if (characterClass == CharacterClass::Royal) {
-        return std::all_of(defeatGameStrings.begin(), defeatGameStrings.end() - 1,
-                           [](const auto& key) { return Store().GetInt(key) != 0; });
+        const auto stored = StoredPreferences::Current();
+        for (int value = 0; value < static_cast<int>(CharacterClass::Royal); ++value) {
+            if (!stored.HasWonAs(static_cast<CharacterClass>(value))) {
+                return false;
+            }
+        }
+        return true;
     }
     return false;
 }
@@ -67,7 +67,7 @@ void Achievements::DoUnlock(CharacterClass characterClass) {
     unlockMessages.push_back("THE " + Upper(className));
     if (const int index = UnlockIndex(characterClass); index >= 0) {
         isUnlocked[index] = true;
-        Store().SetInt(unlockStrings[index], 1);
+        StoredPreferences::Current().SetClassUnlocked(static_cast<std::size_t>(index));
     }
 }
 
@@ -77,16 +77,14 @@ void Achievements::DefeatedGameAs(CharacterClass characterClass) {
         return;
     }
     const bool royalBefore = IsUnlocked(CharacterClass::Royal);
-    Store().SetInt(defeatGameStrings[value], 1);
+    StoredPreferences::Current().SetWonAs(characterClass);
     if (!royalBefore && IsUnlocked(CharacterClass::Royal)) {
         unlockMessages.push_back("THE ROYAL");
     }
 }
 
 bool Achievements::HasDefeatedGameAs(CharacterClass characterClass) const {
-    const int value = static_cast<int>(characterClass);
-    return value >= 0 && value < CharacterClassCount &&
-           Store().GetInt(defeatGameStrings[value]) != 0;
+    return StoredPreferences::Current().HasWonAs(characterClass);
 }
 
 std::string Achievements::GetUnlockRequirements(CharacterClass characterClass) {

@@ -19,9 +19,9 @@ class Achievements {
     static Achievements& Instance();
 
     // Unlock keys of Viking to Nomad (index = class value − 1).
-    static const std::array<std::string, 6> unlockStrings;
+    static const std::array<std::string, 6>& unlockStrings;
     // Win keys of every class (index = class value).
-    static const std::array<std::string, CharacterClassCount> defeatGameStrings;
+    static const std::array<std::string, CharacterClassCount>& defeatGameStrings;
 
     // Whether the class can be chosen.
     bool IsUnlocked(CharacterClass characterClass) const;

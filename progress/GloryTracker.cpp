@@ -2,14 +2,11 @@
 
 #include "core/World.h"
 #include "progress/Achievements.h"
+#include "progress/StoredPreferences.h"
 
 namespace vf {
 
 namespace {
-
-engine::PreferenceStore& Store() {
-    return World::Current().GetEngine().Preferences();
-}
 
 bool IsClass(CharacterClass characterClass) {
     const int value = static_cast<int>(characterClass);
@@ -18,15 +15,14 @@ bool IsClass(CharacterClass characterClass) {
 
 }  // namespace
 
-const std::array<std::string, CharacterClassCount> GloryTracker::GloryLevelStrings = {
-    "CrusaderGlory",   "VikingGlory",  "SorcererGlory", "BishopGlory",
-    "SoothsayerGlory", "HoodlumGlory", "NomadGlory",    "RoyalGlory"};
+const std::array<std::string, CharacterClassCount>& GloryTracker::GloryLevelStrings =
+    StoredPreferences::GloryKeys;
 
 GloryLevel GloryTracker::GetGloryLevelFor(CharacterClass characterClass) {
     if (!IsClass(characterClass)) {
         return GloryLevel::Normal;
     }
-    const int stored = Store().GetInt(GloryLevelStrings[static_cast<int>(characterClass)]);
+    const int stored = StoredPreferences::Current().GloryOf(characterClass);
     if (stored != 0) {
         return static_cast<GloryLevel>(stored);
     }
@@ -35,10 +31,7 @@ GloryLevel GloryTracker::GetGloryLevelFor(CharacterClass characterClass) {
 }
 
 void GloryTracker::SetGloryLevelFor(CharacterClass characterClass, GloryLevel level) {
-    if (IsClass(characterClass)) {
-        Store().SetInt(GloryLevelStrings[static_cast<int>(characterClass)],
-                       static_cast<int>(level));
-    }
+    StoredPreferences::Current().SetGloryOf(characterClass, static_cast<int>(level));
 }
 
 void GloryTracker::BeatGame(CharacterClass characterClass, GloryLevel level) {

@@ -11,7 +11,7 @@ namespace vf {
 class GloryTracker {
   public:
     // Glory keys of every class (index = class value).
-    static const std::array<std::string, CharacterClassCount> GloryLevelStrings;
+    static const std::array<std::string, CharacterClassCount>& GloryLevelStrings;
 
     // The highest level the class may choose; a class won before glory levels existed gets One.
     static GloryLevel GetGloryLevelFor(CharacterClass characterClass);

@@ -17,6 +17,7 @@
 #include "content/PlayerCards.h"
 #include "run/GameManager.h"
 #include "run/SaveGame.h"
+#include "support/GameSounds.h"
 #include "support/TestWorld.h"
 
 namespace testing_support {
@@ -104,6 +105,7 @@ class BattleTest : public ::testing::Test {
     std::shared_ptr<FixtureStrike> strikeAction = std::make_shared<FixtureStrike>(3, false);
 
     void SetUp() override {
+        AddGameSounds(e.Assets());
         e.Scenes().Register(vf::BattleArenaScene::SceneName, [](engine::Engine& en) {
             return std::make_unique<vf::BattleArenaScene>(en);
         });

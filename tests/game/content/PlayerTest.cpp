@@ -7,6 +7,7 @@
 #include "core/Tracker.h"
 #include "game/content/FakeBattle.h"
 #include "run/GameManager.h"
+#include "support/GameSounds.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -25,6 +26,8 @@ class PlayerTest : public ::testing::Test {
         Player::SetInstance(player);
         return *player;
     }
+
+    void SetUp() override { testing_support::AddGameSounds(env.engine->Assets()); }
 
     testing_support::TestWorld env;
 };
