@@ -81,4 +81,9 @@ float StoredPreferences::ScaleOf(TextSize size) {
     return size == TextSize::Large ? LargeTextScale : 1.0f;
 }
 
+void ApplyStoredTextSize(engine::Engine& engine) {
+    engine.SetTextScale(
+        StoredPreferences::ScaleOf(StoredPreferences(engine.Preferences()).GetTextSize()));
+}
+
 }  // namespace vf

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/CharacterClass.h"
+#include "engine/Engine.h"
 #include "engine/store/core/PreferenceStore.h"
 
 namespace vf {
@@ -78,5 +79,8 @@ class StoredPreferences {
   private:
     engine::PreferenceStore& store_;
 };
+
+// Draws every text at the size stored in the engine's preferences.
+void ApplyStoredTextSize(engine::Engine& engine);
 
 }  // namespace vf

@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ExitOnError.h"
+#include "platform/headless/AudioCommands.h"
 #include "platform/headless/BattleCommands.h"
 #include "platform/headless/CardCommands.h"
 #include "platform/headless/Driver.h"
@@ -31,6 +32,7 @@ int Run(int argc, char** argv) {
     vf::AddCardCommands(driver);
     vf::AddFloorCommands(driver);
     vf::AddOnlineCommands(driver);
+    vf::AddAudioCommands(driver);
 
     std::ios::sync_with_stdio(false);
     driver.AnswerAll(std::cin, std::cout);

@@ -26,6 +26,7 @@ SdlAudio::~SdlAudio() {
     if (!open_) {
         return;
     }
+    SDL_DelEventWatch(WatchEvents, this);
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (auto& [key, chunk] : chunks_) {
@@ -55,8 +56,70 @@ bool SdlAudio::Open() {
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels_);
     Mix_AllocateChannels(kMixChannels);
+    SDL_AddEventWatch(WatchEvents, this);
     open_ = true;
     return true;
+}
+
+int SdlAudio::WatchEvents(void* self, SDL_Event* event) {
+    auto& audio = *static_cast<SdlAudio*>(self);
+    switch (event->type) {
+        case SDL_WINDOWEVENT:
+            audio.OnWindowEvent(event->window.event);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            audio.OnBackground(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            audio.OnBackground(false);
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+void SdlAudio::OnWindowEvent(std::uint8_t windowEvent) {
+    const bool wasPaused = Paused();
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            minimised_ = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            minimised_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            unfocused_ = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            unfocused_ = false;
+            break;
+        default:
+            break;
+    }
+    Follow(wasPaused);
+}
+
+void SdlAudio::OnBackground(bool inBackground) {
+    const bool wasPaused = Paused();
+    minimised_ = inBackground;
+    Follow(wasPaused);
+}
+
+void SdlAudio::Follow(bool wasPaused) {
+    if (!open_ || wasPaused == Paused()) {
+        return;
+    }
+    if (Paused()) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
 }
 
 void SdlAudio::PlayMusic(const std::string& song) {
@@ -75,6 +138,9 @@ void SdlAudio::PlayMusic(const std::string& song) {
     }
     if (Mix_PlayMusic(it->second, -1) == 0) {
         currentSong_ = song;
+        if (Paused()) {
+            Mix_PauseMusic();
+        }
     }
 }
 
@@ -86,7 +152,8 @@ void SdlAudio::StopMusic() {
 }
 
 void SdlAudio::PlaySound(const std::string& sound, float volume, float pitch) {
-    if (!open_ || !assets_) {
+    // A sound due while the game is away is dropped rather than kept for later.
+    if (!open_ || !assets_ || Paused()) {
         return;
     }
     Mix_Chunk* chunk = Chunk(sound, pitch);

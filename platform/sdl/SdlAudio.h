@@ -10,13 +10,15 @@
 #include "engine/audio/Audio.h"
 
 typedef struct Mix_Chunk Mix_Chunk;
+typedef union SDL_Event SDL_Event;
 typedef struct _Mix_Music Mix_Music;
 
 namespace vf {
 
 // The game's audio through SDL_mixer: one looping music channel ("Music/<song>") and
 // overlapping one-shot sounds with volume and pitch. It is made before the engine and plays
-// nothing until Attach hands it the engine's asset catalogue.
+// nothing until Attach hands it the engine's asset catalogue. While the window is minimised or
+// in the background every sound and the music hold still, and they go on when it returns.
 class SdlAudio final : public engine::Audio {
   public:
     SdlAudio();
@@ -34,6 +36,13 @@ class SdlAudio final : public engine::Audio {
     void StopMusic() override;
     void PlaySound(const std::string& sound, float volume = 1, float pitch = 1) override;
 
+    // Follows a window event (SDL_WINDOWEVENT_*): minimising or losing focus pauses, restoring
+    // and regaining focus resume. The device's own events arrive here by themselves.
+    void OnWindowEvent(std::uint8_t windowEvent);
+    // The app sent to or back from the background (SDL_APP_* events of phones).
+    void OnBackground(bool inBackground);
+    bool Paused() const { return minimised_ || unfocused_; }
+
     // The song last started, empty when stopped.
     const std::string& CurrentSong() const { return currentSong_; }
     // Interleaved 16-bit samples played `pitch` times faster (higher and shorter).
@@ -41,6 +50,9 @@ class SdlAudio final : public engine::Audio {
                                               float pitch);
 
   private:
+    static int WatchEvents(void* self, SDL_Event* event);
+    // Pauses or resumes the channels and the music when Paused() changed.
+    void Follow(bool wasPaused);
     Mix_Chunk* Chunk(const std::string& name, float pitch);
     Mix_Chunk* Load(const std::string& name);
 
@@ -53,6 +65,8 @@ class SdlAudio final : public engine::Audio {
     // Sample memory of the pitched copies, owned here because SDL_mixer does not free it.
     std::vector<std::vector<std::int16_t>> pitchedSamples_;
     std::string currentSong_;
+    bool minimised_ = false;
+    bool unfocused_ = false;
 };
 
 }  // namespace vf

@@ -189,6 +189,7 @@ int SdlGame::Run() {
         SdlWindow window(engine.GetScreen(), options_.screenshot.has_value());
         SdlPictures pictures(window.Renderer(), engine.Assets(), engine.GetLog());
         SdlText text(window.Renderer(), pictures, engine.GetLog());
+        text.FollowScale([&engine] { return engine.TextScale(); });
         SceneDrawer drawer(window.Renderer(), pictures, text);
         SdlInput input;
         Frontend frontend{engine, window, drawer, input, RedrawGate{}};

@@ -33,7 +33,9 @@ void SdlText::Draw(const TextRequest& request) {
     if (request.text.empty() || request.style.color.a == 0) {
         return;
     }
-    const int pixelSize = static_cast<int>(std::lround(request.style.size * request.pixelsPerUnit));
+    const float scale = scale_ ? scale_() : 1.0f;
+    const int pixelSize =
+        static_cast<int>(std::lround(request.style.size * request.pixelsPerUnit * scale));
     if (pixelSize < SmallestGlyphs) {
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ class SdlText {
         : renderer_(renderer), pictures_(pictures), fonts_(log), log_(log) {}
 
     void Draw(const TextRequest& request);
+    // Where the player's text size is read each time text is drawn; 1 when none is given.
+    void FollowScale(std::function<float()> scale) { scale_ = std::move(scale); }
 
   private:
     struct RunKey {
@@ -71,6 +74,7 @@ class SdlText {
     SdlPictures& pictures_;
     SdlFonts fonts_;
     engine::Log& log_;
+    std::function<float()> scale_;
     LruCache<RunKey, RenderedRun, RunKeyHash> runs_{512};
     LruCache<RunKey, std::vector<engine::RichLine>, RunKeyHash> layouts_{256};
 };

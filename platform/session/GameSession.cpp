@@ -9,6 +9,7 @@
 #include "engine/store/sqlite/SqlitePreferenceStore.h"
 #include "online/Config.h"
 #include "online/GlobalErrorHandler.h"
+#include "progress/StoredPreferences.h"
 #include "ui/GameScenes.h"
 
 namespace vf {
@@ -72,6 +73,7 @@ GameSession::GameSession(SessionOptions options) {
                                   "); pictures and sounds will be missing.");
     }
 
+    ApplyStoredTextSize(*engine_);
     world_ = std::make_unique<World>(*engine_);
     Config::Apply(OnlineSettingsOf(options));
     GlobalErrorHandler::SetupExceptionHandling();

@@ -2,6 +2,9 @@
 // are resampled, and missing names are reported once without stopping play.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include <cstdlib>
 
 #include "platform/sdl/SdlAudio.h"
@@ -50,6 +53,38 @@ TEST_F(SdlAudioOnDummyDevice, PlaysSoundsAtAnyPitchAndReportsAMissingOneOnce) {
     EXPECT_EQ(Count("No Such Sound"), 1);
     EXPECT_EQ(Count("Music/No Such Song"), 1);
     EXPECT_EQ(audio.CurrentSong(), "");
+}
+
+// Minimised or in the background, the game keeps quiet; it plays on once it is back in front.
+TEST_F(SdlAudioOnDummyDevice, PausesWhileMinimisedOrUnfocusedAndResumesWhenBoth) {
+    audio.PlayMusic("Obsidian");
+    const struct {
+        std::uint8_t event;
+        bool paused;
+    } steps[] = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, true},   {SDL_WINDOWEVENT_MINIMIZED, true},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, true}, {SDL_WINDOWEVENT_RESTORED, false},
+        {SDL_WINDOWEVENT_MINIMIZED, true},    {SDL_WINDOWEVENT_RESTORED, false},
+    };
+    for (const auto& step : steps) {
+        audio.OnWindowEvent(step.event);
+        EXPECT_EQ(audio.Paused(), step.paused) << int(step.event);
+        EXPECT_EQ(Mix_PausedMusic() == 1, step.paused) << int(step.event);
+    }
+}
+
+TEST_F(SdlAudioOnDummyDevice, HearsWindowEventsPushedThroughSdl) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&event);
+    EXPECT_TRUE(audio.Paused());
+    event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&event);
+    EXPECT_FALSE(audio.Paused());
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 TEST(SdlAudioResample, ChangesLengthByThePitchAndKeepsChannelsApart) {

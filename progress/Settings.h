@@ -1,0 +1,81 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/scene/Buttons.h"
+#include "engine/scene/Scene.h"
+
+namespace vf {
+
+// What the floor scene lends its settings menu.
+struct SettingsHost {
+    // The tutorial offers "Main Menu" instead of saving.
+    bool isTutorial = false;
+    // The game version shown under the seed.
+    std::string version;
+    // The generation seed of the floor in play, read each time the menu opens.
+    std::function<std::int64_t()> currentSeed;
+    // Writes the run to the save file; throws when the file cannot be written.
+    std::function<void()> saveRun;
+    // Clears the floor and goes to the main menu, half a second after the save.
+    std::function<void()> exitToMenu;
+    // The menu has closed: exploration may take input again.
+    std::function<void()> onClosed;
+};
+
+// The floor's small settings menu: save and exit (back to the main menu in the tutorial), sound
+// and music on or off, the text size, and the seed with the game version. A tap outside the
+// menu closes it. It lives no longer than its scene.
+class Settings {
+  public:
+    static constexpr double ExitDelay = 0.5;
+    inline static const std::string MenuName = "SettingsMenu";
+    inline static const std::string SaveExitName = "SaveAndExitButton";
+    inline static const std::string SoundName = "SoundToggle";
+    inline static const std::string MusicName = "MusicToggle";
+    inline static const std::string TextSizeName = "TextSizeToggle";
+    inline static const std::string SeedName = "SeedText";
+    inline static const std::string SavingName = "SavingText";
+
+    // Builds the menu, hidden, on the scene's screen.
+    Settings(engine::Scene& scene, SettingsHost host);
+    ~Settings();
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
+
+    void Show();
+    // Hides the menu and tells the host; nothing when it is not shown.
+    void Hide();
+    bool IsShowing() const;
+
+    void SaveExitClicked();
+    void ToggleSoundClicked();
+    void ToggleMusicClicked();
+    void ToggleTextSizeClicked();
+
+    // The menu as the player sees it: whether it is shown, its visible buttons and texts.
+    nlohmann::json Describe() const;
+
+  private:
+    void OnTap(engine::Vec2 point);
+    void ShowButtons(bool shown);
+    void UpdateTexts();
+
+    engine::Scene& scene_;
+    SettingsHost host_;
+    engine::Buttons buttons_;
+    engine::Gestures::Id tapId_;
+    engine::Entity& menu_;
+    engine::Entity& saveExit_;
+    engine::Entity& sound_;
+    engine::Entity& music_;
+    engine::Entity& textSize_;
+    engine::Entity& seed_;
+    engine::Entity& saving_;
+    // The tap that opens the menu must not also close it.
+    std::int64_t shownInFrame_ = -1;
+};
+
+}  // namespace vf
