@@ -44,10 +44,18 @@ void MusicMaker::Play(const std::string& songName) {
     }
     currentSong = songName;
     musicSource.PlayMusic(songName);
+    playing = true;
+}
+
+void MusicMaker::PlayFloorSong(const std::string& songName) {
+    if (!playing || songName != currentSong) {
+        Play(songName);
+    }
 }
 
 void MusicMaker::Stop() {
     musicSource.StopMusic();
+    playing = false;
 }
 
 void MusicMaker::ToggleMute() {
@@ -55,8 +63,10 @@ void MusicMaker::ToggleMute() {
     StoredPreferences::Current().SetMusicMuted(isMuted);
     if (isMuted) {
         musicSource.StopMusic();
+        playing = false;
     } else if (!currentSong.empty()) {
         musicSource.PlayMusic(currentSong);
+        playing = true;
     }
 }
 

@@ -21,6 +21,9 @@ class MusicMaker {
 
     // Starts a song from its beginning, looping; nothing while muted.
     void Play(const std::string& songName);
+    // A floor's song: left alone when it is the one playing already, so stairs between floors
+    // of one song do not restart it.
+    void PlayFloorSong(const std::string& songName);
     void Stop();
     // Flips the mute choice and stores it; unmuting starts the last song again from its start.
     void ToggleMute();
@@ -31,6 +34,8 @@ class MusicMaker {
   private:
     engine::Audio& musicSource;
     std::string currentSong;
+    // Whether the channel plays currentSong now (not stopped, not muted).
+    bool playing = false;
     // Every song name and whether its clip was found.
     std::map<std::string, bool> songs;
     bool isMuted = false;

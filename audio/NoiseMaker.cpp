@@ -110,7 +110,8 @@ void NoiseMaker::Play(const std::string& soundName) {
 }
 
 bool NoiseMaker::FootstepDue(double& lastTime) {
-    const double now = Engine().Now() * 1000;
+    // Milliseconds from the clock's whole microseconds, so 150 ms apart is exactly 150.
+    const double now = static_cast<double>(Engine().GetClock().NowMicros()) / 1000;
     if (isMuted || now - lastTime < minTimeBetweenWalks) {
         return false;
     }

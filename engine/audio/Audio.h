@@ -34,7 +34,10 @@ class RecordingAudio final : public Audio {
     // The game clock the sounds are stamped with.
     void Attach(const Clock& clock) { clock_ = &clock; }
 
-    void PlayMusic(const std::string& song) override { music = song; }
+    void PlayMusic(const std::string& song) override {
+        music = song;
+        ++musicStarts;
+    }
     void StopMusic() override { music.clear(); }
     void PlaySound(const std::string& sound, float volume = 1, float pitch = 1) override;
 
@@ -42,6 +45,8 @@ class RecordingAudio final : public Audio {
     std::uint64_t Started() const { return started_; }
 
     std::string music;
+    // How often a song was started from its beginning.
+    int musicStarts = 0;
     // The last KeptSounds sounds, oldest first.
     std::deque<Played> sounds;
 
