@@ -28,8 +28,18 @@ engine::Entity& MakeMenu(engine::Scene& scene) {
     return menu;
 }
 
+// Taps find the frontmost entity, so the menu's own parts sit in front of the panel.
+engine::Entity& InFront(engine::Entity& part) {
+    part.drawOrder = MenuDrawOrder + 1;
+    return part;
+}
+
 engine::Entity& Button(engine::Entity& menu, const std::string& name, float y) {
-    return MakeButton(menu, name, "", {0, y}, ButtonSize);
+    return InFront(MakeButton(menu, name, "", {0, y}, ButtonSize));
+}
+
+engine::Entity& Label(engine::Entity& menu, const std::string& name, float y, float size) {
+    return InFront(MakeLabel(menu, name, "", {0, y}, size));
 }
 
 const char* OnOff(bool muted) {
@@ -54,8 +64,8 @@ Settings::Settings(engine::Scene& scene, SettingsHost host)
       sound_(Button(menu_, SoundName, -80)),
       music_(Button(menu_, MusicName, 20)),
       textSize_(Button(menu_, TextSizeName, 120)),
-      seed_(MakeLabel(menu_, SeedName, "", {0, 220}, 24)),
-      saving_(MakeLabel(menu_, SavingName, "", {0, -20}, 40)) {
+      seed_(Label(menu_, SeedName, 220, 24)),
+      saving_(Label(menu_, SavingName, -20, 40)) {
     buttons_.Add(saveExit_, [this] { SaveExitClicked(); });
     buttons_.Add(sound_, [this] { ToggleSoundClicked(); });
     buttons_.Add(music_, [this] { ToggleMusicClicked(); });
