@@ -1,7 +1,7 @@
 #include "audio/MusicMaker.h"
 
+#include "core/StoredPreferences.h"
 #include "core/World.h"
-#include "progress/StoredPreferences.h"
 
 namespace vf {
 

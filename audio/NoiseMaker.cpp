@@ -1,8 +1,8 @@
 #include "audio/NoiseMaker.h"
 
-#include "core/Player.h"
+#include "content/Player.h"
+#include "core/StoredPreferences.h"
 #include "core/World.h"
-#include "progress/StoredPreferences.h"
 
 namespace vf {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "audio/NoiseMaker.h"
 #include "content/Altars.h"
 #include "content/BattleOperations.h"
 #include "core/LevelUpNotice.h"
 #include "core/Rounding.h"
 #include "core/RunRules.h"
 #include "core/SharedRecord.h"
+#include "core/StoredPreferences.h"
 #include "core/Tracker.h"
 #include "core/World.h"
 
@@ -122,7 +122,10 @@ void Player::CheckLevelUp() {
 void Player::LevelUp() {
     do {
         const bool energyIncreased = gainOneLevel();
-        NoiseMaker::Instance().Play("Level Up");
+        // The rules sit below the sound player, so they honour the player's stored choice.
+        if (!StoredPreferences::Current().IsSoundMuted()) {
+            World::Current().GetEngine().GetAudio().PlaySound("Level Up");
+        }
         LevelUpNotice::Get().Raise(energyIncreased);
     } while (experience > 0 && experienceUntilNextLevel > 0 &&
              experience >= experienceUntilNextLevel);

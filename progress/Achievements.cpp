@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "core/World.h"
-#include "progress/StoredPreferences.h"
+#include "core/StoredPreferences.h"
 
 namespace vf {
 

@@ -2,7 +2,7 @@
 
 #include "core/World.h"
 #include "progress/Achievements.h"
-#include "progress/StoredPreferences.h"
+#include "core/StoredPreferences.h"
 
 namespace vf {
 

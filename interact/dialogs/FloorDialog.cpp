@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/NoiseMaker.h"
 #include "engine/Engine.h"
 #include "interact/dialogs/DialogLook.h"
 
@@ -136,7 +137,7 @@ void FloorDialog::CoverFloor() {
 }
 
 void FloorDialog::PlaySound(const std::string& sound) {
-    scene_.GetEngine().GetAudio().PlaySound(sound);
+    NoiseMaker::Instance().Play(sound);
 }
 
 void FloorDialog::WatchPointer() {

@@ -4,12 +4,12 @@
 
 #include <cstdlib>
 
+#include "core/StoredPreferences.h"
 #include "engine/net/curl/CurlHttpClient.h"
 #include "engine/store/core/DataDirectory.h"
 #include "engine/store/sqlite/SqlitePreferenceStore.h"
 #include "online/Config.h"
 #include "online/GlobalErrorHandler.h"
-#include "progress/StoredPreferences.h"
 #include "ui/GameScenes.h"
 
 namespace vf {

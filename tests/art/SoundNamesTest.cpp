@@ -10,9 +10,9 @@
 #include "audio/MusicMaker.h"
 #include "audio/NoiseMaker.h"
 #include "content/Creatures.h"
-#include "core/GameManager.h"
-#include "core/Player.h"
+#include "content/Player.h"
 #include "dungeon/TileCatalogue.h"
+#include "run/GameManager.h"
 #include "support/TestWorld.h"
 
 namespace {

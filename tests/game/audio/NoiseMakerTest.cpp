@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "core/Player.h"
+#include "content/Player.h"
 #include "game/audio/AudioFixture.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "explore/LevelStateManager.h"
 #include "game/interact/InteractFixture.h"
 #include "interact/dialogs/FloorDialog.h"
+#include "support/GameSounds.h"
 
 namespace testing_support {
 
@@ -16,6 +17,7 @@ namespace testing_support {
 class DialogFixture : public InteractFixture {
   protected:
     DialogFixture() {
+        AddGameSounds(engine->Assets());
         engine->Scenes().Register(
             "Floor", [](engine::Engine& e) { return std::make_unique<engine::Scene>(e, "Floor"); });
         engine->Scenes().Load("Floor");

@@ -1,6 +1,6 @@
 // The floor's settings menu: its texts, saving and leaving (or leaving the tutorial), a save
 // that fails, taps inside and outside, and the toggles with their stored choices.
-#include "progress/Settings.h"
+#include "ui/Settings.h"
 
 #include <gtest/gtest.h>
 

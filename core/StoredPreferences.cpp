@@ -1,4 +1,4 @@
-#include "progress/StoredPreferences.h"
+#include "core/StoredPreferences.h"
 
 #include "core/World.h"
 

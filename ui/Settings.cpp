@@ -1,11 +1,11 @@
-#include "progress/Settings.h"
+#include "ui/Settings.h"
 
 #include <exception>
 
 #include "audio/MusicMaker.h"
 #include "audio/NoiseMaker.h"
+#include "core/StoredPreferences.h"
 #include "engine/Engine.h"
-#include "progress/StoredPreferences.h"
 #include "ui/Widgets.h"
 
 namespace vf {

@@ -1,6 +1,6 @@
 // Every stored preference: its exact key, the value read while it is absent, and what a write
 // leaves in the store.
-#include "progress/StoredPreferences.h"
+#include "core/StoredPreferences.h"
 
 #include <gtest/gtest.h>
 
