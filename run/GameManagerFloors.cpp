@@ -171,7 +171,7 @@ void GameManager::UpdateFloorText() {
     const std::int32_t index = currentFloorIndex();
     floor_->screen.floorText.text = std::to_string(index + 1) + "/" + std::to_string(totalFloors);
     if (index >= 0 && index < totalFloors) {
-        MusicMaker::Instance().Play(FloorSongs[static_cast<std::size_t>(index)]);
+        MusicMaker::Instance().PlayFloorSong(FloorSongs[static_cast<std::size_t>(index)]);
     }
 }
 
