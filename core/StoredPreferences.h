@@ -35,6 +35,9 @@ class StoredPreferences {
     inline static const std::string RateDialogShownKey = "HasShownRateGameDialog";
     inline static const std::string PlayedTutorialKey = "hasPlayedTutorial";
     inline static const std::string TextSizeKey = "textSize";
+    // The cards and monsters the player has met, one name a line.
+    inline static const std::string AlmanacCardsKey = "almanacCards";
+    inline static const std::string AlmanacMonstersKey = "almanacMonsters";
 
     // unlockIndex: class value − 1, Viking to Nomad.
     bool IsClassUnlocked(std::size_t unlockIndex) const;

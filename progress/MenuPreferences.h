@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "core/StoredPreferences.h"
+
 namespace vf {
 
 // The preference keys the menus and end scenes keep, each behind one function so they can all
@@ -9,14 +11,14 @@ namespace menu_keys {
 
 // Integer 1 once the rating request was shown.
 inline std::string RateGameShown() {
-    return "HasShownRateGameDialog";
+    return StoredPreferences::RateDialogShownKey;
 }
 // The cards and the monsters the player has met, one name a line.
 inline std::string MetCards() {
-    return "almanacCards";
+    return StoredPreferences::AlmanacCardsKey;
 }
 inline std::string MetMonsters() {
-    return "almanacMonsters";
+    return StoredPreferences::AlmanacMonstersKey;
 }
 
 }  // namespace menu_keys

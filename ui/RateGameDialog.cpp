@@ -1,7 +1,7 @@
 #include "ui/RateGameDialog.h"
 
+#include "core/StoredPreferences.h"
 #include "core/World.h"
-#include "progress/MenuPreferences.h"
 #include "ui/OutsideLinks.h"
 #include "ui/Widgets.h"
 
@@ -29,11 +29,11 @@ RateGameDialog::RateGameDialog(engine::Entity& parent, engine::Buttons& buttons,
 }
 
 bool RateGameDialog::ShouldShow() {
-    return World::Current().GetEngine().Preferences().GetInt(menu_keys::RateGameShown()) != 1;
+    return !StoredPreferences::Current().HasShownRateGameDialog();
 }
 
 void RateGameDialog::StoreHasShown() {
-    World::Current().GetEngine().Preferences().SetInt(menu_keys::RateGameShown(), 1);
+    StoredPreferences::Current().SetHasShownRateGameDialog();
 }
 
 void RateGameDialog::Show() {

@@ -1,3 +1,4 @@
+#include "audio/NoiseMaker.h"
 #include "content/Player.h"
 #include "core/Tracker.h"
 #include "core/World.h"
@@ -45,7 +46,7 @@ void YouDiedSceneManager::Start() {
     auto& proceed = MakeButton(ScreenRoot(), "ProceedButton", "Proceed", {270, 820});
     buttons_.Add(proceed, [this] { ProceedButtonClicked(); });
     SaveFiles::DeleteSaveFile();
-    GetEngine().GetAudio().PlaySound("You Died");
+    NoiseMaker::Instance().Play("You Died");
 }
 
 void YouDiedSceneManager::ProceedButtonClicked() {

@@ -1,3 +1,5 @@
+#include "audio/MusicMaker.h"
+#include "audio/NoiseMaker.h"
 #include "content/Player.h"
 #include "engine/Engine.h"
 #include "progress/GloryTracker.h"
@@ -31,7 +33,7 @@ void YouWonSceneManager::Start() {
     }
     auto& proceed = MakeButton(ScreenRoot(), "ProceedButton", "Proceed", {270, 820});
     buttons_.Add(proceed, [this] { ProceedButtonClicked(); });
-    GetEngine().GetAudio().PlaySound("You Won");
+    NoiseMaker::Instance().Play("You Won");
 }
 
 void YouWonSceneManager::ProceedButtonClicked() {
@@ -47,7 +49,7 @@ float EndCreditsManager::BlockHeight() const {
 }
 
 void EndCreditsManager::Start() {
-    GetEngine().GetAudio().PlayMusic("Theme");
+    MusicMaker::Instance().Play(MusicMaker::Theme);
     creditsText = &MakeLabel(ScreenRoot(), "creditsText", CreditsText(), {270, 960}, 16);
     creditsText->textStyle.wrapWidth = 520;
     auto& proceed = MakeButton(ScreenRoot(), "ProceedButton", "Proceed", {270, 900});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Buttons.h"
+#include "support/GameSounds.h"
 #include "support/TestWorld.h"
 #include "ui/EndOfRunScenes.h"
 #include "ui/GameScenes.h"
@@ -11,7 +12,10 @@ namespace {
 
 struct MenuTimingTest : ::testing::Test {
     testing_support::TestWorld test;
-    MenuTimingTest() { vf::RegisterGameScenes(test.engine->Scenes()); }
+    MenuTimingTest() {
+        testing_support::AddGameSounds(test.engine->Assets());
+        vf::RegisterGameScenes(test.engine->Scenes());
+    }
     engine::Scene& Load(const char* name) {
         EXPECT_TRUE(test.engine->Scenes().Load(name));
         return *test.engine->CurrentScene();
