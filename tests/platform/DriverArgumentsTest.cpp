@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/AudioCommands.h"
 #include "platform/headless/BattleCommands.h"
 #include "platform/headless/CardCommands.h"
 #include "platform/headless/Driver.h"
@@ -25,6 +26,7 @@ struct FullDriver {
         vf::AddBattleCommands(game.driver);
         vf::AddCardCommands(game.driver);
         vf::AddFloorCommands(game.driver);
+        vf::AddAudioCommands(game.driver);
     }
     Json Ask(const std::string& line) { return Json::parse(game.driver.Handle(line)); }
 };
