@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ExitOnError.h"
+#include "platform/headless/AudioCommands.h"
 #include "platform/headless/BattleCommands.h"
 #include "platform/headless/CardCommands.h"
 #include "platform/headless/Driver.h"
@@ -51,6 +52,7 @@ int Run(int argc, char** argv) {
             vf::AddCardCommands(driver);
             vf::AddFloorCommands(driver);
             vf::AddOnlineCommands(driver);
+            vf::AddAudioCommands(driver);
             std::ifstream in(commands);
             driver.AnswerAll(in, std::cout);
         };
