@@ -6,6 +6,7 @@
 #include "explore/CameraController.h"
 #include "explore/LevelStateManager.h"
 #include "explore/LightingManager.h"
+#include "floor/FloorMenu.h"
 #include "floor/LevelController.h"
 #include "floor/PlayerCharacterController.h"
 #include "interact/dialogs/FloorDialogs.h"
@@ -43,6 +44,11 @@ FloorScene::~FloorScene() {
             manager->AttachFloor(nullptr);
         }
     }
+}
+
+void FloorScene::SetSettingsMenu(std::unique_ptr<FloorMenu> menu) {
+    settings_ = std::move(menu);
+    hero_->settingsMenu = settings_.get();
 }
 
 void FloorScene::Start() {

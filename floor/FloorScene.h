@@ -9,6 +9,7 @@ namespace vf {
 class CameraController;
 class CardManager;
 class FloorDialogs;
+class FloorMenu;
 class FloorScreen;
 class LevelController;
 class LevelStateManager;
@@ -34,6 +35,9 @@ class FloorScene final : public engine::Scene {
     FloorScreen& Screen() { return *screen_; }
     PlayerCharacterController& Hero() { return *hero_; }
     FloorDialogs& Dialogs() { return *dialogs_; }
+    // Gives the floor its settings menu, which the settings icon opens.
+    void SetSettingsMenu(std::unique_ptr<FloorMenu> menu);
+    FloorMenu* SettingsMenu() const { return settings_.get(); }
 
   private:
     std::unique_ptr<FloorScreen> screen_;
@@ -45,6 +49,7 @@ class FloorScene final : public engine::Scene {
     std::unique_ptr<PlayerCharacterController> hero_;
     std::unique_ptr<LevelController> levelLabel_;
     std::unique_ptr<FloorHost> host_;
+    std::unique_ptr<FloorMenu> settings_;
 };
 
 }  // namespace vf

@@ -19,6 +19,7 @@
 #include "explore/LevelStateManager.h"
 #include "explore/LightingManager.h"
 #include "explore/MonsterTurn.h"
+#include "floor/FloorMenu.h"
 #include "interact/dialogs/FloorDialogs.h"
 #include "online/EncounterStats.h"
 #include "progress/Achievements.h"
@@ -154,9 +155,12 @@ void PlayerCharacterController::OnTap(engine::Vec2 screenPoint) {
     }
     lastTimeTapped = now;
     if (screen_.settingsIcon.Shown() && screen_.settingsIcon.Contains(screenPoint) &&
-        !isMenuShowing) {
-        // The settings menu comes with its own screen; the icon already answers.
+        !dialogs_.playerMenu.IsShowing()) {
         NoiseMaker::Instance().Play("Button");
+        if (settingsMenu != nullptr) {
+            isMenuShowing = true;
+            settingsMenu->Show();
+        }
         return;
     }
     if (screen_.playerIcon.Shown() && screen_.playerIcon.Contains(screenPoint)) {

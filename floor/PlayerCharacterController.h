@@ -19,6 +19,7 @@ namespace vf {
 class CameraController;
 class CardManager;
 class FloorDialogs;
+class FloorMenu;
 class FloorScreen;
 class LevelStateManager;
 class LightingManager;
@@ -102,6 +103,8 @@ class PlayerCharacterController {
     // Game time in milliseconds of the last accepted tap.
     double lastTimeTapped = -minTimeBetweenTaps;
 
+    // The settings menu the settings icon opens, when the scene has one.
+    FloorMenu* settingsMenu = nullptr;
     // What reaching the final figure hands over to: the victory.
     std::function<void()> onRunWon;
 

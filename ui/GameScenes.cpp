@@ -4,6 +4,7 @@
 #include "floor/FloorScene.h"
 #include "ui/CharacterSelector.h"
 #include "ui/EndOfRunScenes.h"
+#include "ui/FloorSettings.h"
 #include "ui/MainMenuManager.h"
 #include "ui/PastRunsManager.h"
 #include "ui/online/OnlineScenes.h"
@@ -22,7 +23,11 @@ void Add(engine::SceneManager& scenes) {
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
     Add<MainMenuManager>(scenes);
-    Add<FloorScene>(scenes);
+    scenes.Register(FloorScene::SceneName, [](engine::Engine& engine) {
+        auto floor = std::make_unique<FloorScene>(engine);
+        AttachFloorSettings(*floor);
+        return floor;
+    });
     Add<BattleArenaScene>(scenes);
     Add<CharacterSelector>(scenes);
     Add<PastRunsManager>(scenes);

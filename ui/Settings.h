@@ -6,6 +6,7 @@
 
 #include "engine/scene/Buttons.h"
 #include "engine/scene/Scene.h"
+#include "floor/FloorMenu.h"
 
 namespace vf {
 
@@ -28,7 +29,7 @@ struct SettingsHost {
 // The floor's small settings menu: save and exit (back to the main menu in the tutorial), sound
 // and music on or off, the text size, and the seed with the game version. A tap outside the
 // menu closes it. It lives no longer than its scene.
-class Settings {
+class Settings final : public FloorMenu {
   public:
     static constexpr double ExitDelay = 0.5;
     inline static const std::string MenuName = "SettingsMenu";
@@ -41,14 +42,14 @@ class Settings {
 
     // Builds the menu, hidden, on the scene's screen.
     Settings(engine::Scene& scene, SettingsHost host);
-    ~Settings();
+    ~Settings() override;
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
 
-    void Show();
+    void Show() override;
     // Hides the menu and tells the host; nothing when it is not shown.
     void Hide();
-    bool IsShowing() const;
+    bool IsShowing() const override;
 
     void SaveExitClicked();
     void ToggleSoundClicked();
@@ -56,7 +57,7 @@ class Settings {
     void ToggleTextSizeClicked();
 
     // The menu as the player sees it: whether it is shown, its visible buttons and texts.
-    nlohmann::json Describe() const;
+    nlohmann::json Describe() const override;
 
   private:
     void OnTap(engine::Vec2 point);

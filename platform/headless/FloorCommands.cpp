@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "explore/CameraController.h"
 #include "explore/LevelStateManager.h"
+#include "floor/FloorMenu.h"
 #include "floor/FloorScene.h"
 #include "floor/PlayerCharacterController.h"
 #include "interact/dialogs/FloorDialogs.h"
@@ -162,6 +163,7 @@ Json FloorSection(engine::Engine& engine) {
             {{"dialog", dialog.dialog}, {"texts", dialog.texts}, {"buttons", std::move(buttons)}});
     }
     state["dialogs"] = std::move(dialogs);
+    state["settings"] = floor->SettingsMenu() ? floor->SettingsMenu()->Describe() : Json(nullptr);
     return state;
 }
 

@@ -93,3 +93,22 @@ TEST_F(FloorTapTest, TheWheelZoomsWithinItsLimits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FloorTapTest, TheSettingsIconOpensTheMenuThatCoversTheFloorUntilATouchOutside) {
+    Ask({{"cmd", "tap"}, {"entity", "SettingsIcon"}});
+    Advance(0.1);
+    ASSERT_TRUE(Floor()["settings"]["showing"].get<bool>()) << Floor()["settings"].dump();
+    EXPECT_TRUE(Floor()["isMenuShowing"].get<bool>());
+    const auto seed = Floor()["seed"].get<int>();
+    EXPECT_NE(Floor()["settings"].dump().find(std::to_string(seed)), std::string::npos);
+    // A touch outside the menu closes it and does not walk.
+    TapCell(-11, 6);
+    Advance(0.5);
+    EXPECT_FALSE(Floor()["settings"]["showing"].get<bool>());
+    EXPECT_FALSE(Floor()["isMenuShowing"].get<bool>());
+    EXPECT_EQ(Hero(), Cell(-11, 9));
+}
+
+}  // namespace
