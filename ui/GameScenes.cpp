@@ -2,6 +2,7 @@
 
 #include "combat/BattleArenaScene.h"
 #include "floor/FloorScene.h"
+#include "ui/AddScene.h"
 #include "ui/CharacterSelector.h"
 #include "ui/EndOfRunScenes.h"
 #include "ui/FloorSettings.h"
@@ -11,29 +12,19 @@
 
 namespace vf {
 
-namespace {
-
-template <class SceneType>
-void Add(engine::SceneManager& scenes) {
-    scenes.Register(SceneType::SceneName,
-                    [](engine::Engine& engine) { return std::make_unique<SceneType>(engine); });
-}
-
-}  // namespace
-
 void RegisterGameScenes(engine::SceneManager& scenes) {
-    Add<MainMenuManager>(scenes);
+    AddScene<MainMenuManager>(scenes);
     scenes.Register(FloorScene::SceneName, [](engine::Engine& engine) {
         auto floor = std::make_unique<FloorScene>(engine);
         AttachFloorSettings(*floor);
         return floor;
     });
-    Add<BattleArenaScene>(scenes);
-    Add<CharacterSelector>(scenes);
-    Add<PastRunsManager>(scenes);
-    Add<YouDiedSceneManager>(scenes);
-    Add<YouWonSceneManager>(scenes);
-    Add<EndCreditsManager>(scenes);
+    AddScene<BattleArenaScene>(scenes);
+    AddScene<CharacterSelector>(scenes);
+    AddScene<PastRunsManager>(scenes);
+    AddScene<YouDiedSceneManager>(scenes);
+    AddScene<YouWonSceneManager>(scenes);
+    AddScene<EndCreditsManager>(scenes);
     RegisterOnlineScenes(scenes);
 }
 
