@@ -58,6 +58,12 @@ Altars::Altars() {
     remaining_ = Shuffled(remaining_);
 }
 
+Altars::Altars(std::vector<std::shared_ptr<Altar>> remaining,
+               std::vector<std::shared_ptr<Altar>> byName, const engine::Random::State& rndState)
+    : remaining_(std::move(remaining)), byName_(std::move(byName)) {
+    rnd_.SetState(rndState);
+}
+
 Altars& Altars::Instance() {
     return World::Current().Instance<Altars>();
 }

@@ -31,6 +31,10 @@ class Altars {
     const std::vector<std::shared_ptr<Altar>>& ByName() const { return byName_; }
     // The registry's own generator; its state is saved with the run.
     engine::Random& rnd() { return rnd_; }
+    const engine::Random& rnd() const { return rnd_; }
+    // A registry restored from a saved run: its undealt altars, its table and its generator.
+    Altars(std::vector<std::shared_ptr<Altar>> remaining,
+           std::vector<std::shared_ptr<Altar>> byName, const engine::Random::State& rndState);
 
   private:
     std::vector<std::shared_ptr<Altar>> Shuffled(std::vector<std::shared_ptr<Altar>> list);

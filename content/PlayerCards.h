@@ -47,6 +47,8 @@ class PlayerCards {
     std::shared_ptr<PlayerCard> ByName(const std::string& cardName) const;
     // The library's master cards in building order; hand out copies only (ByName).
     const CardList& Library() const { return library; }
+    // Puts back the library of a saved run, with every change the run made to it.
+    void RestoreLibrary(CardList restored) { library = std::move(restored); }
     // Whether the library holds a card of this name.
     bool InLibrary(const std::string& cardName) const;
     // A copy of the library's card joins the end of the deck; false (logged) for an unknown name.

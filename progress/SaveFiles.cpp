@@ -9,7 +9,9 @@ bool SaveFiles::CanLoadFromFile() {
 }
 
 void SaveFiles::DeleteSaveFile() {
+    // An ended run leaves no backup behind that a later damaged save could fall back to.
     World::Current().GetEngine().Files().Delete(SaveFileName);
+    World::Current().GetEngine().Files().Delete(BackupFileName);
 }
 
 }  // namespace vf

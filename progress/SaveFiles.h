@@ -8,10 +8,12 @@ class SaveFiles {
   public:
     // The save file's name in the data folder.
     static constexpr const char* SaveFileName = "floorInfo.dat";
+    // The previous good save, kept beside it by every write.
+    static constexpr const char* BackupFileName = "floorInfo.dat.bak";
 
     // Whether a saved run exists to be continued.
     static bool CanLoadFromFile();
-    // Removes the saved run; nothing happens when there is none.
+    // Removes the saved run and its backup; nothing happens when there is none.
     static void DeleteSaveFile();
 };
 

@@ -43,7 +43,8 @@ class GameManager : public RunRules {
     bool IsFogOfWarEnabled() const { return true; }
     bool ShouldGenerateMonsters() const { return true; }
 
-    // The second phase of the floor scene's start: a new run from the run settings.
+    // The second phase of the floor scene's start: the saved run when the menus asked to
+    // continue and one reads, otherwise a new run from the run settings.
     void StartRun();
     // Empties the live floor and resets the fog.
     void Clear();
@@ -61,15 +62,27 @@ class GameManager : public RunRules {
     void TurnOffLoadingScreen();
     // Makes a floor group the encounter to fight, in its members' order.
     void SetCurrentEncounters(const EncounterSet& group);
-    // Writes the run to the save file. The save file comes with its own format: until then a
-    // run lives in memory only.
-    void SaveToFile() {}
+    // Where the saved run lives: the data folder and "floorInfo.dat".
+    static std::string GetSaveFilePath();
+    // Whether a saved run exists.
+    static bool CanLoadFromFile();
+    // Removes the saved run (and its backup); nothing happens when there is none.
+    static void DeleteSaveFile();
+    // Refreshes the run record and writes it to the save file, never in the tutorial. Returns
+    // whether the run was written; a failure is logged and the previous save stays whole.
+    bool SaveToFile();
+    // Reads the saved run into CurrentGameState and returns the record of its current floor;
+    // null (logged) when no saved run reads.
+    std::shared_ptr<Floor> LoadFromFile();
     // Raised on arriving at the fourth floor, where the rating dialog may ask.
     std::function<void()> onRatingFloorReached;
 
   private:
     std::int32_t currentFloorIndex() const;
     void GenerateCurrentFloor();
+    // Continues the saved run: its floor, player, tracker, altars and glory level become
+    // current. False when there is none that reads.
+    bool ContinueRun();
     engine::Routine Descend();
     engine::Routine Ascend();
 

@@ -52,6 +52,10 @@ void GameManager::StartRun() {
         UpdateFloorText();
         return;
     }
+    if (Run().AttemptLoad && !Run().isTutorial && CanLoadFromFile() && ContinueRun()) {
+        UpdateFloorText();
+        return;
+    }
     try {
         TheLog().Info("No save game file found. Generating a new level");
         CurrentGameState = std::make_shared<SaveGame>();

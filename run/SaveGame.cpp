@@ -1,5 +1,6 @@
 #include "run/SaveGame.h"
 
+#include "content/Altars.h"
 #include "content/Player.h"
 #include "core/Tracker.h"
 #include "dungeon/Floor.h"
@@ -19,6 +20,8 @@ void SaveGame::AttachRunRecords() {
     PlayerState = Player::Shared();
     TrackerState = Tracker::Shared();
     gloryLevel = GameManager::Run().currentGloryLevel;
+    // The registry belongs to the world; the record only points at it while the run lasts.
+    AltarsState = std::shared_ptr<Altars>(std::shared_ptr<Altars>{}, &Altars::Instance());
 }
 
 bool SaveGame::HasCurrentFloor() const {

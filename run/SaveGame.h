@@ -32,7 +32,7 @@ class SaveGame {
     // Keeps a snapshot of the live floor as the record of the current floor: replaces the stored
     // one, or appends it when the floor is new.
     void StoreCurrentFloor(std::shared_ptr<Floor> snapshot);
-    // Points the record at the current player, tracker and glory level of the run.
+    // Points the record at the current player, tracker, altar registry and glory level.
     void AttachRunRecords();
     // Whether a record of the current floor exists.
     bool HasCurrentFloor() const;

@@ -1,0 +1,88 @@
+#include "content/Altars.h"
+#include "content/Player.h"
+#include "core/Tracker.h"
+#include "core/World.h"
+#include "dungeon/Floor.h"
+#include "engine/Engine.h"
+#include "explore/LevelStateManager.h"
+#include "progress/SaveFiles.h"
+#include "run/GameManager.h"
+#include "run/save/SaveFileStore.h"
+
+namespace vf {
+
+namespace {
+
+engine::Engine& TheEngine() {
+    return World::Current().GetEngine();
+}
+
+save::SaveFileStore SaveFile() {
+    engine::Engine& engine = TheEngine();
+    return {engine.Files(), engine.GetLog(), save::SaveKeys::FromEnvironment(engine.GetLog())};
+}
+
+}  // namespace
+
+std::string GameManager::GetSaveFilePath() {
+    return TheEngine().Files().PathOf(save::SaveFileStore::kFileName).string();
+}
+
+bool GameManager::CanLoadFromFile() {
+    return SaveFiles::CanLoadFromFile();
+}
+
+void GameManager::DeleteSaveFile() {
+    SaveFiles::DeleteSaveFile();
+}
+
+bool GameManager::SaveToFile() {
+    if (Run().isTutorial) {
+        return false;
+    }
+    SaveCurrentGameState();
+    if (!CurrentGameState) {
+        return false;
+    }
+    engine::Log& log = TheEngine().GetLog();
+    std::string error;
+    try {
+        if (SaveFile().Write(*CurrentGameState, &error)) {
+            return true;
+        }
+    } catch (const std::exception& failure) {
+        error = failure.what();
+    }
+    log.Error(error);
+    log.Warning("Error while saving game. Game not saved!");
+    return false;
+}
+
+std::shared_ptr<Floor> GameManager::LoadFromFile() {
+    auto loaded = SaveFile().Load();
+    if (!loaded) {
+        return nullptr;
+    }
+    CurrentGameState = std::move(loaded);
+    return CurrentGameState->Floors[static_cast<std::size_t>(CurrentGameState->CurrentFloor)];
+}
+
+bool GameManager::ContinueRun() {
+    TheEngine().GetLog().Info("Loading save game from file: " + GetSaveFilePath());
+    const auto floor = LoadFromFile();
+    if (!floor) {
+        CurrentGameState.reset();
+        return false;
+    }
+    Player::SetInstance(CurrentGameState->PlayerState);
+    Tracker::SetInstance(CurrentGameState->TrackerState);
+    World::Current().Emplace(std::make_unique<Altars>(std::move(*CurrentGameState->AltarsState)));
+    Run().currentGloryLevel = CurrentGameState->gloryLevel;
+    CurrentGameState->AttachRunRecords();
+    Run().characterClass = CurrentGameState->PlayerState->characterClass;
+    Run().characterAvatar = CurrentGameState->PlayerState->characterAvatar;
+    floor_->level.LoadFromFloorObject(*floor, CurrentGameState->CurrentFloor);
+    return true;
+}
+
+}  // namespace vf
