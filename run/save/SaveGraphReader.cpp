@@ -118,15 +118,23 @@ void SaveGraphReader::ReadGrid(Ref ref, Floor& floor) {
     }
     floor.GridEntries.reserve(grid->elements.size());
     for (const format::Value& cell : grid->elements) {
-        const RecordView entry(graph_, ElementRef(cell, "Floor.GridEntries"), "GridEntry");
-        const std::int32_t type = entry.Int("Type");
-        if (type < 0 || type > static_cast<std::int32_t>(FunctionalType::Altar)) {
-            entry.Fail("Type", "no such cell type " + std::to_string(type));
+        const Ref ref = ElementRef(cell, "Floor.GridEntries");
+        auto [found, added] = cells_.try_emplace(ref.index);
+        if (added) {
+            found->second = ReadGridEntry(ref);
         }
-        floor.GridEntries.push_back(
-            GridEntry{static_cast<FunctionalType>(type), entry.Int("FloorTileCode"),
-                      entry.Int("FurnitureTileCode"), entry.Bool("Explored")});
+        floor.GridEntries.push_back(found->second);
     }
+}
+
+GridEntry SaveGraphReader::ReadGridEntry(Ref ref) {
+    const RecordView entry(graph_, ref, "GridEntry");
+    const std::int32_t type = entry.Int("Type");
+    if (type < 0 || type > static_cast<std::int32_t>(FunctionalType::Altar)) {
+        entry.Fail("Type", "no such cell type " + std::to_string(type));
+    }
+    return GridEntry{static_cast<FunctionalType>(type), entry.Int("FloorTileCode"),
+                     entry.Int("FurnitureTileCode"), entry.Bool("Explored")};
 }
 
 void SaveGraphReader::ReadMaps(const RecordView& view, Floor& floor) {

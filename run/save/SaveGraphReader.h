@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "dungeon/GridEntry.h"
 #include "format/NrbfGraph.h"
 
 namespace vf {
@@ -39,6 +40,7 @@ class SaveGraphReader {
     std::shared_ptr<SaveGame> ReadSaveGame(format::Ref ref);
     std::shared_ptr<Floor> ReadFloor(format::Ref ref);
     void ReadGrid(format::Ref ref, Floor& floor);
+    GridEntry ReadGridEntry(format::Ref ref);
     void ReadMaps(const class RecordView& view, Floor& floor);
     std::shared_ptr<Encounter> ReadEncounter(format::Ref ref);
     std::shared_ptr<EncounterSet> ReadGroup(format::Ref ref);
@@ -69,6 +71,8 @@ class SaveGraphReader {
 
     const format::Graph& graph_;
     std::unordered_map<std::size_t, std::shared_ptr<void>> made_;
+    // Cells read so far, by object; equal cells are written once.
+    std::unordered_map<std::size_t, GridEntry> cells_;
     // The library cards of a fresh deck, whose rules the saved cards refer to by card name.
     std::vector<std::shared_ptr<PlayerCard>> routines_;
 };

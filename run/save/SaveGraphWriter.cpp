@@ -130,19 +130,27 @@ Value SaveGraphWriter::WriteFloor(const Floor* floor) {
     return ref;
 }
 
+// Cells are plain values and most are alike, so equal cells are written once and referred to
+// wherever they occur again: a floor of 1,764 cells holds a few dozen distinct ones.
 Ref SaveGraphWriter::WriteGrid(const Floor& floor) {
     const std::int32_t side = 2 * floor.MaxBound;
     format::BinaryArray grid{
         format::BinaryArrayType::Rectangular, {side, side}, {}, ClassType("GridEntry"), {}};
     grid.elements.reserve(floor.GridEntries.size());
     for (const GridEntry& entry : floor.GridEntries) {
-        grid.elements.push_back(
-            graph_.Add(ClassRecord{ClassName("GridEntry"),
-                                   kLibrary,
-                                   {IntMember("Type", static_cast<std::int32_t>(entry.Type)),
-                                    IntMember("FloorTileCode", entry.FloorTileCode),
-                                    IntMember("FurnitureTileCode", entry.FurnitureTileCode),
-                                    BoolMember("Explored", entry.Explored)}}));
+        const auto key =
+            std::tuple(entry.Type, entry.FloorTileCode, entry.FurnitureTileCode, entry.Explored);
+        auto [found, added] = cells_.try_emplace(key);
+        if (added) {
+            found->second =
+                graph_.Add(ClassRecord{ClassName("GridEntry"),
+                                       kLibrary,
+                                       {IntMember("Type", static_cast<std::int32_t>(entry.Type)),
+                                        IntMember("FloorTileCode", entry.FloorTileCode),
+                                        IntMember("FurnitureTileCode", entry.FurnitureTileCode),
+                                        BoolMember("Explored", entry.Explored)}});
+        }
+        grid.elements.push_back(found->second);
     }
     if (grid.elements.size() != static_cast<std::size_t>(side) * side) {
         grid.lengths = {static_cast<std::int32_t>(grid.elements.size())};

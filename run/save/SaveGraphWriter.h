@@ -1,7 +1,10 @@
 #pragma once
+#include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
+#include "dungeon/FunctionalType.h"
 #include "format/NrbfGraph.h"
 
 namespace engine {
@@ -69,6 +72,8 @@ class SaveGraphWriter {
 
     format::Graph graph_;
     std::unordered_map<const void*, format::Ref> written_;
+    // Each distinct cell written so far.
+    std::map<std::tuple<FunctionalType, int, int, bool>, format::Ref> cells_;
 };
 
 template <class List, class Fn>
