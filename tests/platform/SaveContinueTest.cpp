@@ -67,10 +67,26 @@ class SaveContinueTest : public ::testing::Test {
         command["cmd"] = "run";
         ASSERT_TRUE(game->Ask(command).value("ok", false));
     }
-    // The title screen's Play, as a player taps it.
-    void TapPlay() {
+    // Taps a shown entity and lets the menu's slides and loads finish.
+    void Tap(const std::string& entity) {
+        const auto answer = game->Ask({{"cmd", "tap"}, {"entity", entity}});
+        ASSERT_FALSE(answer.contains("error")) << entity << ": " << answer.dump();
+        Advance(0.6);
+    }
+    bool Shown(const std::string& entity) {
+        for (const auto& e : State()["entities"]) {
+            if (e["name"] == entity) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // The main menu's Play and then Continue, as a player taps them.
+    void TapContinue() {
+        Advance(0.5);
         ASSERT_EQ(State()["scene"], "NewMenu");
-        game->Ask({{"cmd", "tap"}, {"entity", "PlayButton"}});
+        Tap("PlayButton");
+        Tap("ContinueButton");
         Advance(0.5);
         ASSERT_EQ(State()["scene"], "Floor");
     }
@@ -122,7 +138,7 @@ TEST_F(SaveContinueTest, ClosedDuringABattleTheRunContinuesWithTheGroupBesideThe
 
     NewSession(99);
     EXPECT_TRUE(GameManager::CanLoadFromFile());
-    TapPlay();
+    TapContinue();
     EXPECT_EQ(game->Count(engine::LogLevel::Info, "Loading save game from file: " + SavePath()), 1);
     const Json after = State()["floor"];
     EXPECT_EQ(after["index"], before["index"]);
@@ -154,7 +170,7 @@ TEST_F(SaveContinueTest, AVisitedFloorBelowComesFromTheFileNotTheGenerator) {
     ASSERT_TRUE(run->SaveToFile());
 
     NewSession(6);
-    TapPlay();
+    TapContinue();
     run = GameManager::Instance();
     EXPECT_EQ(run->CurrentGameState->CurrentFloor, 1);
     EXPECT_EQ(vf::Player::GetInstance().gold, 41);
@@ -184,7 +200,13 @@ TEST_F(SaveContinueTest, AnEndedRunCannotBeContinued) {
     GameManager::DeleteSaveFile();  // nothing there: nothing happens
 
     NewSession(6);
-    TapPlay();
+    Advance(0.5);
+    Tap("PlayButton");
+    EXPECT_FALSE(Shown("ContinueButton")) << "nothing to continue";
+    // Asked to continue all the same, the floor scene starts a new run.
+    GameManager::Run().AttemptLoad = true;
+    game->session.GetEngine().Scenes().Load("Floor");
+    Advance(0.5);
     EXPECT_EQ(game->Count(engine::LogLevel::Info, "No save game file found"), 1);
     EXPECT_EQ(State()["floor"]["index"], 0);
 }
@@ -199,7 +221,7 @@ TEST_F(SaveContinueTest, AnUnreadableSaveStartsTheBackupOrElseANewRun) {
     std::ofstream(SavePath(), std::ios::trunc) << "not a save";
 
     NewSession(6);
-    TapPlay();
+    TapContinue();
     EXPECT_EQ(game->Count(engine::LogLevel::Error, "The saved run could not be read"), 1);
     EXPECT_EQ(vf::Player::GetInstance().gold, 77) << "the backup is offered";
     EXPECT_TRUE(std::filesystem::exists(SavePath() + ".unreadable-1"));
@@ -207,7 +229,7 @@ TEST_F(SaveContinueTest, AnUnreadableSaveStartsTheBackupOrElseANewRun) {
     std::ofstream(SavePath(), std::ios::trunc) << "";
     std::ofstream(SavePath() + ".bak", std::ios::trunc) << "broken too";
     NewSession(7);
-    TapPlay();
+    TapContinue();
     EXPECT_EQ(game->Count(engine::LogLevel::Error, "could not be read"), 2);
     EXPECT_TRUE(State()["floor"]["map"].is_array()) << "a new run, never an empty scene";
     EXPECT_EQ(vf::Player::GetInstance().gold, 0);

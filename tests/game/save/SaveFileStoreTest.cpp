@@ -12,6 +12,7 @@
 
 #include "content/Player.h"
 #include "dungeon/Floor.h"
+#include "progress/SaveFiles.h"
 #include "run/SaveGame.h"
 #include "run/save/SaveCodec.h"
 #include "support/TestWorld.h"
@@ -71,7 +72,7 @@ TEST_F(SaveFileStoreTest, EachWriteKeepsThePreviousSaveAsTheBackup) {
     EXPECT_EQ(GoldIn(SaveFileStore::kFileName), 3);
     EXPECT_EQ(GoldIn(SaveFileStore::kBackupName), 2);
     EXPECT_EQ(store.Load()->PlayerState->gold, 3);
-    store.Delete();
+    vf::SaveFiles::DeleteSaveFile();
     EXPECT_FALSE(store.Exists());
     EXPECT_FALSE(fs::exists(PathOf(SaveFileStore::kBackupName)));
     EXPECT_EQ(store.Load(), nullptr);
