@@ -16,6 +16,8 @@ namespace {
 
 // The largest floor a record may describe; a real floor is 21.
 constexpr std::int32_t kMaxBound = 4096;
+// How deeply groups and cards may lead to further groups and cards; a real run needs three.
+constexpr int kMaxNesting = 64;
 
 const std::string& TextOf(const format::Value& value, const char* where) {
     const auto* text = std::get_if<std::string>(&value);
@@ -26,6 +28,14 @@ const std::string& TextOf(const format::Value& value, const char* where) {
 }
 
 }  // namespace
+
+SaveGraphReader::Nesting::Nesting(int& depth) : depth_(depth) {
+    if (++depth_ > kMaxNesting) {
+        --depth_;
+        throw format::FormatError("records nest more than " + std::to_string(kMaxNesting) +
+                                  " deep");
+    }
+}
 
 std::shared_ptr<SaveGame> SaveGraphReader::Read(const format::Graph& graph) {
     SaveGraphReader reader(graph);
@@ -168,6 +178,7 @@ std::shared_ptr<Encounter> SaveGraphReader::ReadEncounter(Ref ref) {
     if (auto done = Made<Encounter>(ref)) {
         return done;
     }
+    const Nesting nesting(depth_);
     auto encounter = std::make_shared<Encounter>(view.Text("EnemyName"),
                                                  ReadGridPos(view.Required("OrigLocation")));
     Remember(ref, encounter);

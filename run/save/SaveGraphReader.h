@@ -69,7 +69,21 @@ class SaveGraphReader {
     template <class T>
     void Remember(format::Ref ref, const std::shared_ptr<T>& record);
 
+    // Counts how deeply records that refer to records of their own kind are being read, so a
+    // forged chain of them fails instead of exhausting the stack.
+    class Nesting {
+      public:
+        explicit Nesting(int& depth);
+        ~Nesting() { --depth_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+      private:
+        int& depth_;
+    };
+
     const format::Graph& graph_;
+    int depth_ = 0;
     std::unordered_map<std::size_t, std::shared_ptr<void>> made_;
     // Cells read so far, by object; equal cells are written once.
     std::unordered_map<std::size_t, GridEntry> cells_;

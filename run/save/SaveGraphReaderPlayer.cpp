@@ -104,6 +104,7 @@ std::shared_ptr<PlayerCard> SaveGraphReader::ReadCard(Ref ref) {
     if (auto done = Made<PlayerCard>(ref)) {
         return done;
     }
+    const Nesting nesting(depth_);
     std::shared_ptr<PlayerAction> action;
     if (auto saved = view.Object("action")) {
         action = ReadAction(*saved);

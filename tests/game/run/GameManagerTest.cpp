@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "content/Altars.h"
 #include "content/Player.h"
 #include "core/Tracker.h"
 #include "support/TestWorld.h"
@@ -81,6 +82,7 @@ TEST_F(GameManagerTest, SaveRecordReplacesOrAppendsTheCurrentFloor) {
     save.AttachRunRecords();
     EXPECT_EQ(save.PlayerState.get(), &vf::Player::GetInstance());
     EXPECT_EQ(save.TrackerState.get(), &vf::Tracker::GetInstance());
+    EXPECT_EQ(save.AltarsState.get(), &vf::Altars::Instance());
     EXPECT_EQ(save.gloryLevel, GloryLevel::Final);
 }
 

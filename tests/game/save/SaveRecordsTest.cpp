@@ -1,6 +1,7 @@
 // The run record through the save file's graph and cipher and back.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <set>
 
@@ -231,6 +232,31 @@ TEST_F(SaveRecordsTest, ARecordThatDoesNotFitIsRefusedByName) {
         EXPECT_NE(std::string(error.what()).find("Altar.execute"), std::string::npos)
             << error.what();
     }
+}
+
+// A forged chain of cards, each leaving the next behind, fails instead of exhausting the stack.
+TEST_F(SaveRecordsTest, AForgedChainOfCardsIsRefused) {
+    auto graph = vf::save::SaveGraphWriter::Write(*save);
+    std::optional<format::Ref> first;
+    for (std::size_t i = 0; i < graph.Size() && !first; ++i) {
+        const auto* record = std::get_if<format::ClassRecord>(&graph.At({i}));
+        if (record && record->name == "Vellumfall.PlayerCard") {
+            first = format::Ref{i};
+        }
+    }
+    ASSERT_TRUE(first);
+    const auto card = std::get<format::ClassRecord>(graph.At(*first));
+    format::Ref link = *first;
+    for (int i = 0; i < 100'000; ++i) {
+        const format::Ref next = graph.Add(card);
+        for (auto& member : std::get<format::ClassRecord>(graph.At(link)).members) {
+            if (member.name == "leavesBehindCard") {
+                member.value = next;
+            }
+        }
+        link = next;
+    }
+    EXPECT_THROW(vf::save::SaveGraphReader::Read(graph), format::FormatError);
 }
 
 std::vector<std::uint8_t> RandomBytes(std::size_t count) {
