@@ -74,15 +74,26 @@ bool GameManager::ContinueRun() {
         CurrentGameState.reset();
         return false;
     }
-    Player::SetInstance(CurrentGameState->PlayerState);
-    Tracker::SetInstance(CurrentGameState->TrackerState);
-    World::Current().Emplace(std::make_unique<Altars>(std::move(*CurrentGameState->AltarsState)));
-    Run().currentGloryLevel = CurrentGameState->gloryLevel;
-    CurrentGameState->AttachRunRecords();
-    Run().characterClass = CurrentGameState->PlayerState->characterClass;
-    Run().characterAvatar = CurrentGameState->PlayerState->characterAvatar;
-    floor_->level.LoadFromFloorObject(*floor, CurrentGameState->CurrentFloor);
-    return true;
+    try {
+        Player::SetInstance(CurrentGameState->PlayerState);
+        Tracker::SetInstance(CurrentGameState->TrackerState);
+        World::Current().Emplace(
+            std::make_unique<Altars>(std::move(*CurrentGameState->AltarsState)));
+        Run().currentGloryLevel = CurrentGameState->gloryLevel;
+        CurrentGameState->AttachRunRecords();
+        Run().characterClass = CurrentGameState->PlayerState->characterClass;
+        Run().characterAvatar = CurrentGameState->PlayerState->characterAvatar;
+        floor_->level.LoadFromFloorObject(*floor, CurrentGameState->CurrentFloor);
+        return true;
+    } catch (const std::exception& error) {
+        // The scene never stays empty: the caller starts a new run instead.
+        TheEngine().GetLog().Error(std::string("The saved run could not be restored: ") +
+                                   error.what());
+        Clear();
+        Player::ResetInstance();
+        CurrentGameState.reset();
+        return false;
+    }
 }
 
 }  // namespace vf
