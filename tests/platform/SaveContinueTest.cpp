@@ -74,7 +74,8 @@ class SaveContinueTest : public ::testing::Test {
         Advance(0.6);
     }
     bool Shown(const std::string& entity) {
-        for (const auto& e : State()["entities"]) {
+        const Json state = State();
+        for (const auto& e : state["entities"]) {
             if (e["name"] == entity) {
                 return true;
             }
