@@ -10,6 +10,7 @@
 #include "floor/LevelController.h"
 #include "floor/PlayerCharacterController.h"
 #include "interact/dialogs/FloorDialogs.h"
+#include "online/Config.h"
 #include "run/FloorScreen.h"
 #include "run/GameManager.h"
 
@@ -57,6 +58,7 @@ void FloorScene::Start() {
     manager.AttachFloor(host_.get());
     battle_->onPlayerDeath = [this] { GetEngine().Scenes().LoadInBackground("YouDied"); };
     hero_->onRunWon = [this] { GetEngine().Scenes().LoadInBackground("YouWon"); };
+    manager.onNewRun = [] { Config::GenerateNewRunID(); };
     manager.StartRun();
     hero_->Start();
     levelLabel_->Refresh();

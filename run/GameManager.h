@@ -74,6 +74,8 @@ class GameManager : public RunRules {
     // Reads the saved run into CurrentGameState and returns the record of its current floor;
     // null (logged) when no saved run reads.
     std::shared_ptr<Floor> LoadFromFile();
+    // Raised as a new run begins, before its first floor: the run gets a new identifier.
+    std::function<void()> onNewRun;
     // Raised on arriving at the fourth floor, where the rating dialog may ask.
     std::function<void()> onRatingFloorReached;
 

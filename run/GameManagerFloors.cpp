@@ -58,6 +58,9 @@ void GameManager::StartRun() {
     }
     try {
         TheLog().Info("No save game file found. Generating a new level");
+        if (onNewRun) {
+            onNewRun();
+        }
         CurrentGameState = std::make_shared<SaveGame>();
         CurrentGameState->CurrentFloor = 0;
         GenerateCurrentFloor();
