@@ -21,7 +21,9 @@ void AttachFloorSettings(FloorScene& floor) {
         if (manager == nullptr) {
             throw std::runtime_error("no run to save");
         }
-        manager->SaveToFile();
+        if (!manager->SaveToFile()) {
+            throw std::runtime_error("Error while saving game. Game not saved!");
+        }
     };
     host.exitToMenu = [&floor] { floor.GetEngine().Scenes().LoadInBackground("NewMenu"); };
     host.onClosed = [] { PlayerCharacterController::SwitchBack(); };
