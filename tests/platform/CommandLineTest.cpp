@@ -96,9 +96,8 @@ TEST_F(Programs, TheDriverSaysWhenItSetsThePreferencesAside) {
 
 TEST_F(Programs, TheWindowRefusesZeroFramesAndRunsEveryDriverCommand) {
     const fs::path window = fs::read_symlink("/proc/self/exe").parent_path() / "vellumfall";
-    if (!fs::exists(window)) {
-        GTEST_SKIP() << "the window is not built";
-    }
+    // The suite is built only beside the window, so a missing window is a broken build.
+    ASSERT_TRUE(fs::exists(window)) << window;
     const auto zero = Run("vellumfall", "--frames 0 " + DataDir());
     EXPECT_NE(zero.status, 0);
     EXPECT_NE(zero.err.find("--frames: \"0\" is not a whole number from 1 to 216000"),

@@ -50,7 +50,8 @@ class ScoreStoreTest : public ::testing::Test {
         if (!store) {
             std::string whyNot;
             PostgresBackend::Cluster(whyNot);
-            GTEST_SKIP() << "PostgreSQL could not start, so its store is not tested: " << whyNot;
+            // The set-up installs PostgreSQL, so a cluster that cannot start is a failure.
+            FAIL() << "PostgreSQL could not start, so its store cannot be tested: " << whyNot;
         }
     }
 
