@@ -5,48 +5,9 @@
 #include <fmt/format.h>
 
 #include "format/FormatError.h"
+#include "format/Utf8.h"
 
 namespace format {
-
-namespace {
-
-bool IsContinuation(std::uint8_t byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-// Length of the UTF-8 sequence starting with this byte, or 0 when it cannot start one.
-int SequenceLength(std::uint8_t lead) {
-    if (lead < 0x80) {
-        return 1;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        return 2;
-    }
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        return 3;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        return 4;
-    }
-    return 0;
-}
-
-// Decodes one sequence whose length and continuation bytes were checked; 0xFFFFFFFF when the
-// code is overlong, a surrogate or beyond Unicode.
-char32_t Decode(const std::uint8_t* at, int length) {
-    static constexpr std::uint8_t kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    char32_t code = at[0] & kLeadMask[length];
-    for (int i = 1; i < length; ++i) {
-        code = (code << 6) | (at[i] & 0x3F);
-    }
-    if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        return 0xFFFFFFFF;
-    }
-    return code;
-}
-
-}  // namespace
 
 std::size_t MinimumSize(PrimitiveType type) {
     switch (type) {
@@ -110,39 +71,27 @@ std::string ByteReader::String() {
     if (length > Remaining()) {
         Fail(fmt::format("string of {} bytes but {} are left", length, Remaining()));
     }
-    const std::uint8_t* begin = bytes_.data() + offset_;
-    for (std::uint32_t i = 0; i < length;) {
-        const int step = SequenceLength(begin[i]);
-        bool ok = step > 0 && i + step <= length;
-        for (int k = 1; ok && k < step; ++k) {
-            ok = IsContinuation(begin[i + k]);
-        }
-        if (!ok || (step > 1 && Decode(begin + i, step) == 0xFFFFFFFF)) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes_.data() + offset_), length);
+    for (std::size_t i = 0; i < text.size();) {
+        const auto character = DecodeUtf8(text.substr(i));
+        if (!character) {
             offset_ += i;
             Fail("string is not valid UTF-8");
         }
-        i += step;
+        i += character->length;
     }
     offset_ += length;
-    return std::string(reinterpret_cast<const char*>(begin), length);
+    return std::string(text);
 }
 
 char32_t ByteReader::Utf8() {
-    const int length = SequenceLength(bytes_[offset_]);
-    if (length == 0 || Remaining() < static_cast<std::size_t>(length)) {
+    const auto character = DecodeUtf8(
+        std::string_view(reinterpret_cast<const char*>(bytes_.data() + offset_), Remaining()));
+    if (!character) {
         Fail("character is not valid UTF-8");
     }
-    for (int k = 1; k < length; ++k) {
-        if (!IsContinuation(bytes_[offset_ + k])) {
-            Fail("character is not valid UTF-8");
-        }
-    }
-    const char32_t code = Decode(bytes_.data() + offset_, length);
-    if (code == 0xFFFFFFFF) {
-        Fail("character is not valid UTF-8");
-    }
-    offset_ += length;
-    return code;
+    offset_ += character->length;
+    return character->code;
 }
 
 Primitive ByteReader::PrimitiveValue(PrimitiveType type) {

@@ -28,6 +28,27 @@ std::optional<std::string> FetchedBody(const engine::HttpResponse& response) {
     return response.body;
 }
 
+// Fetches a list, waiting a frame at a time, and hands it over parsed (nothing on failure).
+template <class Data>
+engine::Routine FetchList(engine::HttpRequest request,
+                          std::optional<Data> (*parse)(const std::string&),
+                          std::function<void(const std::optional<Data>&)> done) {
+    const WebCall call(Http(), std::move(request));
+    while (!call.Done()) {
+        co_await engine::NextFrame{};
+    }
+    const auto body = FetchedBody(call.Response());
+    if (!body) {
+        done(std::nullopt);
+        co_return;
+    }
+    auto data = parse(*body);
+    if (!data) {
+        TheLog().Error("Error getting scores! The answer is not a score list: " + *body);
+    }
+    done(data);
+}
+
 }  // namespace
 
 engine::Routine SubmitScore(ScoreSubmission s) {
@@ -57,38 +78,13 @@ engine::Routine SubmitScore(ScoreSubmission s) {
 
 engine::Routine FetchScores(int characterClass,
                             std::function<void(const std::optional<ScoreDataV2>&)> done) {
-    const WebCall call(Http(), WebCall::Get(std::string(HighScoresPath) +
-                                            "?characterClass=" + std::to_string(characterClass)));
-    while (!call.Done()) {
-        co_await engine::NextFrame{};
-    }
-    const auto body = FetchedBody(call.Response());
-    if (!body) {
-        done(std::nullopt);
-        co_return;
-    }
-    auto data = ParseScoreDataV2(*body);
-    if (!data) {
-        TheLog().Error("Error getting scores! The answer is not a score list: " + *body);
-    }
-    done(data);
+    return FetchList(WebCall::Get(std::string(HighScoresPath) +
+                                  "?characterClass=" + std::to_string(characterClass)),
+                     ParseScoreDataV2, std::move(done));
 }
 
 engine::Routine FetchAllScores(std::function<void(const std::optional<ScoreData>&)> done) {
-    const WebCall call(Http(), WebCall::Get(HighScoresPath));
-    while (!call.Done()) {
-        co_await engine::NextFrame{};
-    }
-    const auto body = FetchedBody(call.Response());
-    if (!body) {
-        done(std::nullopt);
-        co_return;
-    }
-    auto data = ParseScoreData(*body);
-    if (!data) {
-        TheLog().Error("Error getting scores! The answer is not a score list: " + *body);
-    }
-    done(data);
+    return FetchList(WebCall::Get(HighScoresPath), ParseScoreData, std::move(done));
 }
 
 }  // namespace vf
