@@ -1,5 +1,4 @@
 #include "audio/NoiseMaker.h"
-#include "dungeon/FloorGridPainter.h"
 #include "dungeon/FurnitureTileTypes.h"
 #include "dungeon/TileCatalogue.h"
 #include "engine/Engine.h"
@@ -19,7 +18,7 @@ constexpr int kMarkerDrawOrder = 25;
 
 void LevelStateManager::SetType(GridPos cell, FunctionalType type) {
     grid_.SetType(cell, type);
-    FloorGridPainter::Paint(grid_, layers_);
+    PaintChanges();
 }
 
 void LevelStateManager::RemoveEncounter(GridPos cell) {

@@ -87,7 +87,9 @@ void MonsterTurn::WakeNearbyMonsters(GridPos heroCell) {
     // Collected first: waking changes states, not cells, but the hooks may reach far.
     std::vector<Mover> sleeping;
     level_.Encounters().ForEach([&](GridPos cell, const std::shared_ptr<Encounter>& monster) {
-        sleeping.push_back({cell, monster});
+        if (monster->State == MonsterState::Sleeping) {
+            sleeping.push_back({cell, monster});
+        }
     });
     LightingManager* lighting = LightingManager::Instance();
     for (const Mover& mover : sleeping) {

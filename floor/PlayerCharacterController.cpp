@@ -209,17 +209,8 @@ engine::Routine PlayerCharacterController::Walk() {
         remainingPath.pop_front();
         co_await ActOn(cell, goOn);
     }
-    co_await EndWalk();
-}
-
-engine::Routine PlayerCharacterController::EndWalk() {
-    characterMoving = false;
-    scene_.StartRoutine(engine::After(kCrosshairLinger, [this] {
-        if (!characterMoving) {
-            level_.RemoveCurrentCrosshair();
-        }
-    }));
-    co_return;
+    // The end of a walk is the same as being stopped: the crosshair lingers a moment.
+    StopCharacterMoving();
 }
 
 engine::Routine PlayerCharacterController::ActOn(GridPos cell, bool& goOn) {
@@ -446,7 +437,7 @@ void PlayerCharacterController::SwitchBack() {
 }
 
 void PlayerCharacterController::RecentreSoon() {
-    scene_.StartRoutine(engine::After(kRecentreDelay, [this] { CenterCamera(); }));
+    camera_.CenterOnHeroAfter(kRecentreDelay);
 }
 
 void PlayerCharacterController::UpdateAvatar() {
@@ -471,9 +462,7 @@ void PlayerCharacterController::moveCharacterToInitialLocation() {
 }
 
 void PlayerCharacterController::CenterCamera() {
-    if (hero_ != nullptr) {
-        camera_.SetPosition(hero_->position);
-    }
+    camera_.CenterOnHero();
 }
 
 void PlayerCharacterController::ShowLevelUpDialog(bool energyIncreased) {

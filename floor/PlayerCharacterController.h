@@ -120,7 +120,6 @@ class PlayerCharacterController {
     engine::Routine BreakingRoutine(GridPos cell);
     engine::Routine ChestRoutine(GridPos cell);
     engine::Routine BattleTransition();
-    engine::Routine EndWalk();
     void WinRun();
     void StartBattleWith(GridPos monsterCell);
     void RecentreSoon();

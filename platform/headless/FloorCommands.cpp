@@ -40,29 +40,15 @@ const char* StateName(MonsterState state) {
     return "Sleeping";
 }
 
-// One character per cell, top row first, like the floor printer's: the rules' types only.
-Json FunctionalRows(const LevelStateManager& level) {
+// One character per stored cell, top row first, x from the left edge.
+template <class CharOf>
+Json Rows(CharOf&& charOf) {
     Json rows = Json::array();
     const int bound = LevelStateManager::MaxBound;
     for (int y = bound - 1; y >= -bound; --y) {
         std::string row;
         for (int x = -bound; x < bound; ++x) {
-            row += FloorText::Symbol(static_cast<int>(level.Grid().Type({x, y})));
-        }
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
-// Rows of '1' where the test holds and '0' elsewhere, top row first.
-template <class Test>
-Json BitRows(Test&& test) {
-    Json rows = Json::array();
-    const int bound = LevelStateManager::MaxBound;
-    for (int y = bound - 1; y >= -bound; --y) {
-        std::string row;
-        for (int x = -bound; x < bound; ++x) {
-            row += test(GridPos{x, y}) ? '1' : '0';
+            row += charOf(GridPos{x, y});
         }
         rows.push_back(std::move(row));
     }
@@ -103,7 +89,10 @@ Json FloorSection(engine::Engine& engine) {
     state["index"] = run.CurrentFloor;
     state["floorCount"] = run.Floors.size();
     state["seed"] = level.seed;
-    state["map"] = FunctionalRows(level);
+    const FloorGrid& grid = level.Grid();
+    // The rules' types as the floor printer draws them.
+    state["map"] =
+        Rows([&grid](GridPos c) { return FloorText::Symbol(static_cast<int>(grid.Type(c))); });
     state["hero"] = CellJson(level.heroCell);
     state["crosshair"] = level.Crosshair() ? CellJson(*level.Crosshair()) : Json(nullptr);
     state["encounters"] = Encounters(level);
@@ -135,9 +124,8 @@ Json FloorSection(engine::Engine& engine) {
     state["altar"] = level.altar() ? Json{{"name", level.altar()->altarName},
                                           {"cell", CellJson({level.altar()->x, level.altar()->y})}}
                                    : Json(nullptr);
-    const FloorGrid& grid = level.Grid();
-    state["explored"] = BitRows([&grid](GridPos c) { return !grid.HasFog(c); });
-    state["dimmed"] = BitRows([&grid](GridPos c) { return grid.IsDimmed(c); });
+    state["explored"] = Rows([&grid](GridPos c) { return grid.HasFog(c) ? '0' : '1'; });
+    state["dimmed"] = Rows([&grid](GridPos c) { return grid.IsDimmed(c) ? '1' : '0'; });
 
     FloorScreen& screen = floor->Screen();
     state["floorText"] = screen.floorText.text;
