@@ -67,6 +67,7 @@ void LevelStateManager::MoveEncounter(const Encounter& monster, GridPos from, Gr
     if (keep->encounterSet && keep->encounterSet->Remove(from)) {
         keep->encounterSet->Set(to, keep);
     }
+    ShowFiguresInSight();
 }
 
 void LevelStateManager::SlideFigure(engine::Entity& figure, GridPos cell) {

@@ -68,6 +68,25 @@ void LevelStateManager::Clear() {
 
 void LevelStateManager::PaintChanges() {
     FloorGridPainter::Paint(grid_, layers_);
+    ShowFiguresInSight();
+}
+
+void LevelStateManager::ShowFiguresInSight() {
+    // The figures stand in front of the fog, so the fog cannot hide them: monsters show only
+    // where the hero sees now, the shopkeeper and the altar once their cell is explored.
+    encounters_->ForEach([this](GridPos cell, const std::shared_ptr<Encounter>& monster) {
+        if (engine::Entity* figure = monster->FloorObject.Get()) {
+            figure->visible = !grid_.IsDimmed(cell);
+        }
+    });
+    if (engine::Entity* keeper = shopkeeper_.Get()) {
+        keeper->visible = !grid_.HasFog(shopkeeperCell_);
+    }
+    if (altar_) {
+        if (engine::Entity* figure = altar_->obj.Get()) {
+            figure->visible = !grid_.HasFog({altar_->x, altar_->y});
+        }
+    }
 }
 
 std::optional<Floor> LevelStateManager::SaveToFloorObject() {
@@ -105,6 +124,7 @@ void LevelStateManager::Load(const Floor& floor, int floorIndex, Facing facing) 
             DrawFigure(cell, *encounter);
         }
     });
+    ShowFiguresInSight();
 }
 
 void LevelStateManager::RedrawCell(GridPos cell, const GridEntry& entry, int floorIndex) {
@@ -168,6 +188,7 @@ void LevelStateManager::DrawFigure(GridPos cell, Encounter& encounter) {
 void LevelStateManager::PlaceShopkeeper(GridPos cell) {
     DestroyFigure(shopkeeper_);
     shopkeeper_ = MakeFigure("Shopkeeper", ShopkeeperArt, cell).Handle();
+    shopkeeperCell_ = cell;
 }
 
 void LevelStateManager::InstantiateAltar(std::shared_ptr<Altar> altar) {

@@ -48,6 +48,8 @@ class LevelStateManager : public FloorState {
     void SpawnEncounterSprite(GridPos cell, Encounter& encounter);
     // Repaints the layers from what the rules changed on the grid since the last paint.
     void PaintChanges();
+    // Shows each figure only where the hero may see it.
+    void ShowFiguresInSight();
     // Draws the shopkeeper at a cell.
     void PlaceShopkeeper(GridPos cell);
     // Makes this the floor's altar and draws it when it has art.
@@ -110,6 +112,7 @@ class LevelStateManager : public FloorState {
     engine::Scene& scene_;
     FloorLayers layers_;
     engine::EntityHandle shopkeeper_;
+    GridPos shopkeeperCell_;
     // The floor index whose art is drawn (door styles, tile set).
     int floorIndex_ = 0;
     std::optional<GridPos> crosshair_;

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "core/World.h"
-#include "dungeon/FloorGridPainter.h"
 #include "dungeon/LineDrawingAlgorithm.h"
 #include "explore/LevelStateManager.h"
 
@@ -243,7 +242,7 @@ bool LightingManager::hasFogOfWar(GridPos cell) const {
 }
 
 void LightingManager::Paint() {
-    FloorGridPainter::Paint(level_.Grid(), level_.Layers());
+    level_.PaintChanges();
 }
 
 }  // namespace vf

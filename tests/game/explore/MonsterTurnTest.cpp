@@ -187,3 +187,27 @@ TEST_F(MonsterTurnTest, AMoveTurnsTheFigureTowardsItsStep) {
 
 }  // namespace
 }  // namespace vf
+
+namespace vf {
+namespace {
+
+// Figures stand in front of the fog: a monster's figure must hide while its cell is out of the
+// hero's sight, or the fog would show every sleeper on the floor.
+TEST_F(MonsterTurnTest, AMonsterIsDrawnOnlyWhileTheHeroCanSeeItsCell) {
+    Group({{"Rat", {16, -16}}});
+    level.SpawnEncounterSprite({16, -16}, *At({16, -16}));
+    const engine::Entity* figure = level.FigureOf(*At({16, -16}));
+    lighting.Clear();
+    EXPECT_FALSE(figure->visible) << "nothing is in sight before the hero looks";
+    lighting.UpdateLighting(kHero);
+    EXPECT_TRUE(figure->visible);
+    // Walled off from the hero, it goes out of sight with the next look.
+    for (int y = -17; y <= -1; ++y) {
+        grid().SetType({12, y}, FunctionalType::Wall);
+    }
+    lighting.UpdateLighting(kHero);
+    EXPECT_FALSE(figure->visible);
+}
+
+}  // namespace
+}  // namespace vf
