@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/World.h"
 #include "core/StoredPreferences.h"
+#include "core/World.h"
 
 namespace vf {
 

@@ -1,8 +1,8 @@
 #include "progress/GloryTracker.h"
 
+#include "core/StoredPreferences.h"
 #include "core/World.h"
 #include "progress/Achievements.h"
-#include "core/StoredPreferences.h"
 
 namespace vf {
 

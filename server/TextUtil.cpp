@@ -1,6 +1,5 @@
 #include "server/TextUtil.h"
 
-
 #include "format/Utf8.h"
 
 namespace vf::server {
