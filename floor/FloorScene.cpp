@@ -52,6 +52,10 @@ void FloorScene::SetSettingsMenu(std::unique_ptr<FloorMenu> menu) {
     hero_->settingsMenu = settings_.get();
 }
 
+void FloorScene::SetRatingRequest(std::unique_ptr<FloorMenu> request) {
+    rating_ = std::move(request);
+}
+
 void FloorScene::Start() {
     // Each load of the floor scene has a run controller of its own.
     auto& manager = World::Current().Emplace(std::make_unique<GameManager>());
@@ -59,6 +63,13 @@ void FloorScene::Start() {
     battle_->onPlayerDeath = [this] { GetEngine().Scenes().LoadInBackground("YouDied"); };
     hero_->onRunWon = [this] { GetEngine().Scenes().LoadInBackground("YouWon"); };
     manager.onNewRun = [] { Config::GenerateNewRunID(); };
+    manager.onRatingFloorReached = [this] {
+        if (rating_ != nullptr) {
+            rating_->Show();
+            // Exploration waits while the request is open.
+            hero_->isMenuShowing = hero_->isMenuShowing || rating_->IsShowing();
+        }
+    };
     manager.StartRun();
     hero_->Start();
     levelLabel_->Refresh();

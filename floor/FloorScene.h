@@ -38,6 +38,9 @@ class FloorScene final : public engine::Scene {
     // Gives the floor its settings menu, which the settings icon opens.
     void SetSettingsMenu(std::unique_ptr<FloorMenu> menu);
     FloorMenu* SettingsMenu() const { return settings_.get(); }
+    // Gives the floor the request to rate the game, asked on arrival on the fourth floor.
+    void SetRatingRequest(std::unique_ptr<FloorMenu> request);
+    FloorMenu* RatingRequest() const { return rating_.get(); }
 
   private:
     std::unique_ptr<FloorScreen> screen_;
@@ -50,6 +53,7 @@ class FloorScene final : public engine::Scene {
     std::unique_ptr<LevelController> levelLabel_;
     std::unique_ptr<FloorHost> host_;
     std::unique_ptr<FloorMenu> settings_;
+    std::unique_ptr<FloorMenu> rating_;
 };
 
 }  // namespace vf

@@ -5,6 +5,7 @@
 #include "ui/AddScene.h"
 #include "ui/CharacterSelector.h"
 #include "ui/EndOfRunScenes.h"
+#include "ui/FloorRatingRequest.h"
 #include "ui/FloorSettings.h"
 #include "ui/MainMenuManager.h"
 #include "ui/PastRunsManager.h"
@@ -17,6 +18,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     scenes.Register(FloorScene::SceneName, [](engine::Engine& engine) {
         auto floor = std::make_unique<FloorScene>(engine);
         AttachFloorSettings(*floor);
+        AttachFloorRatingRequest(*floor);
         return floor;
     });
     AddScene<BattleArenaScene>(scenes);

@@ -8,24 +8,35 @@
 namespace vf {
 
 RateGameDialog::RateGameDialog(engine::Entity& parent, engine::Buttons& buttons, engine::Log& log)
-    : ratingDialog(MakePanel(parent, "ratingDialog", {270, 480}, {460, 420})), log_(log) {
+    : ratingDialog(MakePanel(parent, "ratingDialog", {270, 480}, {460, 420})),
+      rate_(MakeButton(ratingDialog, "RateButton", "Rate", {0, 0}, {280, 64})),
+      chat_(MakeButton(ratingDialog, "RateDiscordButton", "Join the chat", {0, 80}, {280, 64})),
+      close_(MakeButton(ratingDialog, "RateCloseButton", "Not now", {0, 160}, {280, 64})),
+      text_(MakeLabel(ratingDialog, "RateText",
+                      "Enjoying the dungeon?\nA rating helps other players find it.", {0, -120},
+                      24)),
+      log_(log) {
     ratingDialog.drawOrder = 50;
     ratingDialog.visible = false;
-    auto& text =
-        MakeLabel(ratingDialog, "RateText",
-                  "Enjoying the dungeon?\nA rating helps other players find it.", {0, -120}, 24);
-    text.drawOrder = 51;
-    auto& rate = MakeButton(ratingDialog, "RateButton", "Rate", {0, 0}, {280, 64});
-    auto& chat = MakeButton(ratingDialog, "RateDiscordButton", "Join the chat", {0, 80}, {280, 64});
-    auto& close = MakeButton(ratingDialog, "RateCloseButton", "Not now", {0, 160}, {280, 64});
-    for (auto* button : {&rate, &chat, &close}) {
+    text_.drawOrder = 51;
+    for (auto* button : {&rate_, &chat_, &close_}) {
         button->drawOrder = 52;
     }
-    rate.visible = !LinkAddress(OutsideLink::Store).empty();
-    chat.visible = !LinkAddress(OutsideLink::Discord).empty();
-    buttons.Add(rate, [this] { OpenStoreListing(); });
-    buttons.Add(chat, [this] { OpenDiscord(); });
-    buttons.Add(close, [this] { Close(); });
+    rate_.visible = !LinkAddress(OutsideLink::Store).empty();
+    chat_.visible = !LinkAddress(OutsideLink::Discord).empty();
+    buttons.Add(rate_, [this] { OpenStoreListing(); });
+    buttons.Add(chat_, [this] { OpenDiscord(); });
+    buttons.Add(close_, [this] { Close(); });
+}
+
+std::vector<const engine::Entity*> RateGameDialog::ShownButtons() const {
+    std::vector<const engine::Entity*> shown;
+    for (const auto* button : {&rate_, &chat_, &close_}) {
+        if (button->Shown()) {
+            shown.push_back(button);
+        }
+    }
+    return shown;
 }
 
 bool RateGameDialog::ShouldShow() {

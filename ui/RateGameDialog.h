@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/scene/Buttons.h"
 #include "engine/scene/Entity.h"
@@ -27,12 +29,19 @@ class RateGameDialog {
     // Hides the dialog and hands back to the floor.
     void Close();
     bool Shown() const { return ratingDialog.visible; }
+    // The buttons the player can press now, for the driver.
+    std::vector<const engine::Entity*> ShownButtons() const;
+    const std::string& Text() const { return text_.text; }
 
     // Runs when the dialog closes, whichever button closed it.
     std::function<void()> onClosed;
 
   private:
     engine::Entity& ratingDialog;
+    engine::Entity& rate_;
+    engine::Entity& chat_;
+    engine::Entity& close_;
+    engine::Entity& text_;
     engine::Log& log_;
 };
 

@@ -150,6 +150,9 @@ Json FloorSection(engine::Engine& engine) {
         dialogs.push_back(
             {{"dialog", dialog.dialog}, {"texts", dialog.texts}, {"buttons", std::move(buttons)}});
     }
+    if (const FloorMenu* rating = floor->RatingRequest(); rating && rating->IsShowing()) {
+        dialogs.push_back(rating->Describe());
+    }
     state["dialogs"] = std::move(dialogs);
     state["settings"] = floor->SettingsMenu() ? floor->SettingsMenu()->Describe() : Json(nullptr);
     return state;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -83,7 +84,8 @@ class FloorRunTest : public ::testing::Test {
     // none is open.
     bool AnswerDialog(const Json& floor) {
         for (const auto& dialog : floor["dialogs"]) {
-            for (const char* choice : {"SkipButton", "OkButton", "NoButton", "CloseButton"}) {
+            for (const char* choice :
+                 {"SkipButton", "OkButton", "NoButton", "CloseButton", "RateCloseButton"}) {
                 for (const auto& button : dialog["buttons"]) {
                     if (button["name"] == choice && button["shown"].get<bool>()) {
                         Ask({{"cmd", "tap"}, {"entity", choice}});
@@ -94,6 +96,11 @@ class FloorRunTest : public ::testing::Test {
             }
         }
         return false;
+    }
+
+    static bool IsOpen(const Json& floor, const std::string& name) {
+        return std::any_of(floor["dialogs"].begin(), floor["dialogs"].end(),
+                           [&name](const Json& dialog) { return dialog["dialog"] == name; });
     }
 
     // Where to walk next on the floor, or nothing to wait a moment.
@@ -121,6 +128,7 @@ TEST_F(FloorRunTest, ASeededRunIsPlayedByTapsDownTenFloorsToTheFinalFigure) {
         Ask({{"cmd", "run"}, {"class", "Sorcerer"}, {"seed", 5}, {"deck", StrongDeck()}});
     ASSERT_TRUE(start.value("ok", false)) << start.dump();
     int deepest = 0;
+    std::set<int> askedToRateOn;
     for (int move = 0; move < 6000; ++move) {
         const Json state = State();
         if (state["scene"] != "Floor") {
@@ -137,6 +145,18 @@ TEST_F(FloorRunTest, ASeededRunIsPlayedByTapsDownTenFloorsToTheFinalFigure) {
             Advance(0.2);
             continue;
         }
+        if (IsOpen(floor, "ratingDialog") &&
+            askedToRateOn.insert(floor["index"].get<int>()).second) {
+            // The request holds up exploration until it is answered.
+            const Cell hero = FloorView(floor).Hero();
+            if (const auto target = NextTarget(floor)) {
+                TapCell(*target);
+            }
+            Advance(1);
+            const Json held = State()["floor"];
+            EXPECT_EQ(FloorView(held).Hero(), hero);
+            EXPECT_FALSE(held["walking"].get<bool>());
+        }
         if (AnswerDialog(floor)) {
             continue;
         }
@@ -150,6 +170,7 @@ TEST_F(FloorRunTest, ASeededRunIsPlayedByTapsDownTenFloorsToTheFinalFigure) {
     const Json end = State();
     EXPECT_EQ(end["scene"], "YouWon") << "deepest floor index " << deepest;
     EXPECT_EQ(deepest, 9);
+    EXPECT_EQ(askedToRateOn, std::set<int>{3}) << "asked to rate on arrival on the fourth floor";
 }
 
 // Down the stairs and back up: the first floor is found exactly as it was left.
