@@ -1,7 +1,7 @@
 #include "content/MonsterStatistics.h"
 
+#include <fmt/format.h>
 #include <algorithm>
-#include <charconv>
 #include <numeric>
 
 #include "content/Creatures.h"
@@ -14,9 +14,7 @@ namespace {
 
 // The shortest text that reads back as the same number: 2.5, 3, 12.75.
 std::string NumberText(float value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
+    return fmt::format("{}", value);
 }
 
 bool SummonsItself(const CreatureAction& action, const std::string& creatureName) {

@@ -47,14 +47,14 @@ class Driver {
     void AddStateSection(std::string key, std::function<Json()> section);
 
     Json State() const;
+    // The screen point a command names: {"x","y"} in the world, {"screenX","screenY"} on the
+    // screen, {"cell": {x,y}} or {"entity": name}.
+    engine::Vec2 PointOf(const Json& args) const;
     GameSession& Session() const { return session_; }
 
   private:
     engine::Engine& engine() const { return session_.GetEngine(); }
     engine::Scene& scene() const;
-    // The screen point a command names: {"x","y"} in the world, {"screenX","screenY"} on the
-    // screen, or {"entity": name}.
-    engine::Vec2 PointOf(const Json& args) const;
 
     GameSession& session_;
     std::vector<Command> commands_;

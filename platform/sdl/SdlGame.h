@@ -1,11 +1,14 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/session/GameSession.h"
 
 namespace vf {
+
+class SdlFrontend;
 
 // What the windowed game is asked to do from its command line.
 struct SdlGameOptions {
@@ -16,6 +19,9 @@ struct SdlGameOptions {
     std::optional<int> frames;
     // Runs once the session exists, before the first frame (a scripted start).
     std::function<void(GameSession&)> prepare;
+    // Takes over the frames from the built game (the browser's main loop) and answers the exit
+    // code; without it the game runs its own loop until it is done.
+    std::function<int(std::unique_ptr<SdlFrontend>)> frameLoop;
 };
 
 // The game in a window: the session, a frame loop on real time (or on the fixed step when a

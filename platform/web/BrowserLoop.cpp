@@ -1,0 +1,111 @@
+#include "platform/web/BrowserLoop.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <exception>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "platform/sdl/SdlFrontend.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace vf::web {
+
+namespace {
+
+// What the frames have cost, for the page's own measurements.
+struct FrameCosts {
+    int frames = 0;
+    int drawn = 0;
+    double firstDrawnAt = -1;
+    double drawMillis = 0;
+    double worstDrawMillis = 0;
+    double stepMillis = 0;
+};
+
+struct BrowserGame {
+    std::unique_ptr<SdlFrontend> frontend;
+    Uint64 previous = 0;
+    FrameCosts costs;
+};
+
+std::unique_ptr<BrowserGame> running;
+
+void Stop(const char* reason) {
+    std::cerr << reason << '\n';
+    emscripten_cancel_main_loop();
+    running.reset();
+}
+
+void NoteFrame(FrameCosts& costs, double start, double stepped, bool drawn) {
+    const double end = emscripten_get_now();
+    ++costs.frames;
+    costs.stepMillis += stepped - start;
+    if (!drawn) {
+        return;
+    }
+    ++costs.drawn;
+    if (costs.firstDrawnAt < 0) {
+        costs.firstDrawnAt = end;
+    }
+    costs.drawMillis += end - stepped;
+    costs.worstDrawMillis = std::max(costs.worstDrawMillis, end - stepped);
+}
+
+// One display refresh: events, a step of real time, drawing when something changed.
+void PlayFrame() {
+    BrowserGame& game = *running;
+    SdlFrontend& frontend = *game.frontend;
+    try {
+        const double start = emscripten_get_now();
+        // A page has no way out but closing it, so a request to leave is not acted on.
+        frontend.PollEvents();
+        frontend.GetEngine().Step(RealElapsed(game.previous));
+        if (frontend.GetEngine().QuitRequested()) {
+            Stop("The game has ended; reload the page to play again.");
+            return;
+        }
+        const double stepped = emscripten_get_now();
+        const bool drawn = frontend.ShowFrame(false);
+        if (drawn) {
+            SDL_RenderPresent(frontend.Window().Renderer());
+        }
+        NoteFrame(game.costs, start, stepped, drawn);
+    } catch (const std::exception& error) {
+        std::cerr << "The game stopped: " << error.what() << '\n';
+        Stop("Reload the page to play again.");
+    }
+}
+
+}  // namespace
+
+int RunInBrowser(std::unique_ptr<SdlFrontend> frontend) {
+    running = std::make_unique<BrowserGame>();
+    running->frontend = std::move(frontend);
+    running->previous = SDL_GetPerformanceCounter();
+    // Paced by the display's refresh; main returns and the page keeps the game running.
+    emscripten_set_main_loop(PlayFrame, 0, false);
+    return 0;
+}
+
+SdlFrontend* RunningFrontend() {
+    return running ? running->frontend.get() : nullptr;
+}
+
+std::string FrameStatistics() {
+    if (!running) {
+        return "{}";
+    }
+    const FrameCosts& costs = running->costs;
+    const auto average = [](double total, int count) { return count ? total / count : 0.0; };
+    return nlohmann::json{{"frames", costs.frames},
+                          {"drawn", costs.drawn},
+                          {"firstDrawnAtMillis", costs.firstDrawnAt},
+                          {"stepMillis", average(costs.stepMillis, costs.frames)},
+                          {"drawMillis", average(costs.drawMillis, costs.drawn)},
+                          {"worstDrawMillis", costs.worstDrawMillis}}
+        .dump();
+}
+
+}  // namespace vf::web

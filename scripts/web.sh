@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# The game for the browser: installs what is missing, builds the libraries from Debian's source
+# packages and the game with emscripten, and puts the page's static files in build/web/site.
+#   scripts/web.sh [build]       build the page
+#   scripts/web.sh serve [PORT]  build it and serve it on 127.0.0.1 (port 8080 unless given)
+#   scripts/web.sh test          build it and play it through touch in headless Chromium
+# VF_JOBS sets the build's parallel jobs (all cores by default).
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+web="$root/build/web"
+site="$web/site"
+jobs="${VF_JOBS:-$(nproc)}"
+# emscripten's tools run on node; one not from Debian does not see Debian's node modules.
+export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+
+source "$root/scripts/web-deps.sh"
+
+install_tools() {
+    bash "$root/scripts/setup.sh"
+    if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+        echo "web: installing nodejs and npm"
+        apt-get install -y -qq --no-install-recommends nodejs npm
+    fi
+}
+
+# The pictures and sounds are composed by the native build's tool.
+compose_assets() {
+    (cd "$root" && cmake --preset release >/dev/null &&
+        cmake --build --preset release --target vf_assets -j "$jobs" >/dev/null)
+}
+
+# The header-only libraries come from the machine's headers, without the rest of /usr/include.
+link_headers() {
+    local headers="$prefix/include/headers"
+    mkdir -p "$headers"
+    ln -sfn /usr/include/fmt "$headers/fmt"
+    ln -sfn /usr/include/nlohmann "$headers/nlohmann"
+}
+
+build_game() {
+    local out="$web/game"
+    emcmake cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DVF_WERROR=ON \
+        -DVF_WEB_PREFIX="$prefix" -DVF_WEB_ASSETS="$root/build/release/assets" >/dev/null
+    cmake --build "$out" -j "$jobs" -- -k 0
+    rm -rf "$site" && mkdir -p "$site"
+    local file
+    for file in index.html manifest.webmanifest icon.svg vellumfall.js vellumfall.wasm vellumfall.data; do
+        cp "$out/bin/$file" "$site/"
+    done
+    echo "web: the page is in $site ($(du -sh "$site" | cut -f1), $(gzip_size) compressed)"
+}
+
+# What a browser downloads when the server compresses.
+gzip_size() {
+    local total=0 file
+    for file in "$site"/*; do
+        total=$((total + $(gzip -9 -c "$file" | wc -c)))
+    done
+    echo "$((total / 1024)) KiB"
+}
+
+build() {
+    install_tools
+    compose_assets
+    build_dependencies
+    link_headers
+    build_game
+}
+
+# puppeteer-core drives Debian's chromium; it is fetched by npm into the build tree.
+browser_test() {
+    local modules="$web/node"
+    if [[ ! -d "$modules/node_modules/puppeteer-core" ]]; then
+        npm install --prefix "$modules" --no-audit --no-fund --silent puppeteer-core@24
+    fi
+    NODE_PATH="$modules/node_modules" node "$root/tests/web/browser_test.js" "$site"
+}
+
+case "${1:-build}" in
+    build) build ;;
+    serve)
+        build
+        exec node "$root/tests/web/serve.js" "$site" "${2:-8080}"
+        ;;
+    test)
+        build
+        browser_test
+        ;;
+    *)
+        echo "usage: scripts/web.sh [build | serve [PORT] | test]" >&2
+        exit 2
+        ;;
+esac
