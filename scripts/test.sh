@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test: the release build, and the
-# AddressSanitizer/UndefinedBehaviorSanitizer build.
+# Installs what is missing, then builds and runs every test: the release build, the
+# AddressSanitizer/UndefinedBehaviorSanitizer build, and the browser build played in headless
+# Chromium (which fails, never skips, when its toolchain cannot be had).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash scripts/setup.sh
@@ -11,3 +12,5 @@ for preset in release asan; do
     cmake --build --preset "$preset" -j "$jobs"
     ctest --preset "$preset" -j "$jobs"
 done
+echo "== web"
+bash scripts/web.sh test

@@ -69,7 +69,10 @@
       removeRunDependency('vf-data');
     });
   });
-  Module.vfPersistData = persist;
+  // Whether a change is still on its way to the browser's storage.
+  Module.vfDataPending = function () {
+    return pending || writing || again;
+  };
   // Leaving the page writes through whatever is still pending.
   addEventListener('pagehide', persist);
   document.addEventListener('visibilitychange', function () {

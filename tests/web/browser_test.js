@@ -1,0 +1,275 @@
+// The game's page in headless Chromium, played through touch only: the menu appears, a run is
+// started through the menus, the hero walks two cells, a battle card is dragged onto a foe, the
+// run ends, and after a reload its record is still in the history. The driver answers (state,
+// where an entity lies on the page) only tell the test where to touch and what happened.
+//   node browser_test.js SITE_FOLDER
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+const { serve } = require('./serve');
+
+const site = path.resolve(process.argv[2] || 'build/web/site');
+const shots = path.join(site, '..', 'screenshots');
+// A common phone's screen (CSS pixels and pixel density): 1080 by 2400 device pixels.
+const phone = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
+
+function check(condition, message) {
+  if (!condition) {
+    throw new Error(message);
+  }
+}
+
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Polls until the test answers something truthy; the browser plays in real time.
+async function until(what, test, seconds = 60) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const value = await test();
+    if (value) {
+      return value;
+    }
+    if (Date.now() > end) {
+      throw new Error(`timed out waiting for ${what}`);
+    }
+    await pause(100);
+  }
+}
+
+class Game {
+  constructor(page) {
+    this.page = page;
+  }
+
+  // Driver command lines run in the page; one answer each.
+  async ask(...commands) {
+    const lines = commands.map((command) => JSON.stringify(command)).join('\n');
+    return this.page.evaluate((text) => window.vellumfall.driver(text), lines);
+  }
+
+  async state() {
+    const [answer] = await this.ask({ cmd: 'state' });
+    return answer;
+  }
+
+  async started() {
+    return this.page.evaluate(() => {
+      try {
+        return window.vellumfall.frames().drawn > 0;
+      } catch (notYet) {
+        return false;
+      }
+    });
+  }
+
+  async shown(entity) {
+    const state = await this.state();
+    return state.entities.find((e) => e.name === entity);
+  }
+
+  // Where a driver point lies on the page.
+  async pagePoint(point) {
+    const [at] = await this.ask({ cmd: 'locate', ...point });
+    check(!at.error, `cannot locate ${JSON.stringify(point)}: ${at.error}`);
+    const canvas = await this.page.$eval('#canvas', (c) => {
+      const r = c.getBoundingClientRect();
+      return { left: r.left, top: r.top };
+    });
+    return { x: canvas.left + at.x, y: canvas.top + at.y };
+  }
+
+  async touch(point) {
+    const at = await this.pagePoint(point);
+    await this.page.touchscreen.tap(at.x, at.y);
+  }
+
+  // Waits for the entity, lets its panel settle and touches it.
+  async touchEntity(entity) {
+    await until(`${entity} to be shown`, () => this.shown(entity));
+    await pause(700);
+    await this.touch({ entity });
+  }
+
+  // A finger pressed on one point, held, moved across in steps and lifted on the other.
+  async drag(from, to) {
+    const a = await this.pagePoint(from);
+    const b = await this.pagePoint(to);
+    const touch = this.page.touchscreen;
+    await touch.touchStart(a.x, a.y);
+    await pause(150);
+    for (let step = 1; step <= 8; ++step) {
+      await touch.touchMove(a.x + ((b.x - a.x) * step) / 8, a.y + ((b.y - a.y) * step) / 8);
+      await pause(30);
+    }
+    await touch.touchEnd();
+  }
+
+  async screenshot(name) {
+    await this.page.screenshot({ path: path.join(shots, `${name}.png`) });
+  }
+
+  async scene(name) {
+    await until(`the ${name} scene`, async () => (await this.state()).scene === name);
+  }
+}
+
+async function openPage(browser, url, problems) {
+  const page = await browser.newPage();
+  await page.setViewport(phone);
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() === 'error') {
+      problems.push(`console: ${message.text()}`);
+    }
+  });
+  return page;
+}
+
+async function load(game, url) {
+  const began = Date.now();
+  await game.page.goto(url);
+  await until('the first frame', () => game.started());
+  const frames = await game.page.evaluate(() => window.vellumfall.frames());
+  return { wallMillis: Date.now() - began, firstDrawnAtMillis: frames.firstDrawnAtMillis };
+}
+
+// Two cells from the hero in a straight line of known floor ('.').
+function cellTwoAway(floor) {
+  const bound = floor.map.length / 2;
+  const at = (x, y) => {
+    const row = bound - 1 - y;
+    const column = x + bound;
+    return floor.map[row]?.[column] === '.' && floor.explored[row]?.[column] === '1';
+  };
+  const { x, y } = floor.hero;
+  for (const [dx, dy] of [[1, 0], [-1, 0], [0, 1], [0, -1]]) {
+    if (at(x + dx, y + dy) && at(x + 2 * dx, y + 2 * dy)) {
+      return { x: x + 2 * dx, y: y + 2 * dy };
+    }
+  }
+  throw new Error(`no straight walk of two cells from ${JSON.stringify(floor.hero)}`);
+}
+
+async function startRun(game) {
+  await game.scene('NewMenu');
+  await game.screenshot('1-menu');
+  for (const entity of ['PlayButton', 'NewGameButton', 'ClassCrusader', 'GoButton']) {
+    await game.touchEntity(entity);
+  }
+  await game.touchEntity('SecondAvatar');
+  await game.touchEntity('StartGameButton');
+  await game.scene('Floor');
+  await until('the floor to finish loading', async () => {
+    const floor = (await game.state()).floor;
+    return floor && !floor.loading.shown && !floor.walking;
+  });
+  await game.screenshot('2-floor');
+}
+
+async function walkTwoCells(game) {
+  const floor = (await game.state()).floor;
+  const target = cellTwoAway(floor);
+  await game.touch({ cell: target });
+  await until('the hero to walk two cells', async () => {
+    const now = (await game.state()).floor;
+    return now.hero.x === target.x && now.hero.y === target.y && !now.walking;
+  });
+  await game.screenshot('3-walked');
+}
+
+// A battle that ends the run, so its record goes into the history.
+async function dragACard(game) {
+  const [started] = await game.ask({
+    cmd: 'battle', class: 'Crusader', avatar: 1, endRun: true,
+    foes: [{ name: 'Undead Lord', level: 60 }],
+  });
+  check(!started.error, `the battle did not start: ${started.error}`);
+  const battle = await until('the player\'s turn', async () => {
+    const b = (await game.state()).battle;
+    return b && b.playersTurn && b.hand.some((card) => card) ? b : null;
+  });
+  const slot = battle.hand.findIndex(
+    (card) => card && card.cost !== 'X' && Number(card.cost) <= battle.energy);
+  check(slot >= 0, `no card can be played: ${JSON.stringify(battle.hand)}`);
+  await pause(700);
+  await game.drag({ entity: `HandCard${slot}` }, { entity: 'Creature0' });
+  await until('the dragged card to be played', async () => {
+    const b = (await game.state()).battle;
+    return b.energy < battle.energy;
+  }, 10);
+  await game.screenshot('4-card-played');
+  // The foe is far too strong; ending turns loses the run.
+  await until('the run to end', async () => {
+    const state = await game.state();
+    if (state.scene === 'YouDied') {
+      return true;
+    }
+    if (state.battle && state.battle.playersTurn && (await game.shown('Clock'))) {
+      await game.touch({ entity: 'Clock' });
+    }
+    await pause(400);
+    return false;
+  }, 120);
+  await game.touchEntity('ProceedButton');
+  await game.scene('NewMenu');
+  await until('the data folder to be stored', () =>
+    game.page.evaluate(() => !window.Module.vfDataPending()));
+}
+
+async function historyAfterReload(game, url) {
+  await load(game, url);
+  await game.scene('NewMenu');
+  await game.touchEntity('RankingButton');
+  await game.touchEntity('HistoryButton');
+  await game.scene('History');
+  const entry = await until('the past run', () => game.shown('EntryText'));
+  check(entry.text.includes(' on floor 1'), `the past run reads "${entry.text}"`);
+  await game.screenshot('5-history-after-reload');
+}
+
+// What the frames cost while the hero walks (every frame is drawn then).
+async function frameCosts(game) {
+  return game.page.evaluate(() => window.vellumfall.frames());
+}
+
+async function main() {
+  fs.mkdirSync(shots, { recursive: true });
+  const server = await serve(site, 0);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vellumfall-browser-'));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+      '--ignore-gpu-blocklist', '--disable-dev-shm-usage'],
+  });
+  const problems = [];
+  try {
+    const game = new Game(await openPage(browser, url, problems));
+    const first = await load(game, url);
+    await startRun(game);
+    await walkTwoCells(game);
+    const walking = await frameCosts(game);
+    await dragACard(game);
+    await historyAfterReload(game, url);
+    check(problems.length === 0, problems.join('\n'));
+    console.log(`browser test: passed; screenshots in ${shots}`);
+    console.log(`first frame ${first.firstDrawnAtMillis.toFixed(0)} ms after navigation ` +
+      `(${first.wallMillis} ms to the test)`);
+    console.log(`frames up to the walk: ${walking.frames} played, ${walking.drawn} drawn, ` +
+      `step ${walking.stepMillis.toFixed(2)} ms, draw ${walking.drawMillis.toFixed(2)} ms ` +
+      `(worst ${walking.worstDrawMillis.toFixed(1)} ms)`);
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+main().catch((error) => {
+  console.error(`browser test: FAILED: ${error.message}`);
+  process.exit(1);
+});
