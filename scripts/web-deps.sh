@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libraries the browser build links (SDL2 with its image, font and mixer libraries,
-# FreeType, SQLite, Nettle, pugixml) from Debian's source packages with emscripten, as static archives in
-# build/web/deps/prefix. Sourced by scripts/web.sh; each library is built once per build tree.
+# FreeType, SQLite, Nettle, pugixml) from Debian's source packages with emscripten, as static
+# archives in build/web/deps/prefix. Sourced by scripts/web.sh; each library is built once per build tree.
 
 deps="$web/deps"
 prefix="$deps/prefix"
