@@ -1,6 +1,7 @@
-// The game's page in headless Chromium, played through touch only: the menu appears, a run is
-// started through the menus, the hero walks two cells, a battle card is dragged onto a foe, the
-// run ends, and after a reload its record is still in the history. The driver answers (state,
+// The game's page in headless Chromium, played through touch only: the menu appears, sound
+// starts with the first touch, a run is started through the menus, the hero walks two cells, a
+// pinch zooms and a long press pans the floor, a battle card is dragged onto a foe, the run
+// ends, and after a reload its record is still in the history. The driver answers (state,
 // where an entity lies on the page) only tell the test where to touch and what happened.
 //   node browser_test.js SITE_FOLDER
 'use strict';
@@ -106,6 +107,42 @@ class Game {
     await touch.touchEnd();
   }
 
+  // Two fingers spreading apart (or closing) around a page point, through raw touch events.
+  async pinch(centre, fromApart, toApart) {
+    const client = await this.page.createCDPSession();
+    const fingers = (apart) => [
+      { x: centre.x - apart / 2, y: centre.y, id: 1 },
+      { x: centre.x + apart / 2, y: centre.y, id: 2 },
+    ];
+    await client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(fromApart) });
+    for (let step = 1; step <= 8; ++step) {
+      await pause(30);
+      const apart = fromApart + ((toApart - fromApart) * step) / 8;
+      await client.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(apart) });
+    }
+    await client.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await client.detach();
+  }
+
+  // A finger held still past a tap's time, then moved.
+  async longPressMove(from, by) {
+    const touch = this.page.touchscreen;
+    await touch.touchStart(from.x, from.y);
+    await pause(800);
+    for (let step = 1; step <= 8; ++step) {
+      await touch.touchMove(from.x + (by.x * step) / 8, from.y + (by.y * step) / 8);
+      await pause(30);
+    }
+    await touch.touchEnd();
+  }
+
+  async audioState() {
+    return this.page.evaluate(() => {
+      const sdl = window.Module.SDL2;
+      return sdl && sdl.audioContext ? sdl.audioContext.state : 'none';
+    });
+  }
+
   async screenshot(name) {
     await this.page.screenshot({ path: path.join(shots, `${name}.png`) });
   }
@@ -155,9 +192,15 @@ function cellTwoAway(floor) {
 async function startRun(game) {
   await game.scene('NewMenu');
   await game.screenshot('1-menu');
+  // Phones start sound only from a touch, and SDL resumes it on the first one; headless
+  // Chromium may let it run from the start, so only the state after the touches is certain.
+  const before = await game.audioState();
+  check(before === 'suspended' || before === 'running', `no sound: ${before}`);
   for (const entity of ['PlayButton', 'NewGameButton', 'ClassCrusader', 'GoButton']) {
     await game.touchEntity(entity);
   }
+  const after = await game.audioState();
+  check(after === 'running', `sound after the first touches: ${after}`);
   await game.touchEntity('SecondAvatar');
   await game.touchEntity('StartGameButton');
   await game.scene('Floor');
@@ -166,6 +209,7 @@ async function startRun(game) {
     return floor && !floor.loading.shown && !floor.walking;
   });
   await game.screenshot('2-floor');
+  return before;
 }
 
 async function walkTwoCells(game) {
@@ -177,6 +221,24 @@ async function walkTwoCells(game) {
     return now.hero.x === target.x && now.hero.y === target.y && !now.walking;
   });
   await game.screenshot('3-walked');
+}
+
+// Spreading two fingers zooms the floor in; a long press pans it.
+async function zoomAndPan(game) {
+  const camera = async () => (await game.state()).floor.camera;
+  const start = await camera();
+  const middle = await game.pagePoint({ screenX: 270, screenY: 480 });
+  await game.pinch(middle, 80, 240);
+  const zoomed = await until('the pinch to zoom in', async () => {
+    const now = await camera();
+    return now.size < start.size ? now : null;
+  }, 10);
+  await game.longPressMove(middle, { x: 0, y: 150 });
+  await until('the long press to pan', async () => {
+    const now = await camera();
+    return now.x !== zoomed.x || now.y !== zoomed.y;
+  }, 10);
+  await game.screenshot('4-zoomed-and-panned');
 }
 
 // A battle that ends the run, so its record goes into the history.
@@ -199,7 +261,7 @@ async function dragACard(game) {
     const b = (await game.state()).battle;
     return b.energy < battle.energy;
   }, 10);
-  await game.screenshot('4-card-played');
+  await game.screenshot('5-card-played');
   // The foe is far too strong; ending turns loses the run.
   await until('the run to end', async () => {
     const state = await game.state();
@@ -226,7 +288,7 @@ async function historyAfterReload(game, url) {
   await game.scene('History');
   const entry = await until('the past run', () => game.shown('EntryText'));
   check(entry.text.includes(' on floor 1'), `the past run reads "${entry.text}"`);
-  await game.screenshot('5-history-after-reload');
+  await game.screenshot('6-history-after-reload');
 }
 
 // What the frames cost while the hero walks (every frame is drawn then).
@@ -244,19 +306,22 @@ async function main() {
     headless: true,
     userDataDir: profile,
     args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-      '--ignore-gpu-blocklist', '--disable-dev-shm-usage'],
+      '--ignore-gpu-blocklist', '--disable-dev-shm-usage',
+      '--autoplay-policy=user-gesture-required'],
   });
   const problems = [];
   try {
     const game = new Game(await openPage(browser, url, problems));
     const first = await load(game, url);
-    await startRun(game);
+    const soundBefore = await startRun(game);
     await walkTwoCells(game);
     const walking = await frameCosts(game);
+    await zoomAndPan(game);
     await dragACard(game);
     await historyAfterReload(game, url);
     check(problems.length === 0, problems.join('\n'));
     console.log(`browser test: passed; screenshots in ${shots}`);
+    console.log(`sound was ${soundBefore} before the first touch and running after it`);
     console.log(`first frame ${first.firstDrawnAtMillis.toFixed(0)} ms after navigation ` +
       `(${first.wallMillis} ms to the test)`);
     console.log(`frames up to the walk: ${walking.frames} played, ${walking.drawn} drawn, ` +
@@ -270,6 +335,6 @@ async function main() {
 }
 
 main().catch((error) => {
-  console.error(`browser test: FAILED: ${error.message}`);
+  console.error(`browser test: FAILED: ${error.stack}`);
   process.exit(1);
 });
