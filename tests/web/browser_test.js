@@ -212,15 +212,45 @@ async function startRun(game) {
   return before;
 }
 
+// The spacing of the display refreshes while the hero walks (every frame is drawn then).
+async function recordRefreshes(page) {
+  await page.evaluate(() => {
+    window.refreshes = [];
+    const note = (at) => {
+      window.refreshes.push(at);
+      if (window.refreshes.length < 10000) {
+        requestAnimationFrame(note);
+      }
+    };
+    requestAnimationFrame(note);
+  });
+}
+
+async function refreshSpacing(page) {
+  return page.evaluate(() => {
+    const at = window.refreshes;
+    const gaps = at.slice(1).map((t, i) => t - at[i]).sort((a, b) => a - b);
+    window.refreshes = [];
+    return {
+      count: gaps.length,
+      median: gaps[Math.floor(gaps.length / 2)] || 0,
+      slowest: gaps[gaps.length - 1] || 0,
+    };
+  });
+}
+
 async function walkTwoCells(game) {
   const floor = (await game.state()).floor;
   const target = cellTwoAway(floor);
+  await recordRefreshes(game.page);
   await game.touch({ cell: target });
   await until('the hero to walk two cells', async () => {
     const now = (await game.state()).floor;
     return now.hero.x === target.x && now.hero.y === target.y && !now.walking;
   });
+  const spacing = await refreshSpacing(game.page);
   await game.screenshot('3-walked');
+  return spacing;
 }
 
 // Spreading two fingers zooms the floor in; a long press pans it.
@@ -314,7 +344,7 @@ async function main() {
     const game = new Game(await openPage(browser, url, problems));
     const first = await load(game, url);
     const soundBefore = await startRun(game);
-    await walkTwoCells(game);
+    const walk = await walkTwoCells(game);
     const walking = await frameCosts(game);
     await zoomAndPan(game);
     await dragACard(game);
@@ -327,6 +357,8 @@ async function main() {
     console.log(`frames up to the walk: ${walking.frames} played, ${walking.drawn} drawn, ` +
       `step ${walking.stepMillis.toFixed(2)} ms, draw ${walking.drawMillis.toFixed(2)} ms ` +
       `(worst ${walking.worstDrawMillis.toFixed(1)} ms)`);
+    console.log(`display refreshes during the walk: ${walk.count}, ` +
+      `median ${walk.median.toFixed(1)} ms apart, slowest ${walk.slowest.toFixed(1)} ms`);
   } finally {
     await browser.close();
     server.close();
