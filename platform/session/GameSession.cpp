@@ -5,7 +5,11 @@
 #include <cstdlib>
 
 #include "core/StoredPreferences.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/net/FetchHttpClient.h"
+#else
 #include "engine/net/curl/CurlHttpClient.h"
+#endif
 #include "engine/store/core/DataDirectory.h"
 #include "engine/store/sqlite/SqlitePreferenceStore.h"
 #include "online/Config.h"
@@ -27,6 +31,17 @@ OnlineSettings OnlineSettingsOf(const SessionOptions& options) {
         settings.signingText = VF_SIGNING_TEXT;
     }
     return settings;
+}
+
+// The platform's client when none was given: libcurl with the certificate to trust, or in the
+// page the browser's fetch, which trusts what the browser trusts.
+std::unique_ptr<engine::HttpClient> PlatformHttpClient(const SessionOptions& options) {
+#ifdef __EMSCRIPTEN__
+    static_cast<void>(options);
+    return std::make_unique<web::FetchHttpClient>();
+#else
+    return std::make_unique<engine::CurlHttpClient>(options.serverCa.value_or(VF_SERVER_CA));
+#endif
 }
 
 }  // namespace
@@ -53,10 +68,7 @@ GameSession::GameSession(SessionOptions options) {
         services.time = std::make_unique<engine::SystemTimeSource>();
     }
     services.audio = std::move(options.audio);
-    services.http =
-        options.http
-            ? std::move(options.http)
-            : std::make_unique<engine::CurlHttpClient>(options.serverCa.value_or(VF_SERVER_CA));
+    services.http = options.http ? std::move(options.http) : PlatformHttpClient(options);
     services.dataDirectory = dataDir;
     engine_ = std::make_unique<engine::Engine>(std::move(services));
     engine_->GetLog().AddListener(engine::StderrLogListener(options.printFrom));

@@ -6,10 +6,12 @@
 #include <sstream>
 #include <string>
 
+#include "platform/headless/AudioCommands.h"
 #include "platform/headless/BattleCommands.h"
 #include "platform/headless/CardCommands.h"
 #include "platform/headless/Driver.h"
 #include "platform/headless/FloorCommands.h"
+#include "platform/headless/OnlineCommands.h"
 #include "platform/sdl/SdlFrontend.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/web/BrowserLoop.h"
@@ -43,6 +45,8 @@ vf::Driver* PageDriver() {
         vf::AddBattleCommands(*driver);
         vf::AddCardCommands(*driver);
         vf::AddFloorCommands(*driver);
+        vf::AddOnlineCommands(*driver);
+        vf::AddAudioCommands(*driver);
         AddLocateCommand(*driver, *frontend);
     }
     return driver.get();

@@ -157,8 +157,11 @@ async function openPage(browser, url, problems) {
   await page.setViewport(phone);
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('console', (message) => {
-    if (message.type() === 'error') {
-      problems.push(`console: ${message.text()}`);
+    // The game's score requests find no server here; only the page's own files must load.
+    const where = message.location()?.url || '';
+    const elsewhere = where !== '' && !where.startsWith(url);
+    if (message.type() === 'error' && !elsewhere) {
+      problems.push(`console: ${message.text()} ${where}`);
     }
   });
   return page;
@@ -305,6 +308,9 @@ async function dragACard(game) {
     return false;
   }, 120);
   await game.touchEntity('ProceedButton');
+  // The score is not sent anywhere: the test has no score server.
+  await game.scene('EnterScore');
+  await game.touchEntity('SkipButton');
   await game.scene('NewMenu');
   await until('the data folder to be stored', () =>
     game.page.evaluate(() => !window.Module.vfDataPending()));
