@@ -17,9 +17,14 @@ source "$root/scripts/web-deps.sh"
 
 install_tools() {
     bash "$root/scripts/setup.sh"
+    # Any node will do (the machine's may not be Debian's), so it is not in packages.txt.
     if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
         echo "web: installing nodejs and npm"
-        apt-get install -y -qq --no-install-recommends nodejs npm
+        local sudo=()
+        [[ "$(id -u)" == 0 ]] || sudo=(sudo)
+        "${sudo[@]}" apt-get update -qq
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+            --no-install-recommends nodejs npm
     fi
 }
 
