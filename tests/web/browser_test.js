@@ -1,7 +1,8 @@
 // The game's page in headless Chromium, played through touch only: the menu appears, sound
 // starts with the first touch, a run is started through the menus, the hero walks two cells, a
-// pinch zooms and a long press pans the floor, a battle card is dragged onto a foe, the run
-// ends, and after a reload its record is still in the history. The driver answers (state,
+// pinch zooms and a long press pans the floor, the run is saved and after a reload continues
+// where the hero stood, a battle card is dragged onto a foe, the run ends, and after another
+// reload its record is still in the history. The driver answers (state,
 // where an entity lies on the page) only tell the test where to touch and what happened.
 //   node browser_test.js SITE_FOLDER
 'use strict';
@@ -253,7 +254,33 @@ async function walkTwoCells(game) {
   });
   const spacing = await refreshSpacing(game.page);
   await game.screenshot('3-walked');
-  return spacing;
+  return { spacing, hero: target };
+}
+
+async function dataStored(game) {
+  await until('the data folder to be stored', () =>
+    game.page.evaluate(() => !window.Module.vfDataPending()));
+}
+
+// Save and Exit from the floor's settings, a reload, and Continue: the hero stands where the
+// walk left him.
+async function continueAfterReload(game, url, hero) {
+  await game.touchEntity('SettingsIcon');
+  await game.touchEntity('SaveAndExitButton');
+  await game.scene('NewMenu');
+  await dataStored(game);
+  await load(game, url);
+  await game.scene('NewMenu');
+  await game.touchEntity('PlayButton');
+  await game.touchEntity('ContinueButton');
+  await game.scene('Floor');
+  const floor = await until('the saved floor', async () => {
+    const now = (await game.state()).floor;
+    return now && !now.loading.shown ? now : null;
+  });
+  check(floor.hero.x === hero.x && floor.hero.y === hero.y,
+    `the run continued with the hero at ${JSON.stringify(floor.hero)}, not ${JSON.stringify(hero)}`);
+  await game.screenshot('5-continued-after-reload');
 }
 
 // Spreading two fingers zooms the floor in; a long press pans it.
@@ -294,7 +321,7 @@ async function dragACard(game) {
     const b = (await game.state()).battle;
     return b.energy < battle.energy;
   }, 10);
-  await game.screenshot('5-card-played');
+  await game.screenshot('6-card-played');
   // The foe is far too strong; ending turns loses the run.
   await until('the run to end', async () => {
     const state = await game.state();
@@ -312,8 +339,7 @@ async function dragACard(game) {
   await game.scene('EnterScore');
   await game.touchEntity('SkipButton');
   await game.scene('NewMenu');
-  await until('the data folder to be stored', () =>
-    game.page.evaluate(() => !window.Module.vfDataPending()));
+  await dataStored(game);
 }
 
 async function historyAfterReload(game, url) {
@@ -324,7 +350,7 @@ async function historyAfterReload(game, url) {
   await game.scene('History');
   const entry = await until('the past run', () => game.shown('EntryText'));
   check(entry.text.includes(' on floor 1'), `the past run reads "${entry.text}"`);
-  await game.screenshot('6-history-after-reload');
+  await game.screenshot('7-history-after-reload');
 }
 
 // What the frames cost while the hero walks (every frame is drawn then).
@@ -353,6 +379,7 @@ async function main() {
     const walk = await walkTwoCells(game);
     const walking = await frameCosts(game);
     await zoomAndPan(game);
+    await continueAfterReload(game, url, walk.hero);
     await dragACard(game);
     await historyAfterReload(game, url);
     check(problems.length === 0, problems.join('\n'));
@@ -363,8 +390,9 @@ async function main() {
     console.log(`frames up to the walk: ${walking.frames} played, ${walking.drawn} drawn, ` +
       `step ${walking.stepMillis.toFixed(2)} ms, draw ${walking.drawMillis.toFixed(2)} ms ` +
       `(worst ${walking.worstDrawMillis.toFixed(1)} ms)`);
-    console.log(`display refreshes during the walk: ${walk.count}, ` +
-      `median ${walk.median.toFixed(1)} ms apart, slowest ${walk.slowest.toFixed(1)} ms`);
+    console.log(`display refreshes during the walk: ${walk.spacing.count}, ` +
+      `median ${walk.spacing.median.toFixed(1)} ms apart, ` +
+      `slowest ${walk.spacing.slowest.toFixed(1)} ms`);
   } finally {
     await browser.close();
     server.close();
