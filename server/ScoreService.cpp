@@ -49,7 +49,8 @@ ScoreService::ScoreService(ScoreStore& store, ServiceOptions options)
     : store(store),
       options(std::move(options)),
       scoreLimiter(this->options.scoreLimit, this->options.clock),
-      telemetryLimiter(this->options.telemetryLimit, this->options.clock) {}
+      telemetryLimiter(this->options.telemetryLimit, this->options.clock),
+      crossOrigin(this->options.allowedOrigins) {}
 
 void ScoreService::Mount(httplib::Server& server) {
     const int threads = options.threads;
@@ -79,6 +80,7 @@ void ScoreService::Mount(httplib::Server& server) {
     });
     server.Get(kHighScoresPath,
                [this](const auto& request, auto& response) { GetScores(request, response); });
+    crossOrigin.Mount(server, {kHighScoresPath, kLogsPath, kRunStatsPath}, kSignatureHeader);
 }
 
 void ScoreService::Answer(const httplib::Request& request, httplib::Response& response,

@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "server/CrossOrigin.h"
 #include "server/RateLimiter.h"
 #include "server/ScoreStore.h"
 
@@ -34,6 +36,8 @@ struct ServiceOptions {
     // Request threads; each open connection holds one while it is kept alive.
     int threads = kDefaultThreads;
     RateLimiter::Clock clock = SteadySeconds;
+    // The web pages on other origins that may read the answers (none by default).
+    std::vector<std::string> allowedOrigins;
     // Where refusals and failures are reported, one line each.
     std::function<void(const std::string&)> log = [](const std::string&) {};
 };
@@ -67,6 +71,7 @@ class ScoreService {
     ServiceOptions options;
     RateLimiter scoreLimiter;
     RateLimiter telemetryLimiter;
+    CrossOrigin crossOrigin;
 };
 
 }  // namespace vf::server

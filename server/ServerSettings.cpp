@@ -7,6 +7,20 @@
 
 namespace vf::server {
 
+namespace {
+
+// Empty when the text is one origin: a scheme, "://" and a host with an optional port, nothing
+// more. A wildcard would let any page read the answers.
+std::string OriginProblem(const std::string& origin) {
+    const std::string::size_type scheme = origin.find("://");
+    const bool known = origin.rfind("https://", 0) == 0 || origin.rfind("http://", 0) == 0;
+    const std::string host = scheme == std::string::npos ? "" : origin.substr(scheme + 3);
+    const bool plain = !host.empty() && host.find_first_of("/?#*@ \t") == std::string::npos;
+    return known && plain ? "" : "not an origin like https://host[:port]: " + origin;
+}
+
+}  // namespace
+
 void AddServerOptions(CLI::App& app, ServerSettings& settings) {
     app.add_option("--host", settings.host, "address to listen on")->capture_default_str();
     app.add_option("--port", settings.port, "port to listen on")
@@ -43,6 +57,10 @@ void AddServerOptions(CLI::App& app, ServerSettings& settings) {
                    "log and statistics posts a device may send per minute after its burst")
         ->check(positive)
         ->capture_default_str();
+    app.add_option("--allow-origin", settings.allowedOrigins,
+                   "origin of a web page elsewhere that may read the answers, exactly as the "
+                   "browser sends it (https://host or https://host:port); may be repeated")
+        ->check(CLI::Validator(OriginProblem, "ORIGIN"));
     app.footer(std::string("Environment: ") + kSigningTextVariable +
                " (required) holds the text requests are signed with; PGPASSWORD the "
                "PostgreSQL password.");

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "server/ScoreService.h"
 
@@ -23,6 +24,8 @@ struct ServerSettings {
     int threads = kDefaultThreads;
     RateLimit scoreLimit = kDefaultScoreLimit;
     RateLimit telemetryLimit = kDefaultTelemetryLimit;
+    // Origins of web pages elsewhere that may read the answers, e.g. "https://play.example.org".
+    std::vector<std::string> allowedOrigins;
 };
 
 // The environment variable that holds the signing text.

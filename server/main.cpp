@@ -83,6 +83,7 @@ int Run(int argc, char** argv) {
     options.scoreLimit = settings.scoreLimit;
     options.telemetryLimit = settings.telemetryLimit;
     options.threads = settings.threads;
+    options.allowedOrigins = settings.allowedOrigins;
     options.log = LogLine;
     const auto store = OpenStore(settings);
     const auto counts = store->Counts();

@@ -250,5 +250,49 @@ TEST(ScoreServiceFailureTest, AFailingStoreAnswers500AndTheServerGoesOn) {
     }
 }
 
+// Only the listed web page may read the answers; a browser asks first before a signed post.
+TEST(ScoreServiceOriginTest, OnlyAListedPageOnAnotherOriginMayReadTheAnswers) {
+    testing::TempDir folder;
+    SqliteScoreStore store{(folder.path / "scores.db").string()};
+    ServiceOptions options;
+    options.signingText = testing::kSigningText;
+    options.allowedOrigins = {"https://play.example.org"};
+    testing::TestServer server(store, options);
+    const auto client = server.Client();
+    struct Case {
+        std::string origin;
+        bool allowed;
+    };
+    for (const Case& c :
+         {Case{"https://play.example.org", true}, Case{"https://elsewhere.example.org", false},
+          Case{"https://play.example.org.evil.test", false}, Case{"null", false}}) {
+        SCOPED_TRACE(c.origin);
+        const httplib::Headers asking{{"Origin", c.origin},
+                                      {"Access-Control-Request-Method", "POST"},
+                                      {"Access-Control-Request-Headers", "x-authorization"}};
+        const auto preflight = client->Options(kHighScoresPath, asking);
+        ASSERT_TRUE(preflight) << httplib::to_string(preflight.error());
+        EXPECT_EQ(preflight->status, c.allowed ? 204 : 403);
+        EXPECT_EQ(preflight->has_header("Access-Control-Allow-Origin"), c.allowed);
+        if (c.allowed) {
+            EXPECT_EQ(preflight->get_header_value("Access-Control-Allow-Origin"), c.origin);
+            EXPECT_NE(
+                preflight->get_header_value("Access-Control-Allow-Headers").find("X-Authorization"),
+                std::string::npos);
+        }
+        const auto listed = client->Get(std::string(kHighScoresPath) + "?characterClass=1",
+                                        httplib::Headers{{"Origin", c.origin}});
+        ASSERT_TRUE(listed);
+        EXPECT_EQ(listed->status, 200);
+        EXPECT_EQ(listed->get_header_value("Access-Control-Allow-Origin"),
+                  c.allowed ? c.origin : "");
+        EXPECT_EQ(listed->get_header_value("Vary"), "Origin");
+    }
+    // Nothing listed: no page elsewhere may read anything.
+    const auto plain = client->Get(std::string(kHighScoresPath) + "?characterClass=1");
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->has_header("Access-Control-Allow-Origin"));
+}
+
 }  // namespace
 }  // namespace vf::server
