@@ -3,15 +3,10 @@
 #include <string>
 #include <vector>
 
+// Also declares the server, request and response types used below.
 #include "server/CrossOrigin.h"
 #include "server/RateLimiter.h"
 #include "server/ScoreStore.h"
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
 
 namespace vf::server {
 
