@@ -312,8 +312,10 @@ async function dragACard(game) {
     const b = (await game.state()).battle;
     return b && b.playersTurn && b.hand.some((card) => card) ? b : null;
   });
+  // A card that costs something, so its play shows in the energy.
   const slot = battle.hand.findIndex(
-    (card) => card && card.cost !== 'X' && Number(card.cost) <= battle.energy);
+    (card) => card && card.cost !== 'X' && Number(card.cost) >= 1 &&
+      Number(card.cost) <= battle.energy);
   check(slot >= 0, `no card can be played: ${JSON.stringify(battle.hand)}`);
   await pause(700);
   await game.drag({ entity: `HandCard${slot}` }, { entity: 'Creature0' });
