@@ -1,5 +1,7 @@
 #include "run/FloorScreen.h"
 
+#include "core/ScreenLayers.h"
+
 namespace vf {
 
 namespace {
@@ -7,7 +9,8 @@ namespace {
 constexpr engine::Color kParchment{240, 226, 190, 255};
 constexpr engine::Color kPlate{28, 22, 30, 220};
 // The loading panel covers everything else of the screen, the battle included.
-constexpr int kLoadingDrawOrder = 1000;
+constexpr int kLoadingDrawOrder = ScreenLayers::Loading;
+constexpr int kStatusOrder = ScreenLayers::StatusBar;
 
 engine::Entity& Plate(engine::Entity& parent, const char* name, engine::Vec2 at,
                       engine::Vec2 size) {
@@ -16,7 +19,7 @@ engine::Entity& Plate(engine::Entity& parent, const char* name, engine::Vec2 at,
     e.size = size;
     e.picture = "UI/Panel";
     e.fill = kPlate;
-    e.drawOrder = 100;
+    e.drawOrder = kStatusOrder;
     return e;
 }
 
@@ -28,7 +31,7 @@ engine::Entity& Label(engine::Entity& parent, const char* name, engine::Vec2 at,
     e.textStyle.size = size;
     e.textStyle.color = kParchment;
     e.textStyle.align = align;
-    e.drawOrder = 102;
+    e.drawOrder = kStatusOrder + 2;
     e.hitTestable = false;
     return e;
 }
@@ -39,7 +42,7 @@ engine::Entity& Icon(engine::Entity& parent, const char* name, const char* pictu
     e.position = at;
     e.size = {64, 64};
     e.picture = picture;
-    e.drawOrder = 101;
+    e.drawOrder = kStatusOrder + 1;
     return e;
 }
 
@@ -61,18 +64,18 @@ FloorScreen::FloorScreen(engine::Entity& screenRoot, float width, float height)
     // The numbers in front of the red fill, the fill in front of its dark ground.
     healthBar.position = {150, 100};
     healthBar.size = {280, 30};
-    healthBar.drawOrder = 103;
+    healthBar.drawOrder = kStatusOrder + 3;
     healthBar.textStyle.size = 20;
     healthBar.textStyle.color = kParchment;
     healthBar.hitTestable = false;
     auto& back = healthBar.AddChild("Back");
     back.size = healthBar.size;
     back.fill = {30, 12, 12, 230};
-    back.drawOrder = 100;
+    back.drawOrder = kStatusOrder;
     back.hitTestable = false;
     auto& fill = healthBar.AddChild("Fill");
     fill.fill = {170, 30, 36, 255};
-    fill.drawOrder = 101;
+    fill.drawOrder = kStatusOrder + 1;
     fill.hitTestable = false;
     loadingScreen.position = {width / 2, height / 2};
     loadingScreen.size = {width, height};

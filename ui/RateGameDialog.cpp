@@ -1,5 +1,6 @@
 #include "ui/RateGameDialog.h"
 
+#include "core/ScreenLayers.h"
 #include "core/StoredPreferences.h"
 #include "core/World.h"
 #include "ui/OutsideLinks.h"
@@ -16,11 +17,11 @@ RateGameDialog::RateGameDialog(engine::Entity& parent, engine::Buttons& buttons,
                       "Enjoying the dungeon?\nA rating helps other players find it.", {0, -120},
                       24)),
       log_(log) {
-    ratingDialog.drawOrder = 50;
+    ratingDialog.drawOrder = ScreenLayers::Dialogs;
     ratingDialog.visible = false;
-    text_.drawOrder = 51;
+    text_.drawOrder = ScreenLayers::Dialogs + 1;
     for (auto* button : {&rate_, &chat_, &close_}) {
-        button->drawOrder = 52;
+        button->drawOrder = ScreenLayers::Dialogs + 2;
     }
     rate_.visible = !LinkAddress(OutsideLink::Store).empty();
     chat_.visible = !LinkAddress(OutsideLink::Discord).empty();

@@ -4,6 +4,7 @@
 
 #include "audio/MusicMaker.h"
 #include "audio/NoiseMaker.h"
+#include "core/ScreenLayers.h"
 #include "core/StoredPreferences.h"
 #include "engine/Engine.h"
 #include "ui/Widgets.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr engine::Vec2 MenuSize{420, 560};
 constexpr engine::Vec2 ButtonSize{320, 76};
-constexpr int MenuDrawOrder = 100;
+constexpr int MenuDrawOrder = ScreenLayers::Dialogs;
 
 engine::Entity& MakeMenu(engine::Scene& scene) {
     const auto& screen = scene.GetEngine().GetScreen();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/NoiseMaker.h"
+#include "core/ScreenLayers.h"
 #include "engine/Engine.h"
 #include "interact/dialogs/DialogLook.h"
 
@@ -11,7 +12,7 @@ namespace vf {
 namespace {
 
 // Dialogs stand in front of the floor screen's own widgets.
-constexpr int kDialogOrder = 100;
+constexpr int kDialogOrder = ScreenLayers::Dialogs;
 
 void CollectTexts(const engine::Entity& entity, const std::vector<engine::Entity*>& buttons,
                   std::vector<std::string>& out) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -103,6 +104,43 @@ TEST_P(ScreenshotTest, AFixedSeedDrawsTheSamePixelsEveryTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(VideoDrivers, ScreenshotTest, ::testing::Values("offscreen", "dummy"));
+
+// How many pixels of the floor's health bar fill colour the status bar's corner shows, with or
+// without the player menu opened over it.
+int HealthRedPixels(const testing_support::TempDir& folder, bool openPlayerMenu) {
+    const fs::path commands = folder.Path() / (openPlayerMenu ? "menu.txt" : "floor.txt");
+    {
+        std::ofstream lines(commands);
+        lines << R"({"cmd":"run","class":"Sorcerer","seed":11})" << '\n'
+              << R"({"cmd":"advance","seconds":2})" << '\n';
+        if (openPlayerMenu) {
+            lines << R"({"cmd":"tap","entity":"PlayerIcon"})" << '\n'
+                  << R"({"cmd":"advance","seconds":1})" << '\n';
+        }
+    }
+    const fs::path shot = folder.Path() / (openPlayerMenu ? "menu.png" : "floor.png");
+    const fs::path data = folder.Path() / (openPlayerMenu ? "menu-data" : "floor-data");
+    if (RunGame("offscreen", data, shot.string(),
+                "--frames 30 --commands '" + commands.string() + "'") != 0) {
+        ADD_FAILURE() << "the game did not run";
+        return -1;
+    }
+    const Picture picture = LoadPng(shot);
+    int red = 0;
+    for (int y = 88; y < 112; ++y) {
+        for (int x = 24; x < 288; ++x) {
+            const std::uint32_t p = picture.At(x, y);
+            red += (p & 0xff) == 170 && (p >> 8 & 0xff) == 30 && (p >> 16 & 0xff) == 36 ? 1 : 0;
+        }
+    }
+    return red;
+}
+
+TEST(Screenshot, AnOpenDialogCoversTheStatusBar) {
+    testing_support::TempDir folder;
+    EXPECT_GT(HealthRedPixels(folder, false), 1000) << "the health bar is drawn on the floor";
+    EXPECT_EQ(HealthRedPixels(folder, true), 0) << "the health bar shows through the menu";
+}
 
 TEST(Screenshot, AnUnwritableFileFailsTheRun) {
     testing_support::TempDir folder;
