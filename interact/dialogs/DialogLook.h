@@ -6,6 +6,8 @@ namespace vf {
 // The colours and sizes the floor dialogs share: dark plates, parchment text, wooden buttons.
 namespace DialogLook {
 inline constexpr engine::Color Parchment{240, 226, 190, 255};
+// Writing on parchment pictures, such as a card thumbnail's plate.
+inline constexpr engine::Color Ink{52, 36, 28, 255};
 inline constexpr engine::Color PanelFill{28, 22, 30, 235};
 inline constexpr engine::Color ButtonFill{92, 52, 38, 255};
 inline constexpr engine::Color ButtonText{250, 238, 210, 255};

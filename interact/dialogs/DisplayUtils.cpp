@@ -13,6 +13,11 @@ constexpr float kTitleSize = 22;
 constexpr float kBodySize = 16;
 // Average advance of a glyph for its height: the title's width without measuring the font.
 constexpr float kGlyphWidth = 0.55f;
+// The title's box is centred here on the plate and starts its text 119 units left of that, where
+// the marker's rule counts from; the description starts at the same left edge.
+constexpr float kTitleCentreX = -20;
+constexpr float kTextLeftX = kTitleCentreX - 119;
+constexpr float kDescriptionWrap = 280;
 
 engine::Entity& Part(engine::Entity& parent, const char* name, engine::Vec2 at, engine::Vec2 size,
                      int order) {
@@ -29,7 +34,7 @@ engine::Entity& Words(engine::Entity& parent, const char* name, std::string text
     auto& e = Part(parent, name, at, {0, 0}, order);
     e.text = std::move(text);
     e.textStyle.size = size;
-    e.textStyle.color = DialogLook::Parchment;
+    e.textStyle.color = DialogLook::Ink;
     e.textStyle.wrapWidth = wrap;
     e.textStyle.align = engine::TextAlign::Left;
     return e;
@@ -54,11 +59,14 @@ engine::Entity& DisplayUtils::BuildCardThumbnail(engine::Entity& parent,
     auto& plate = Part(thumb, "NameDescription", {30, 0}, {330, 110}, order);
     plate.picture = "Deck/NameDescription";
     const std::string title = playerCard.name + "  " + playerCard.EnergyCostStr();
-    auto& heading = Words(plate, "Title", title, {0, -36}, kTitleSize, 0, order + 1);
+    Words(plate, "Title", title, {kTextLeftX, -32}, kTitleSize, 0, order + 1);
     const float titleWidth = static_cast<float>(title.size()) * kTitleSize * kGlyphWidth;
-    auto& marker = Part(heading, "Marker", {TitleMarkerX(titleWidth), 0}, {14, 14}, order + 1);
+    auto& marker = Part(plate, "Marker", {kTitleCentreX + TitleMarkerX(titleWidth) + 10, -32},
+                        {16, 16}, order + 1);
     marker.picture = "Energy";
-    Words(plate, "Description", playerCard.GetDescription(), {0, 14}, kBodySize, 310, order + 1);
+    // Wrapped text is placed by the middle of its box.
+    Words(plate, "Description", playerCard.GetDescription(),
+          {kTextLeftX + kDescriptionWrap / 2, 14}, kBodySize, kDescriptionWrap, order + 1);
     auto& icon = Part(thumb, "Icon", {-160, 0}, {50, 50}, order);
     icon.picture = "Cards/" + playerCard.artName;
     return thumb;

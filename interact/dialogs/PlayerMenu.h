@@ -11,7 +11,8 @@ namespace vf {
 class PlayerMenu : public FloorDialog {
   public:
     // The deck list's window.
-    static constexpr engine::Vec2 DeckWindow{410, 500};
+    // Four whole rows of thumbnails fit.
+    static constexpr engine::Vec2 DeckWindow{410, 510};
 
     PlayerMenu(engine::Scene& scene, FloorHooks hooks);
 
