@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "content/PlayerCards.h"
 #include "interact/dialogs/CardListView.h"
 
@@ -9,6 +11,10 @@ class DeckDisplayController {
   public:
     // The first row's place on the list's panel, from its top left corner.
     static constexpr engine::Vec2 FirstRow{205, 69};
+
+    // The height of a list of this many cards: every row, with the first row's margin above and
+    // below.
+    static float ListHeight(std::size_t cardCount);
 
     DeckDisplayController(engine::Entity& parent, engine::Vec2 at, engine::Vec2 windowSize);
 

@@ -24,6 +24,9 @@ namespace {
 
 using Json = Driver::Json;
 
+// Gold a tester may start a run with: far more than a whole run gathers.
+constexpr std::int64_t MostStartingGold = 1000000;
+
 Json CellJson(GridPos cell) {
     return Json{{"x", cell.x}, {"y", cell.y}};
 }
@@ -163,8 +166,10 @@ Json FloorSection(engine::Engine& engine) {
 void AddFloorCommands(Driver& driver) {
     engine::Engine& engine = driver.Session().GetEngine();
     driver.AddCommand(
-        {"run", "{class?, avatar?, glory?, seed?, tutorial?, deck?: [card names]}",
-         "start a run on the floor scene as the menus would", [&engine](const Json& args) {
+        {"run", "{class?, avatar?, glory?, seed?, tutorial?, deck?: [card names], gold?}",
+         "start a run on the floor scene as the menus would; for tests, deck and gold replace the "
+         "starting ones",
+         [&engine](const Json& args) {
              // Every argument is checked before anything of the run is changed.
              const auto characterClass = ClassArgument(args);
              const auto avatar = AvatarArgument(args);
@@ -172,6 +177,11 @@ void AddFloorCommands(Driver& driver) {
              const auto deck =
                  args.contains("deck") ? std::optional(DeckArgument(args)) : std::nullopt;
              const bool tutorial = BoolArgument(args, "tutorial", false);
+             std::optional<std::int32_t> gold;
+             if (args.contains("gold")) {
+                 gold =
+                     static_cast<std::int32_t>(WholeArgument(args, "gold", 0, MostStartingGold, 0));
+             }
              std::optional<std::uint64_t> seed;
              if (args.contains("seed")) {
                  seed = static_cast<std::uint64_t>(
@@ -191,6 +201,9 @@ void AddFloorCommands(Driver& driver) {
              }
              if (deck) {
                  Player::GetInstance().deck.ResetHand(*deck);
+             }
+             if (gold) {
+                 Player::GetInstance().gold = *gold;
              }
              // The hero is placed a quarter of a second after the scene starts.
              engine.Advance(0.3);

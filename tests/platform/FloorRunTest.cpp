@@ -11,6 +11,7 @@
 #include "platform/headless/BattleCommands.h"
 #include "platform/headless/FloorCommands.h"
 #include "support/DriverSession.h"
+#include "support/FloorBot.h"
 #include "support/FloorView.h"
 
 namespace {
@@ -32,71 +33,23 @@ Json StrongDeck() {
     return deck;
 }
 
-// A player that only taps and drags: it explores towards the unknown, takes the stairs down as
-// soon as it sees them, fights whatever reaches it, and on the last floor seeks out every
-// monster and then the final figure.
+// On the last floor the player seeks out every monster and then the final figure; elsewhere it
+// takes the stairs down as soon as it sees them.
 class FloorRunTest : public ::testing::Test {
   protected:
     testing_support::DriverSession game{5};
+    testing_support::FloorBot bot{game};
 
     void SetUp() override {
         vf::AddBattleCommands(game.driver);
         vf::AddFloorCommands(game.driver);
     }
     Json Ask(const Json& command) { return game.Ask(command); }
-    Json State() { return Ask({{"cmd", "state"}}); }
-    void Advance(double seconds) { Ask({{"cmd", "advance"}, {"seconds", seconds}}); }
-    void TapCell(Cell c) { Ask({{"cmd", "tap"}, {"cell", {{"x", c.x}, {"y", c.y}}}}); }
-
-    // One move of a battle: the victory tap, a card onto the first creature, or the clock.
-    void FightStep(const Json& battle) {
-        if (battle["encounterIsDone"].get<bool>()) {
-            Ask({{"cmd", "tap"}, {"screenX", 270}, {"screenY", 480}});
-            Advance(0.3);
-            return;
-        }
-        if (!battle["playersTurn"].get<bool>()) {
-            Advance(0.5);
-            return;
-        }
-        const int energy = battle["energy"];
-        const auto& creatures = battle["creatures"];
-        for (int slot = 0; slot < 4 && !creatures.empty(); ++slot) {
-            const auto& card = battle["hand"][slot];
-            if (card.is_null() || card["cost"] == "X" ||
-                std::stoi(card["cost"].get<std::string>()) > energy) {
-                continue;
-            }
-            const std::string target = "Creature" + std::to_string(creatures[0]["slot"].get<int>());
-            const auto played = Ask({{"cmd", "drag"},
-                                     {"from", {{"entity", "HandCard" + std::to_string(slot)}}},
-                                     {"to", {{"entity", target}}}});
-            Advance(0.3);
-            if (played.value("played", false)) {
-                return;
-            }
-        }
-        Ask({{"cmd", "tap"}, {"entity", "Clock"}});
-        Advance(0.5);
-    }
-
-    // Answers an open dialog the quick way (skip a chest for gold, decline, close); false when
-    // none is open.
-    bool AnswerDialog(const Json& floor) {
-        for (const auto& dialog : floor["dialogs"]) {
-            for (const char* choice :
-                 {"SkipButton", "OkButton", "NoButton", "CloseButton", "RateCloseButton"}) {
-                for (const auto& button : dialog["buttons"]) {
-                    if (button["name"] == choice && button["shown"].get<bool>()) {
-                        Ask({{"cmd", "tap"}, {"entity", choice}});
-                        Advance(0.5);
-                        return true;
-                    }
-                }
-            }
-        }
-        return false;
-    }
+    Json State() { return bot.State(); }
+    void Advance(double seconds) { bot.Advance(seconds); }
+    void TapCell(Cell c) { bot.TapCell(c); }
+    void FightStep(const Json& battle) { bot.FightStep(battle); }
+    bool AnswerDialog(const Json& floor) { return bot.AnswerDialog(floor); }
 
     static bool IsOpen(const Json& floor, const std::string& name) {
         return std::any_of(floor["dialogs"].begin(), floor["dialogs"].end(),

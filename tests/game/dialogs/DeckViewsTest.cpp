@@ -1,6 +1,7 @@
 #include "game/dialogs/DialogFixture.h"
 #include "interact/dialogs/ChooseFromDeckController.h"
 #include "interact/dialogs/DeckDisplayController.h"
+#include "interact/dialogs/DisplayUtils.h"
 #include "interact/dialogs/PlayerMenu.h"
 #include "interact/dialogs/StatsController.h"
 
@@ -168,6 +169,32 @@ TEST_F(PlayerMenuTest, TheDeckListShowsTheCurrentDeckEachTimeItOpens) {
     ASSERT_EQ(again.size(), 3u);
     EXPECT_EQ(again[0]->Name(), "Shield");
     EXPECT_EQ(again[2]->Name(), "Poison Cup");
+}
+
+// Scrolled to its foot, a long deck list shows its last card whole, with the first row's margin
+// below it; a list that fits its window does not scroll.
+TEST_F(PlayerMenuTest, TheDeckListScrollsFarEnoughToShowItsLastCard) {
+    for (const std::size_t cards : {std::size_t{3}, kTwelve.size()}) {
+        SCOPED_TRACE(cards);
+        Player::GetInstance().deck.ResetHand(
+            std::vector<std::string>(kTwelve.begin(), kTwelve.begin() + cards));
+        menu.Show();
+        Tap("DeckButton");
+        ASSERT_NE(menu.DeckList(), nullptr);
+        CardListView& list = menu.DeckList()->List();
+        list.Scroll(100000);
+        EXPECT_TRUE(list.Thumbnails().back()->Shown());
+        const float margin = 69 - 60;
+        const float windowBottom = list.Window().Bounds().centre.y + PlayerMenu::DeckWindow.y / 2;
+        const float lastBottom =
+            list.Thumbnails().back()->Bounds().centre.y + DisplayUtils::ThumbnailSize.y / 2;
+        if (cards > 4) {
+            EXPECT_FLOAT_EQ(windowBottom - lastBottom, margin);
+        } else {
+            EXPECT_FLOAT_EQ(list.Scrolled(), 0);
+        }
+        menu.Hide();
+    }
 }
 
 TEST_F(PlayerMenuTest, APressBeginningOutsideClosesItOneBeginningOnItNever) {
