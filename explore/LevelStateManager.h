@@ -21,7 +21,7 @@ class LevelStateManager : public FloorState {
     // Where creatures, the shopkeeper and altars stand on a cell, from its centre.
     static constexpr engine::Vec2 ArtOffset{0, 0.1f};
     // The shopkeeper's figure.
-    static constexpr const char* ShopkeeperArt = "Characters/Shopkeeper";
+    static constexpr const char* ShopkeeperArt = "Shopkeeper";
     // The extent a floor record stores.
     static constexpr int MaxBound = 21;
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "content/Altars.h"
 #include "content/CreatureCard.h"
 #include "content/Creatures.h"
 #include "content/EffectsLib.h"
@@ -14,6 +15,7 @@
 #include "content/PlayerCards.h"
 #include "content/creature_actions/TransmuteCardAttack.h"
 #include "dungeon/TileCatalogue.h"
+#include "explore/LevelStateManager.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -133,6 +135,16 @@ TEST_F(ContentAssetsTest, TheBattleScreenFindsEveryPictureAndSoundItAsksFor) {
     }
     for (int i = 0; i < 3; ++i) {
         ExpectSound("Reactions/Player" + std::to_string(i), "hits on the player");
+    }
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+}
+
+// The shopkeeper's figure was once asked for under a name the assets do not have, so the shop
+// stood empty.
+TEST_F(ContentAssetsTest, TheFloorFindsTheShopkeeperAndEveryAltarFigure) {
+    ExpectPicture(vf::LevelStateManager::ShopkeeperArt, "shopkeeper");
+    for (const auto& altar : vf::Altars::Instance().ByName()) {
+        ExpectPicture(altar->filename, altar->altarName);
     }
     EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
 }

@@ -1,7 +1,11 @@
 #include "interact/dialogs/FloorDialogs.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "content/Altars.h"
 #include "game/dialogs/DialogFixture.h"
+#include "run/FloorScreen.h"
 
 namespace vf {
 namespace {
@@ -35,6 +39,33 @@ TEST_F(FloorDialogsTest, AnOpenPanelCoversTheFloorUnderIt) {
     EXPECT_FALSE(dialogs.Covers({2, 2}));
     Tap("OkButton");
     EXPECT_FALSE(dialogs.Covers(middle));
+}
+
+// The lowest and highest draw order in a tree of widgets.
+std::pair<int, int> OrderRange(const engine::Entity& entity) {
+    std::pair<int, int> range{entity.drawOrder, entity.drawOrder};
+    for (const auto& child : entity.Children()) {
+        const auto [low, high] = OrderRange(*child);
+        range = {std::min(range.first, low), std::max(range.second, high)};
+    }
+    return range;
+}
+
+// A tall dialog over the floor screen: every part of it draws in front of the screen's widgets
+// (the level label once covered the removal dialog's title) and behind the loading panel.
+TEST_F(FloorDialogsTest, DialogsDrawInFrontOfTheFloorScreenAndBehindItsLoadingPanel) {
+    const FloorScreen screen(scene->ScreenRoot(), 540, 960);
+    Player::GetInstance().deck.ResetHand({"Sword", "Shield", "Sword", "Shield", "Sword"});
+    dialogs.remove.Show(50);
+    dialogs.playerMenu.Show();
+    for (const char* name : {"RemoveDialog", "PlayerMenu"}) {
+        SCOPED_TRACE(name);
+        const engine::Entity* panel = Widget(name);
+        ASSERT_NE(panel, nullptr);
+        const auto [dialogLow, dialogHigh] = OrderRange(*panel);
+        EXPECT_GT(dialogLow, OrderRange(screen.root).second);
+        EXPECT_LT(dialogHigh, OrderRange(screen.loadingScreen).first);
+    }
 }
 
 }  // namespace
