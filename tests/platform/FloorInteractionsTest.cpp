@@ -235,7 +235,7 @@ class FloorInteractionsTest : public ::testing::Test {
         FAIL() << "card " << index << " never came into view";
     }
 
-    // Walks to the shopkeeper and answers the removal dialog it opens.
+    // Walks to the shopkeeper: the removal dialog it opens, or null when it was never reached.
     Json WalkToShopkeeper() {
         const Json state =
             bot.PlayUntil([](const Json& s) { return DialogOpen(s, "RemoveDialog"); },
