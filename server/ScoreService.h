@@ -32,7 +32,7 @@ struct ServiceOptions {
     int threads = kDefaultThreads;
     RateLimiter::Clock clock = SteadySeconds;
     // The web pages on other origins that may read the answers (none by default).
-    std::vector<std::string> allowedOrigins;
+    std::vector<std::string> allowedOrigins{};
     // Where refusals and failures are reported, one line each.
     std::function<void(const std::string&)> log = [](const std::string&) {};
 };
