@@ -1,6 +1,7 @@
 #include "interact/dialogs/DisplayUtils.h"
 
 #include <algorithm>
+#include <array>
 
 #include "content/PlayerCard.h"
 #include "interact/dialogs/DialogLook.h"
@@ -11,8 +12,22 @@ namespace {
 
 constexpr float kTitleSize = 22;
 constexpr float kBodySize = 16;
-// Average advance of a glyph for its height: the title's width without measuring the font.
-constexpr float kGlyphWidth = 0.55f;
+// Advances of the game's sans-serif face in ems, for the title's width without the font at
+// hand: space, apostrophe, hyphen, the digits, the capitals and the small letters; anything else
+// is average.
+constexpr float kSpaceAdvance = 0.318f;
+constexpr float kApostropheAdvance = 0.275f;
+constexpr float kHyphenAdvance = 0.361f;
+constexpr float kDigitAdvance = 0.636f;
+constexpr float kOtherAdvance = 0.62f;
+constexpr std::array<float, 26> kCapitalAdvance{
+    0.684f, 0.686f, 0.698f, 0.770f, 0.632f, 0.575f, 0.775f, 0.752f, 0.295f,
+    0.295f, 0.656f, 0.557f, 0.863f, 0.748f, 0.787f, 0.603f, 0.787f, 0.695f,
+    0.635f, 0.611f, 0.732f, 0.684f, 0.989f, 0.685f, 0.611f, 0.685f};
+constexpr std::array<float, 26> kSmallAdvance{
+    0.613f, 0.635f, 0.550f, 0.635f, 0.615f, 0.352f, 0.635f, 0.634f, 0.278f,
+    0.278f, 0.579f, 0.278f, 0.974f, 0.634f, 0.612f, 0.635f, 0.635f, 0.411f,
+    0.521f, 0.392f, 0.634f, 0.592f, 0.818f, 0.592f, 0.592f, 0.525f};
 // The title's box is centred here on the plate and starts its text 119 units left of that, where
 // the marker's rule counts from; the description starts at the same left edge.
 constexpr float kTitleCentreX = -20;
@@ -42,6 +57,28 @@ engine::Entity& Words(engine::Entity& parent, const char* name, std::string text
 
 }  // namespace
 
+float DisplayUtils::EstimatedTextWidth(std::string_view text, float size) {
+    float ems = 0;
+    for (const char c : text) {
+        if (c == ' ') {
+            ems += kSpaceAdvance;
+        } else if (c == '\'') {
+            ems += kApostropheAdvance;
+        } else if (c == '-') {
+            ems += kHyphenAdvance;
+        } else if (c >= '0' && c <= '9') {
+            ems += kDigitAdvance;
+        } else if (c >= 'A' && c <= 'Z') {
+            ems += kCapitalAdvance[static_cast<std::size_t>(c - 'A')];
+        } else if (c >= 'a' && c <= 'z') {
+            ems += kSmallAdvance[static_cast<std::size_t>(c - 'a')];
+        } else {
+            ems += kOtherAdvance;
+        }
+    }
+    return ems * size;
+}
+
 float DisplayUtils::TitleMarkerX(float titlePreferredWidth) {
     return std::min(167.0f, titlePreferredWidth - 119);
 }
@@ -60,9 +97,12 @@ engine::Entity& DisplayUtils::BuildCardThumbnail(engine::Entity& parent,
     plate.picture = "Deck/NameDescription";
     const std::string title = playerCard.name + "  " + playerCard.EnergyCostStr();
     Words(plate, "Title", title, {kTextLeftX, -32}, kTitleSize, 0, order + 1);
-    const float titleWidth = static_cast<float>(title.size()) * kTitleSize * kGlyphWidth;
-    auto& marker = Part(plate, "Marker", {kTitleCentreX + TitleMarkerX(titleWidth) + 10, -32},
-                        {16, 16}, order + 1);
+    const float titleWidth = EstimatedTextWidth(title, kTitleSize);
+    // The rule gives where the title's writing ends; the marker sits just after it.
+    constexpr float kMarkerGap = 12;
+    auto& marker =
+        Part(plate, "Marker", {kTitleCentreX + TitleMarkerX(titleWidth) + kMarkerGap, -32},
+             {16, 16}, order + 1);
     marker.picture = "Energy";
     // Wrapped text is placed by the middle of its box.
     Words(plate, "Description", playerCard.GetDescription(),

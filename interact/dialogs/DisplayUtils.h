@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "engine/scene/Entity.h"
 
 namespace vf {
@@ -18,6 +20,8 @@ class DisplayUtils {
                                               engine::Vec2 position, bool destroyCollider);
     // Where the title's marker sits: just after the title, never past the thumbnail's edge.
     static float TitleMarkerX(float titlePreferredWidth);
+    // How wide the game's sans-serif face writes a line of text at a size, from its advances.
+    static float EstimatedTextWidth(std::string_view text, float size);
 };
 
 }  // namespace vf
