@@ -15,6 +15,10 @@ void Analytics::CustomEvent(const std::string& name, std::map<std::string, int> 
     }
     World::Current().GetEngine().GetLog().Info(line);
     events_.push_back({name, std::move(values)});
+    if (events_.size() > KeptEvents) {
+        events_.pop_front();
+    }
+    ++sent_;
 }
 
 }  // namespace vf

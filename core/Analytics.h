@@ -1,14 +1,20 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
-#include <vector>
 
 namespace vf {
 
 // The usage-analytics service: standard and custom events with a map of values. This build keeps
-// the events of the session and writes each to the log; nothing leaves the device.
+// the newest events of the session and writes each to the log; nothing leaves the device. Only
+// a window is kept, so a long headless session does not grow without end (a battle sends a few
+// events, each a map of foe counts).
 class Analytics {
   public:
+    static constexpr std::size_t KeptEvents = 256;
+
     struct Event {
         std::string name;
         std::map<std::string, int> values;
@@ -27,11 +33,14 @@ class Analytics {
     // The standard level-failed event for a floor number.
     void LevelFailed(int floorNumber) { CustomEvent("LevelFailed", {{"level", floorNumber}}); }
 
-    // Every event sent this session, oldest first.
-    const std::vector<Event>& Events() const { return events_; }
+    // The last KeptEvents events sent this session, oldest first.
+    const std::deque<Event>& Events() const { return events_; }
+    // Every event sent so far, including those no longer kept.
+    std::uint64_t Sent() const { return sent_; }
 
   private:
-    std::vector<Event> events_;
+    std::deque<Event> events_;
+    std::uint64_t sent_ = 0;
 };
 
 }  // namespace vf

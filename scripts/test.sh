@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: the release build, the
 # AddressSanitizer/UndefinedBehaviorSanitizer build, and the browser build played in headless
-# Chromium (which fails, never skips, when its toolchain cannot be had).
+# Chromium (which fails, never skips, when its toolchain cannot be had); then fuzzes every
+# reader for 30 seconds.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash scripts/setup.sh
@@ -14,3 +15,4 @@ for preset in release asan; do
 done
 echo "== web"
 bash scripts/web.sh test
+bash scripts/fuzz.sh 30

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "server/FormFields.h"
+#include "server/ScoreList.h"
 #include "server/Signature.h"
 #include "server/Submissions.h"
 
@@ -32,15 +33,6 @@ std::optional<int> ClassFilter(const std::string& text) {
         throw RequestRefused(400, "characterClass must be a class from -1 to 7");
     }
     return value == -1 ? std::nullopt : std::optional<int>(value);
-}
-
-nlohmann::json RowJson(const ScoreRow& row) {
-    return {{"name", row.name},
-            {"score", row.score},
-            {"characterClass", row.characterClass},
-            {"avatar", row.avatar},
-            {"gloryLevel", row.gloryLevel},
-            {"info", row.info}};
 }
 
 }  // namespace
@@ -135,19 +127,14 @@ void ScoreService::PostScore(const FormFields& form, httplib::Response& response
 
 void ScoreService::GetScores(const httplib::Request& request, httplib::Response& response) {
     Answer(request, response, [&] {
-        nlohmann::json rows = nlohmann::json::array();
+        std::optional<int> filter;
+        ScoreListForm form = ScoreListForm::NamesAndScores;
         if (request.has_param("characterClass")) {
-            const auto filter = ClassFilter(request.get_param_value("characterClass"));
-            for (const ScoreRow& row : store.TopScores(filter, kRankingRows)) {
-                rows.push_back(RowJson(row));
-            }
-        } else {
-            // The older single list: every class, names and scores only.
-            for (const ScoreRow& row : store.TopScores(std::nullopt, kRankingRows)) {
-                rows.push_back({{"name", row.name}, {"score", row.score}});
-            }
+            filter = ClassFilter(request.get_param_value("characterClass"));
+            form = ScoreListForm::Full;
         }
-        Reply(response, 200, {{"scores", rows}});
+        response.status = 200;
+        response.set_content(ScoreListBody(store.TopScores(filter, kRankingRows), form), kJson);
     });
 }
 
