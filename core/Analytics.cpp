@@ -18,7 +18,6 @@ void Analytics::CustomEvent(const std::string& name, std::map<std::string, int> 
     if (events_.size() > KeptEvents) {
         events_.pop_front();
     }
-    ++sent_;
 }
 
 }  // namespace vf

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstddef>
-#include <cstdint>
 #include <deque>
 #include <map>
 #include <string>
@@ -35,12 +34,9 @@ class Analytics {
 
     // The last KeptEvents events sent this session, oldest first.
     const std::deque<Event>& Events() const { return events_; }
-    // Every event sent so far, including those no longer kept.
-    std::uint64_t Sent() const { return sent_; }
 
   private:
     std::deque<Event> events_;
-    std::uint64_t sent_ = 0;
 };
 
 }  // namespace vf

@@ -16,7 +16,6 @@ TEST(AnalyticsTest, KeepsOnlyTheNewestEventsWithTheirValues) {
     }
     const auto& events = analytics.Events();
     ASSERT_EQ(events.size(), vf::Analytics::KeptEvents);
-    EXPECT_EQ(analytics.Sent(), sent);
     for (std::size_t i = 0; i < events.size(); ++i) {
         const std::size_t index = sent - events.size() + i;
         EXPECT_EQ(events[i].name, "Event" + std::to_string(index));
