@@ -28,7 +28,8 @@ PlayerHit BattleRules::HitPlayer(Player& player, int damage, bool useBlock) {
         left = damage - block;
         fullyBlocked = block >= damage;
     }
-    const int lost = std::max(0, left);
+    // Health stops at 0: a killing blow takes what is left, never more.
+    const int lost = std::clamp(left, 0, std::max(player.health, 0));
     player.health -= lost;
     return {lost, fullyBlocked};
 }

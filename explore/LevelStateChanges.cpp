@@ -26,6 +26,12 @@ void LevelStateManager::RemoveEncounter(GridPos cell) {
         if (engine::Entity* figure = FigureOf(**monster)) {
             figure->Destroy();
         }
+        // The group forgets it too: a group lists only the members still on the floor.
+        EncounterSet* group = (*monster)->encounterSet.get();
+        if (const auto* inGroup = group ? group->Find(cell) : nullptr;
+            inGroup && inGroup->lock() == *monster) {
+            group->Remove(cell);
+        }
     }
     encounters_->Remove(cell);
     // A monster may have been beaten standing in a doorway: the door stays.

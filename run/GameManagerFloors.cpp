@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "audio/MusicMaker.h"
 #include "content/Altars.h"
 #include "content/Player.h"
@@ -167,8 +169,20 @@ void GameManager::CurrentEncounterFinished() {
         return;
     }
     LevelStateManager& level = floor_->level;
-    CurrentEncounters.ForEach(
-        [&level](GridPos cell, const std::shared_ptr<Encounter>&) { level.RemoveEncounter(cell); });
+    // Each fought monster leaves the floor from the cell it stands on now, which its group's map
+    // follows: the battle may have found it a step away from where the group was picked.
+    CurrentEncounters.ForEach([&level](GridPos picked, const std::shared_ptr<Encounter>& member) {
+        std::optional<GridPos> standing;
+        if (member->encounterSet) {
+            member->encounterSet->ForEach([&](GridPos cell, const std::weak_ptr<Encounter>& m) {
+                standing = m.lock() == member ? cell : standing;
+            });
+        }
+        const GridPos cell = standing.value_or(picked);
+        if (const auto* onFloor = level.Encounters().Find(cell); onFloor && *onFloor == member) {
+            level.RemoveEncounter(cell);
+        }
+    });
 }
 
 void GameManager::UpdateFloorText() {

@@ -8,6 +8,7 @@ const std::vector<ToolCommand>& AllToolCommands() {
         {"monsters", "print the balancing report of every monster group of every floor",
          SetUpMonsters},
         {"floor", "print a generated floor as text with a legend", SetUpFloor},
+        {"bot", "play whole runs headless, check the rules' invariants and report", SetUpBot},
     };
     return commands;
 }

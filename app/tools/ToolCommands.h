@@ -24,5 +24,7 @@ std::function<int()> SetUpGallery(CLI::App& command);
 std::function<int()> SetUpMonsters(CLI::App& command);
 // Prints a generated floor as text with a legend.
 std::function<int()> SetUpFloor(CLI::App& command);
+// Plays whole runs headless and reports on them.
+std::function<int()> SetUpBot(CLI::App& command);
 
 }  // namespace vf::tools

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "platform/headless/ArgumentChecks.h"
+#include "platform/headless/Finger.h"
 
 namespace vf {
 
@@ -64,11 +65,7 @@ Driver::Driver(GameSession& session) : session_(session) {
     AddCommand({"tap", "{x,y} | {screenX,screenY} | {cell: {x,y}} | {entity}",
                 "touch and let go at once", [this](const Json& args) {
                     const auto point = PointOf(args);
-                    scene().Input().PointerDown(point, engine().Now());
-                    // The tap may have changed the scene; the new one gets no release.
-                    if (engine().CurrentScene()) {
-                        engine().CurrentScene()->Input().PointerUp(point, engine().Now());
-                    }
+                    Finger(engine()).Tap(point);
                     return Json{{"ok", true}, {"screen", Point(point)}};
                 }});
     gesture("press", "put a finger down and keep it there", &engine::Gestures::PointerDown);
@@ -82,10 +79,7 @@ Driver::Driver(GameSession& session) : session_(session) {
                     }
                     const auto from = PointOf(args["from"]);
                     const auto to = PointOf(args["to"]);
-                    scene().Input().PointerDown(from, engine().Now());
-                    engine().Advance(0.05);
-                    scene().Input().PointerMove(to, engine().Now());
-                    scene().Input().PointerUp(to, engine().Now());
+                    Finger(engine()).Drag(from, to);
                     return Json{{"ok", true}, {"time", engine().Now()}};
                 }});
     AddCommand({"pinch", "{scale, screenX?, screenY?}", "pinch by a factor (above 1 zooms in)",
@@ -151,12 +145,12 @@ engine::Vec2 Driver::PointOf(const Json& args) const {
     }
     if (args.contains("entity")) {
         const auto name = TextArgument(args, "entity", "the name of an entity on screen");
-        engine::Entity* target = scene().Find(name);
-        if (!target || !target->Shown()) {
+        scene();  // throws when no scene is loaded
+        const auto where = Finger(engine()).EntityPoint(name);
+        if (!where) {
             throw DriverError("no entity " + Quote(name) + " is shown");
         }
-        const auto where = target->WorldPosition();
-        return target->GetSpace() == engine::Space::Screen ? where : scene().WorldToScreen(where);
+        return *where;
     }
     if (args.contains("cell")) {
         // The centre of a floor cell, through the camera, where a finger would touch it.

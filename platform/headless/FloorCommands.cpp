@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 
-#include "content/Player.h"
 #include "dungeon/FloorText.h"
 #include "engine/Engine.h"
 #include "explore/CameraController.h"
@@ -15,6 +13,7 @@
 #include "interact/dialogs/FloorDialogs.h"
 #include "platform/headless/ArgumentChecks.h"
 #include "platform/headless/RunArguments.h"
+#include "platform/headless/RunStart.h"
 #include "run/FloorScreen.h"
 #include "run/GameManager.h"
 
@@ -171,42 +170,25 @@ void AddFloorCommands(Driver& driver) {
          "starting ones",
          [&engine](const Json& args) {
              // Every argument is checked before anything of the run is changed.
-             const auto characterClass = ClassArgument(args);
-             const auto avatar = AvatarArgument(args);
-             const auto glory = GloryArgument(args);
-             const auto deck =
-                 args.contains("deck") ? std::optional(DeckArgument(args)) : std::nullopt;
-             const bool tutorial = BoolArgument(args, "tutorial", false);
-             std::optional<std::int32_t> gold;
+             RunStart start;
+             start.characterClass = ClassArgument(args);
+             start.avatar = AvatarArgument(args);
+             start.glory = GloryArgument(args);
+             if (args.contains("deck")) {
+                 start.deck = DeckArgument(args);
+             }
+             start.tutorial = BoolArgument(args, "tutorial", false);
              if (args.contains("gold")) {
-                 gold =
+                 start.gold =
                      static_cast<std::int32_t>(WholeArgument(args, "gold", 0, MostStartingGold, 0));
              }
-             std::optional<std::uint64_t> seed;
              if (args.contains("seed")) {
-                 seed = static_cast<std::uint64_t>(
+                 start.seed = static_cast<std::uint64_t>(
                      WholeArgument(args, "seed", 0, std::numeric_limits<std::int64_t>::max(), 0));
              }
-             auto& run = GameManager::Run();
-             run.characterClass = characterClass;
-             run.characterAvatar = avatar;
-             run.currentGloryLevel = glory;
-             run.isTutorial = tutorial;
-             run.AttemptLoad = false;
-             if (seed) {
-                 engine.SetRunSeed(*seed);
-             }
-             if (!engine.Scenes().Load(FloorScene::SceneName)) {
+             if (!StartRun(engine, start)) {
                  throw DriverError("the floor scene is missing");
              }
-             if (deck) {
-                 Player::GetInstance().deck.ResetHand(*deck);
-             }
-             if (gold) {
-                 Player::GetInstance().gold = *gold;
-             }
-             // The hero is placed a quarter of a second after the scene starts.
-             engine.Advance(0.3);
              return Json{{"ok", true}, {"floor", FloorSection(engine)}};
          }});
     driver.AddCommand({"wheel", "{delta}", "turn the mouse wheel (above 0 zooms in)",

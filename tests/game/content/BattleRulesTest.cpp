@@ -60,6 +60,19 @@ TEST_F(BattleRulesTest, BlockSoaksWhatItCanAndIsSpent) {
     }
 }
 
+// A killing blow left the hero's health below 0, which the results and the health bar showed.
+TEST_F(BattleRulesTest, AKillingBlowTakesTheHealthLeftAndNoMore) {
+    auto& hero = Hero();
+    hero.maxHealth = 20;
+    hero.health = 5;
+    hero.defense = 2;
+    const auto hit = BattleRules::HitPlayer(hero, 30, true);
+    EXPECT_EQ(hit.healthLost, 5);
+    EXPECT_EQ(hero.health, 0);
+    EXPECT_EQ(BattleRules::HitPlayer(hero, 4, false).healthLost, 0) << "nothing left to lose";
+    EXPECT_EQ(hero.health, 0);
+}
+
 TEST_F(BattleRulesTest, BlockAndHealingStopAtTheirCaps) {
     auto& hero = Hero();
     hero.defense = 990;

@@ -8,6 +8,9 @@
 #include "content/Altars.h"
 #include "content/Player.h"
 #include "core/Tracker.h"
+#include "explore/LightingManager.h"
+#include "game/dungeon/FloorFixture.h"
+#include "run/FloorScreen.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -84,6 +87,48 @@ TEST_F(GameManagerTest, SaveRecordReplacesOrAppendsTheCurrentFloor) {
     EXPECT_EQ(save.TrackerState.get(), &vf::Tracker::GetInstance());
     EXPECT_EQ(save.AltarsState.get(), &vf::Altars::Instance());
     EXPECT_EQ(save.gloryLevel, GloryLevel::Final);
+}
+
+// A won battle takes the fought group off the floor.
+class WonBattleTest : public ::testing::Test, public testing_support::FloorFixture {
+  protected:
+    WonBattleTest() { manager.AttachFloor(&host); }
+    ~WonBattleTest() override { manager.AttachFloor(nullptr); }
+
+    std::shared_ptr<vf::Encounter> Place(vf::GridPos cell) {
+        auto rat = std::make_shared<vf::Encounter>("Rat", cell);
+        rat->encounterSet = group;
+        group->Set(cell, rat);
+        level.Encounters().Set(cell, rat);
+        return rat;
+    }
+
+    vf::LightingManager lighting{level};
+    vf::FloorScreen screen{scene.ScreenRoot(), 540, 960};
+    vf::FloorHost host{scene, level, lighting, screen, {}};
+    GameManager& manager = world.Instance<GameManager>();
+    std::shared_ptr<vf::EncounterSet> group = std::make_shared<vf::EncounterSet>();
+};
+
+// The monsters' turn goes on after a group reaches the hero, so a member may step on after the
+// group was picked to fight; it was left standing on the floor, beaten, and its group's map kept
+// listing the members taken away.
+TEST_F(WonBattleTest, EveryFoughtMemberLeavesTheFloorFromWhereItStandsNow) {
+    level.Grid().ClearAll();
+    const auto first = Place({1, 1});
+    const auto second = Place({2, 1});
+    const auto bystander = std::make_shared<vf::Encounter>("Bat", vf::GridPos{6, 6});
+    bystander->encounterSet = std::make_shared<vf::EncounterSet>();
+    bystander->encounterSet->Set({6, 6}, bystander);
+    level.Encounters().Set({6, 6}, bystander);
+    manager.SetCurrentEncounters(*group);
+    level.MoveEncounter(*second, {2, 1}, {3, 1});
+
+    manager.CurrentEncounterFinished();
+    EXPECT_EQ(level.Encounters().size(), 1u) << "only the bystander stays";
+    EXPECT_TRUE(level.Encounters().contains({6, 6}));
+    EXPECT_TRUE(group->empty()) << "the group lists only members still on the floor";
+    EXPECT_EQ(bystander->encounterSet->size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,122 @@
+// The bot command: plays whole runs headless in several processes, checking the rules'
+// invariants as it goes, and writes a record per run, a summary and a chart.
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "app/tools/ToolCommands.h"
+#include "platform/bot/Chart.h"
+#include "platform/bot/RunPool.h"
+#include "platform/bot/RunReport.h"
+#include "platform/headless/RunArguments.h"
+
+namespace vf::tools {
+namespace {
+
+struct BotOptions {
+    int runs = 1;
+    std::string characterClass = "all";
+    std::string glory = "all";
+    std::int64_t seed = 1;
+    int jobs = 1;
+    int continueEvery = 0;
+    std::string out = "bot-out";
+    int moveLimit = 8000;
+};
+
+// A class or glory level given by name or number as the driver takes them, or "all".
+template <class Parse>
+auto Choice(const std::string& text, Parse parse) -> std::optional<decltype(parse({}))> {
+    if (text == "all") {
+        return std::nullopt;
+    }
+    const bool number = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    return parse(number ? Driver::Json{{"value", std::stoi(text)}} : Driver::Json{{"value", text}});
+}
+
+void Report(const std::vector<bot::RunRecord>& records, const std::filesystem::path& out) {
+    std::ofstream lines(out / "runs.jsonl");
+    bot::Summary summary;
+    for (const auto& record : records) {
+        lines << bot::RecordJson(record).dump() << '\n';
+        summary.Add(record);
+        if (record.failure) {
+            std::cout << "run with seed " << record.seed << " (" << ClassName(record.characterClass)
+                      << ", glory " << bot::GloryText(record.glory) << ") " << record.outcome
+                      << " at move " << record.failure->move << ": " << record.failure->invariant
+                      << "\n";
+            for (const auto& line : record.failure->lastLines) {
+                std::cout << "  " << line << "\n";
+            }
+        }
+    }
+    std::ofstream(out / "summary.json") << summary.Json().dump(2) << '\n';
+    std::cout << summary.Text();
+    if (const auto error = bot::DrawChart(summary, out); !error.empty()) {
+        std::cerr << "No chart: " << error << "\n";
+    }
+}
+
+int PlayBot(const BotOptions& options) {
+    bot::PoolPlan pool;
+    try {
+        pool.characterClass = Choice(options.characterClass, [](const Driver::Json& v) {
+            return ClassArgument(Driver::Json{{"class", v["value"]}});
+        });
+        pool.glory = Choice(options.glory, [](const Driver::Json& v) {
+            return GloryArgument(Driver::Json{{"glory", v["value"]}});
+        });
+    } catch (const DriverError& e) {
+        std::cerr << e.what() << " (or \"all\")\n";
+        return 2;
+    }
+    pool.runs = options.runs;
+    pool.seed = static_cast<std::uint64_t>(options.seed);
+    pool.jobs = options.jobs;
+    pool.continueEvery = options.continueEvery;
+    pool.out = options.out;
+    pool.moveLimit = options.moveLimit;
+    const auto started = std::chrono::steady_clock::now();
+    const auto records = bot::PlayRuns(pool);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    Report(records, pool.out);
+    std::cout << records.size() << " runs in " << took.count()
+              << " s: " << static_cast<double>(records.size()) / took.count() << " runs/s on "
+              << options.jobs << " processes\n";
+    bot::Summary summary;
+    for (const auto& record : records) {
+        summary.Add(record);
+    }
+    return summary.Broken() + summary.Crashed() > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+std::function<int()> SetUpBot(CLI::App& command) {
+    auto options = std::make_shared<BotOptions>();
+    command.add_option("--runs", options->runs, "how many runs to play")
+        ->check(WholeNumberFrom(1, 10000000));
+    command.add_option("--class", options->characterClass,
+                       "class by name or number 0-7, or all (each in turn)");
+    command.add_option("--glory", options->glory,
+                       "glory level Normal, One, Two, Final or 0-3, or all (each in turn)");
+    command.add_option("--seed", options->seed, "seed of the first run; run i plays seed + i")
+        ->check(WholeNumberFrom(0, LargestSeed / 2));
+    command.add_option("--jobs", options->jobs, "processes playing at once")
+        ->check(WholeNumberFrom(1, 256));
+    command
+        .add_option("--continue-every", options->continueEvery,
+                    "save, close and continue the run after every this many won battles")
+        ->check(WholeNumberFrom(0, 1000));
+    command.add_option("--out", options->out, "folder for the records, summary and chart")
+        ->check(NamesAFolder());
+    command
+        .add_option("--move-limit", options->moveLimit,
+                    "bot moves after which an unfinished run counts as stuck")
+        ->check(WholeNumberFrom(100, 10000000));
+    return [options] { return PlayBot(*options); };
+}
+
+}  // namespace vf::tools

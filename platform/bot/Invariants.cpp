@@ -1,0 +1,234 @@
+#include "platform/bot/Invariants.h"
+
+#include <algorithm>
+#include <set>
+
+#include "combat/CombatState.h"
+#include "content/Player.h"
+#include "run/SaveGame.h"
+
+namespace vf::bot {
+
+namespace {
+
+std::string CellText(GridPos cell) {
+    return "(" + std::to_string(cell.x) + "," + std::to_string(cell.y) + ")";
+}
+
+std::optional<std::string> CheckMembers(const FloorState& floor, const EncounterSet& group) {
+    std::optional<std::string> broken;
+    group.ForEach([&](GridPos cell, const std::weak_ptr<Encounter>& member) {
+        const auto alive = member.lock();
+        const auto* onFloor = floor.Encounters().Find(cell);
+        if (!broken && alive && (onFloor == nullptr || *onFloor != alive)) {
+            broken = "group member " + alive->EnemyName + " at " + CellText(cell) +
+                     " is not the floor's monster under that cell";
+        }
+    });
+    return broken;
+}
+
+}  // namespace
+
+std::optional<std::string> CheckGroups(const FloorState& floor) {
+    std::optional<std::string> broken;
+    std::set<const Encounter*> seen;
+    std::set<const EncounterSet*> groups;
+    floor.Encounters().ForEach([&](GridPos cell, const std::shared_ptr<Encounter>& monster) {
+        if (broken) {
+            return;
+        }
+        const std::string who = monster->EnemyName + " at " + CellText(cell);
+        if (!seen.insert(monster.get()).second) {
+            broken = who + " also stands on another cell";
+        } else if (!monster->encounterSet) {
+            broken = who + " belongs to no group";
+        } else if (const auto* inGroup = monster->encounterSet->Find(cell);
+                   inGroup == nullptr || inGroup->lock() != monster) {
+            broken = who + " is not in its group's map under its cell";
+        } else if (groups.insert(monster->encounterSet.get()).second) {
+            broken = CheckMembers(floor, *monster->encounterSet);
+        }
+    });
+    return broken;
+}
+
+std::optional<std::string> CheckStanding(const FloorState& floor) {
+    const FloorGrid& grid = floor.Grid();
+    if (grid.Is(floor.heroCell, FunctionalType::Wall)) {
+        return "the hero stands on a wall at " + CellText(floor.heroCell);
+    }
+    std::optional<std::string> broken;
+    floor.Encounters().ForEach([&](GridPos cell, const std::shared_ptr<Encounter>& monster) {
+        if (!broken && grid.Is(cell, FunctionalType::Wall)) {
+            broken = monster->EnemyName + " stands on a wall at " + CellText(cell);
+        }
+    });
+    return broken;
+}
+
+std::optional<std::string> CheckPlayer(const Player& player) {
+    if (player.health < 0 || player.health > player.maxHealth) {
+        return "the hero's health " + std::to_string(player.health) + " is outside 0.." +
+               std::to_string(player.maxHealth);
+    }
+    if (player.gold < 0) {
+        return "the hero's gold is " + std::to_string(player.gold);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckCreatures(const CombatState& battle) {
+    for (const CreatureCard* creature : battle.Creatures()) {
+        if (battle.SlotOf(*creature) >= 0 && creature->currentHealth > creature->maxHealth) {
+            return creature->name + "'s health " + std::to_string(creature->currentHealth) +
+                   " is above its maximum " + std::to_string(creature->maxHealth);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckCards(const CombatState& battle, const CardCounts& battleDeck) {
+    if (battle.energyLeft < 0) {
+        return "energy is " + std::to_string(battle.energyLeft);
+    }
+    const PlayerCards& deck = battle.player->deck;
+    const CardCounts now = CountCards(deck.originalCards);
+    CardCounts held = CountCards(deck.cards);
+    for (const auto& [name, count] : CountCards(deck.exhaustCardsUsedThisFight)) {
+        held[name] += count;
+    }
+    for (const auto& card : battle.playerHand) {
+        // Cards a card makes for the hand were never in the deck.
+        if (card && (battleDeck.contains(card->name) || now.contains(card->name))) {
+            held[card->name] += 1;
+        }
+    }
+    // What the deck held at most of each card during the battle.
+    CardCounts most = battleDeck;
+    for (const auto& [name, count] : now) {
+        most[name] = std::max(most[name], count);
+    }
+    for (const auto& [name, count] : battleDeck) {
+        const auto left = now.find(name);
+        held[name] += std::max(0, count - (left == now.end() ? 0 : left->second));
+    }
+    for (const auto& [name, count] : held) {
+        const int inDeck = most[name];
+        if (count > inDeck) {
+            return "hand, draw pile, exhausted and consumed cards hold " + std::to_string(count) +
+                   " of " + name + " but the deck had " + std::to_string(inDeck);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckFloorList(const SaveGame& run,
+                                          const std::map<int, int>& seedByFloor) {
+    if (run.CurrentFloor < 0 || run.CurrentFloor > static_cast<int>(run.Floors.size())) {
+        return "the current floor " + std::to_string(run.CurrentFloor) + " is beyond the list of " +
+               std::to_string(run.Floors.size());
+    }
+    for (std::size_t i = 0; i < run.Floors.size(); ++i) {
+        const auto met = seedByFloor.find(static_cast<int>(i));
+        if (!run.Floors[i]) {
+            return "the floor list has no record at " + std::to_string(i);
+        }
+        if (met != seedByFloor.end() && met->second != run.Floors[i]->seed) {
+            return "the floor list's record " + std::to_string(i) + " has seed " +
+                   std::to_string(run.Floors[i]->seed) + ", floor " + std::to_string(i) +
+                   " had seed " + std::to_string(met->second);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckExplored(const std::vector<bool>& before,
+                                         const std::vector<bool>& now) {
+    for (std::size_t i = 0; i < before.size() && i < now.size(); ++i) {
+        if (before[i] && !now[i]) {
+            const int x = static_cast<int>(i) / FloorGrid::Side - FloorGrid::Extent;
+            const int y = static_cast<int>(i) % FloorGrid::Side - FloorGrid::Extent;
+            return "the explored cell " + CellText({x, y}) + " has fog again";
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<bool> ExploredCells(const FloorGrid& grid) {
+    std::vector<bool> explored(FloorGrid::Cells);
+    for (std::size_t i = 0; i < FloorGrid::Cells; ++i) {
+        const FunctionalType type = grid.TypeAt(i);
+        explored[i] =
+            !grid.FogAt(i) && type != FunctionalType::Wall && type != FunctionalType::Door;
+    }
+    return explored;
+}
+
+CardCounts CountCards(const std::vector<std::shared_ptr<PlayerCard>>& cards) {
+    CardCounts counts;
+    for (const auto& card : cards) {
+        counts[card->name] += 1;
+    }
+    return counts;
+}
+
+std::optional<std::string> InvariantWatch::CheckFloor(const FloorState& floor, int floorIndex) {
+    if (auto broken = CheckGroups(floor)) {
+        return broken;
+    }
+    if (auto broken = CheckStanding(floor)) {
+        return broken;
+    }
+    seedByFloor_.try_emplace(floorIndex, floor.seed);
+    const auto version = exploredVersion_.find(floorIndex);
+    if (version != exploredVersion_.end() && version->second == floor.Grid().Version()) {
+        return std::nullopt;
+    }
+    exploredVersion_[floorIndex] = floor.Grid().Version();
+    auto explored = ExploredCells(floor.Grid());
+    auto& before = explored_[floorIndex];
+    if (auto broken = CheckExplored(before, explored)) {
+        return "floor " + std::to_string(floorIndex) + ": " + *broken;
+    }
+    before = std::move(explored);
+    return std::nullopt;
+}
+
+std::optional<std::string> InvariantWatch::CheckBattle(const CombatState& battle) {
+    if (!battle.battleMode || !battle.player) {
+        battleDeck_.reset();
+        return std::nullopt;
+    }
+    if (!battleDeck_) {
+        battleDeck_ = CountCards(battle.player->deck.originalCards);
+    }
+    if (auto broken = CheckCreatures(battle)) {
+        return broken;
+    }
+    return CheckCards(battle, *battleDeck_);
+}
+
+std::optional<std::string> InvariantWatch::Check(const GameMoment& now) {
+    if (now.floor) {
+        if (auto broken = CheckFloor(*now.floor, now.floorIndex)) {
+            return broken;
+        }
+    }
+    if (now.player) {
+        if (auto broken = CheckPlayer(*now.player)) {
+            return broken;
+        }
+    }
+    if (now.battle) {
+        if (auto broken = CheckBattle(*now.battle)) {
+            return broken;
+        }
+    }
+    if (now.run) {
+        return CheckFloorList(*now.run, seedByFloor_);
+    }
+    return std::nullopt;
+}
+
+}  // namespace vf::bot

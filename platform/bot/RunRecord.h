@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/CharacterClass.h"
+#include "core/GloryLevel.h"
+
+namespace vf::bot {
+
+// One run for the bot to play.
+struct RunPlan {
+    std::uint64_t seed = 1;
+    CharacterClass characterClass = CharacterClass::Crusader;
+    GloryLevel glory = GloryLevel::Normal;
+    // Every this many won battles the run is saved, the game closed and the run continued from
+    // the file; 0 never.
+    int continueEvery = 0;
+    // The game's data folder for this run alone.
+    std::filesystem::path dataDirectory;
+    // Bot moves after which an unfinished run is given up as stuck.
+    int moveLimit = 8000;
+};
+
+// A broken rule and how to replay what led to it.
+struct RunFailure {
+    std::string invariant;
+    int move = 0;
+    // The driver lines of the last moves, oldest first.
+    std::vector<std::string> lastLines;
+};
+
+// What became of one run.
+struct RunRecord {
+    std::uint64_t seed = 0;
+    CharacterClass characterClass = CharacterClass::Crusader;
+    GloryLevel glory = GloryLevel::Normal;
+    // "won", "died", "stuck" (no end within the move limit) or "broken" (a rule broke).
+    std::string outcome;
+    // The floor the run ended on, from 1.
+    int floor = 0;
+    int battles = 0;
+    int turns = 0;
+    int gold = 0;
+    int score = 0;
+    int moves = 0;
+    int continues = 0;
+    // Game time the run took, in seconds.
+    double gameSeconds = 0;
+    std::map<std::string, int> cardsPlayed;
+    std::optional<RunFailure> failure;
+};
+
+}  // namespace vf::bot
