@@ -24,6 +24,8 @@ struct BotOptions {
     int continueEvery = 0;
     std::string out = "bot-out";
     int moveLimit = 8000;
+    double frameSeconds = 0;
+    std::string dataRoot;
 };
 
 // A class or glory level given by name or number as the driver takes them, or "all".
@@ -78,6 +80,8 @@ int PlayBot(const BotOptions& options) {
     pool.continueEvery = options.continueEvery;
     pool.out = options.out;
     pool.moveLimit = options.moveLimit;
+    pool.frameSeconds = options.frameSeconds;
+    pool.dataRoot = options.dataRoot;
     const auto started = std::chrono::steady_clock::now();
     const auto records = bot::PlayRuns(pool);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
@@ -116,6 +120,13 @@ std::function<int()> SetUpBot(CLI::App& command) {
         .add_option("--move-limit", options->moveLimit,
                     "bot moves after which an unfinished run counts as stuck")
         ->check(WholeNumberFrom(100, 10000000));
+    command.add_option("--frame", options->frameSeconds,
+                       "seconds of game time per frame while the bot waits (0: 1/60)")
+        ->check(CLI::Range(0.0, 1.0));
+    command.add_option("--data-root", options->dataRoot,
+                       "folder for the runs' data folders (default OUT/data); a memory-backed "
+                       "one such as /dev/shm spares the disk the saves' syncs")
+        ->check(NamesAFolder());
     return [options] { return PlayBot(*options); };
 }
 

@@ -1,5 +1,6 @@
 #include "platform/bot/RunLoop.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "combat/CardManager.h"
@@ -77,6 +78,18 @@ RunRecord RunLoop::Play() {
         record_.outcome = "stuck";
     }
     return record_;
+}
+
+void RunLoop::Advance(double seconds) {
+    if (plan_.frameSeconds <= 0) {
+        Engine().Advance(seconds);
+        return;
+    }
+    for (engine::Micros left = engine::ToMicros(seconds); left > 0;) {
+        const engine::Micros frame = std::min(left, engine::ToMicros(plan_.frameSeconds));
+        Engine().Step(frame);
+        left -= frame;
+    }
 }
 
 RunLoop::Scene RunLoop::Where() {
@@ -197,31 +210,31 @@ void RunLoop::Perform(const Action& action) {
     const auto entity = [&](const std::string& name) { return finger.EntityPoint(name); };
     switch (action.kind) {
         case Action::Kind::Wait:
-            Engine().Advance(action.seconds);
+            Advance(action.seconds);
             return;
         case Action::Kind::TapCell:
             if (const auto at = finger.CellPoint({action.cell.x, action.cell.y})) {
                 finger.Tap(*at);
             }
-            Engine().Advance(AfterStep);
+            Advance(AfterStep);
             return;
         case Action::Kind::TapScreen:
             finger.Tap(action.point);
-            Engine().Advance(AfterDialogTap);
+            Advance(AfterDialogTap);
             return;
         case Action::Kind::TapEntity:
             if (const auto at = entity(action.entity)) {
                 finger.Tap(*at);
             }
-            Engine().Advance(action.entity == "Clock" ? AfterClock : AfterDialogTap);
+            Advance(action.entity == "Clock" ? AfterClock : AfterDialogTap);
             return;
         case Action::Kind::PressEntity:
             if (const auto at = entity(action.entity)) {
                 Engine().CurrentScene()->Input().PointerDown(*at, Engine().Now());
-                Engine().Advance(action.seconds);
+                Advance(action.seconds);
                 Engine().CurrentScene()->Input().PointerUp(*at, Engine().Now());
             }
-            Engine().Advance(AfterDialogTap);
+            Advance(AfterDialogTap);
             return;
         case Action::Kind::Drag: {
             const auto from = entity(action.entity);
@@ -243,7 +256,7 @@ void RunLoop::Perform(const Action& action) {
             } else {
                 battlePolicy_.Refused(slot);
             }
-            Engine().Advance(AfterCard);
+            Advance(AfterCard);
             return;
         }
     }
@@ -348,10 +361,10 @@ bool RunLoop::TapWhenShown(const std::string& entity, double thenWait) {
         if (const auto at = finger.EntityPoint(entity)) {
             Remember(Action::TapEntity(entity));
             finger.Tap(*at);
-            Engine().Advance(thenWait);
+            Advance(thenWait);
             return true;
         }
-        Engine().Advance(AfterStep);
+        Advance(AfterStep);
     }
     Fail("the " + entity + " never showed");
     return false;
@@ -362,7 +375,7 @@ bool RunLoop::SaveCloseAndContinue() {
         return false;
     }
     const RunSnapshot saved = RunSnapshot::Of(*GameManager::Instance()->CurrentGameState);
-    Engine().Advance(Settings::ExitDelay + AfterMenuTap);
+    Advance(Settings::ExitDelay + AfterMenuTap);
     ++record_.continues;
     OpenSession(plan_.seed + SessionSeedStep * static_cast<std::uint64_t>(record_.continues));
     // The main panel slides in first.
@@ -372,7 +385,7 @@ bool RunLoop::SaveCloseAndContinue() {
         return false;
     }
     for (int wait = 0; wait < MenuWaits && Where() != Scene::Playing; ++wait) {
-        Engine().Advance(AfterStep);
+        Advance(AfterStep);
     }
     GameManager* manager = GameManager::Instance();
     if (Where() != Scene::Playing || manager == nullptr || !manager->CurrentGameState) {

@@ -39,6 +39,8 @@ class RunLoop {
 
     void OpenSession(std::uint64_t seed);
     engine::Engine& Engine() { return session_->GetEngine(); }
+    // Runs the game clock on, in frames of the plan's length.
+    void Advance(double seconds);
     Scene Where();
     // One move: decided, carried out, the clock run on and the rules checked. False once the run
     // is over or broken.

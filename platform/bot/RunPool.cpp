@@ -21,7 +21,8 @@ std::filesystem::path RecordsOf(const PoolPlan& pool, int job) {
 }
 
 std::filesystem::path DataOf(const PoolPlan& pool, int index) {
-    return pool.out / "data" / ("run-" + std::to_string(index));
+    const auto root = pool.dataRoot.empty() ? pool.out / "data" : pool.dataRoot;
+    return root / ("run-" + std::to_string(index));
 }
 
 // The runs of one process: every jobs-th from its first, starting at `from`.
@@ -106,6 +107,7 @@ RunPlan PlanOf(const PoolPlan& pool, int index) {
     plan.continueEvery = pool.continueEvery;
     plan.dataDirectory = std::filesystem::absolute(DataOf(pool, index));
     plan.moveLimit = pool.moveLimit;
+    plan.frameSeconds = pool.frameSeconds;
     return plan;
 }
 

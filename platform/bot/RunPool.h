@@ -22,6 +22,9 @@ struct PoolPlan {
     // the run broke a rule or crashed).
     std::filesystem::path out;
     int moveLimit = 8000;
+    double frameSeconds = 0;
+    // Where the runs' data folders go; under `out` when empty.
+    std::filesystem::path dataRoot;
 };
 
 // The plan of the i-th run: its seed, class and glory level (the classes cycle fastest).

@@ -23,6 +23,9 @@ struct RunPlan {
     std::filesystem::path dataDirectory;
     // Bot moves after which an unfinished run is given up as stuck.
     int moveLimit = 8000;
+    // The length of a frame while the bot waits; 0 for the game's own 1/60 s. Longer frames
+    // play the same rules in fewer updates.
+    double frameSeconds = 0;
 };
 
 // A broken rule and how to replay what led to it.
