@@ -120,12 +120,14 @@ std::function<int()> SetUpBot(CLI::App& command) {
         .add_option("--move-limit", options->moveLimit,
                     "bot moves after which an unfinished run counts as stuck")
         ->check(WholeNumberFrom(100, 10000000));
-    command.add_option("--frame", options->frameSeconds,
-                       "seconds of game time per frame while the bot waits (0: 1/60)")
+    command
+        .add_option("--frame", options->frameSeconds,
+                    "seconds of game time per frame while the bot waits (0: 1/60)")
         ->check(CLI::Range(0.0, 1.0));
-    command.add_option("--data-root", options->dataRoot,
-                       "folder for the runs' data folders (default OUT/data); a memory-backed "
-                       "one such as /dev/shm spares the disk the saves' syncs")
+    command
+        .add_option("--data-root", options->dataRoot,
+                    "folder for the runs' data folders (default OUT/data); a memory-backed "
+                    "one such as /dev/shm spares the disk the saves' syncs")
         ->check(NamesAFolder());
     return [options] { return PlayBot(*options); };
 }

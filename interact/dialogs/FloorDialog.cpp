@@ -50,6 +50,11 @@ engine::Entity& FloorDialog::Open(engine::Vec2 size) {
     return *root_;
 }
 
+bool FloorDialog::Covers(engine::Vec2 screenPoint) const {
+    return (root_ && root_->Contains(screenPoint)) ||
+           hiddenInFrame_ == scene_.GetEngine().GetClock().Frame();
+}
+
 void FloorDialog::Hide() {
     routines_.StopAllRoutines();
     for (engine::Entity* button : buttonWidgets_) {
@@ -60,6 +65,7 @@ void FloorDialog::Hide() {
         OnHide();
         root_->Destroy();
         root_ = nullptr;
+        hiddenInFrame_ = scene_.GetEngine().GetClock().Frame();
     }
 }
 

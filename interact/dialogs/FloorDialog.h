@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,8 +49,9 @@ class FloorDialog {
     void Hide();
     // The shown texts and every button with whether it is shown; empty when hidden.
     DialogState Describe() const;
-    // Whether the shown panel lies under a screen point.
-    bool Covers(engine::Vec2 screenPoint) const { return root_ && root_->Contains(screenPoint); }
+    // Whether the shown panel lies under a screen point. In the frame it was hidden in it still
+    // covers the whole screen: the tap on its button that hid it is not the floor's too.
+    bool Covers(engine::Vec2 screenPoint) const;
     // The dialog's name, also the name of its panel entity.
     const std::string& Name() const { return name_; }
 
@@ -90,6 +92,8 @@ class FloorDialog {
     std::vector<engine::Entity*> buttonWidgets_;
     engine::RoutineHost routines_;
     bool closing_ = false;
+    // The frame the panel was last hidden in.
+    std::int64_t hiddenInFrame_ = -1;
 };
 
 }  // namespace vf

@@ -31,8 +31,14 @@ constexpr int LongBattle = 20;
 // Turns after which a battle counts as hopeless.
 constexpr int HopelessBattle = 100;
 
+// Block beyond which more is worth nothing: no blow of the floors' creatures gets through it.
+constexpr int EnoughBlock = 40;
+
 // How much block is worth beside damage: more when the hero is low.
 double BlockWeight(const Player& player) {
+    if (player.defense >= EnoughBlock) {
+        return 0;
+    }
     return player.health * 10 < player.maxHealth * 6 ? 1.1 : 0.6;
 }
 

@@ -5,6 +5,7 @@
 
 #include "combat/CardManager.h"
 #include "content/Player.h"
+#include "dungeon/FloorText.h"
 #include "explore/LevelStateManager.h"
 #include "floor/FloorScene.h"
 #include "floor/PlayerCharacterController.h"
@@ -300,6 +301,9 @@ void RunLoop::Fail(std::string invariant) {
     }
     if (failure.lastLines.size() > RecentMoves) {
         failure.lastLines.erase(failure.lastLines.begin(), failure.lastLines.end() - RecentMoves);
+    }
+    if (const auto* level = LevelStateManager::Instance()) {
+        failure.floorMap = FloorText::Render(*level, LevelStateManager::MaxBound);
     }
     record_.failure = std::move(failure);
     record_.outcome = "broken";

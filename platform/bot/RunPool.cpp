@@ -87,6 +87,7 @@ RunRecord CrashedRecord(const PoolPlan& pool, int index, int status) {
         WIFSIGNALED(status) ? "the process died of signal " + std::to_string(WTERMSIG(status))
                             : "the process exited with " + std::to_string(WEXITSTATUS(status)),
         0,
+        {},
         {}};
     return record;
 }

@@ -34,6 +34,8 @@ struct RunFailure {
     int move = 0;
     // The driver lines of the last moves, oldest first.
     std::vector<std::string> lastLines;
+    // The floor as the floor printer draws it, when the run was on one.
+    std::string floorMap;
 };
 
 // What became of one run.

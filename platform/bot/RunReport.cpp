@@ -31,7 +31,8 @@ Json RecordJson(const RunRecord& record) {
     if (record.failure) {
         line["failure"] = {{"invariant", record.failure->invariant},
                            {"move", record.failure->move},
-                           {"lastLines", record.failure->lastLines}};
+                           {"lastLines", record.failure->lastLines},
+                           {"floorMap", record.failure->floorMap}};
     }
     return line;
 }
@@ -54,7 +55,8 @@ RunRecord RecordFromJson(const Json& line) {
     if (line.contains("failure")) {
         const auto& failure = line["failure"];
         record.failure = RunFailure{failure.value("invariant", ""), failure.value("move", 0),
-                                    failure.value("lastLines", std::vector<std::string>{})};
+                                    failure.value("lastLines", std::vector<std::string>{}),
+                                    failure.value("floorMap", "")};
     }
     return record;
 }

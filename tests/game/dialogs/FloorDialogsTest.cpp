@@ -68,5 +68,21 @@ TEST_F(FloorDialogsTest, DialogsDrawInFrontOfTheFloorScreenAndBehindItsLoadingPa
     }
 }
 
+// A sign's OK hides it at once, in the middle of the tap: the floor's own tap handler then found
+// nothing covering it and walked the hero to the cell under the button (up the stairs, when the
+// sign stands beside them).
+TEST_F(FloorDialogsTest, TheTapThatHidesASignIsNotTheFloorsToo) {
+    level->Signs().Set({1, 1}, "Mind the gap.");
+    dialogs.sign.ShowSign({1, 1});
+    const engine::Vec2 ok = Widget("OkButton")->WorldPosition();
+    scene->Input().PointerDown(ok, engine->Now());
+    scene->Input().PointerUp(ok, engine->Now());
+    EXPECT_FALSE(dialogs.sign.IsShowing());
+    EXPECT_TRUE(dialogs.Covers(ok)) << "in the frame the sign was hidden in";
+    EXPECT_TRUE(dialogs.Covers({2, 2}));
+    engine->Advance(Frame);
+    EXPECT_FALSE(dialogs.Covers(ok));
+}
+
 }  // namespace
 }  // namespace vf
