@@ -157,6 +157,10 @@ Action RunLoop::Decide(FloorScene& floor) {
     if (floor.SettingsMenu() && floor.SettingsMenu()->IsShowing()) {
         return Action::TapScreen(AwayFromMenus);
     }
+    // The request to rate the game, on the fourth floor once per data folder.
+    if (floor.RatingRequest() && floor.RatingRequest()->IsShowing()) {
+        return Action::TapEntity("RateCloseButton");
+    }
     if (hero.isMenuShowing) {
         return Action::Wait(AfterStep);
     }
