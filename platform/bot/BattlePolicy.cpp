@@ -39,7 +39,7 @@ double BlockWeight(const Player& player) {
     if (player.defense >= EnoughBlock) {
         return 0;
     }
-    return player.health * 10 < player.maxHealth * 6 ? 1.1 : 0.6;
+    return player.health * 10 < player.maxHealth * 6 ? 1.3 : 0.9;
 }
 
 }  // namespace
@@ -93,8 +93,8 @@ double BattlePolicy::Worth(const PlayerCard& card, const CombatState& battle) {
     const double gains =
         damage + promise.block * BlockWeight(player) + std::min(promise.heal, missing);
     if (gains == 0) {
-        // A card that promises none of these does something else, or only clogs the hand: worth
-        // playing when nothing better is, if it costs little health.
+        // A card that promises none of these now does something else, or only clogs the hand:
+        // worth playing when nothing better is, if it costs little health, if only to draw anew.
         // A long battle is stuck on such cards: any health short of the last is worth paying.
         // One that cannot be won is given up, as a player would at last.
         const int share = battle.TurnsThisEncounter > LongBattle ? 1 : 4;

@@ -8,7 +8,7 @@ namespace vf::bot {
 namespace {
 
 // How often a chest's card is taken rather than its gold, and an altar worshipped.
-constexpr double TakeCardChance = 0.75;
+constexpr double TakeCardChance = 0.9;
 constexpr double WorshipChance = 0.5;
 // Seconds a press on a card rests, so the dialog sees it.
 constexpr double PressSeconds = 0.1;

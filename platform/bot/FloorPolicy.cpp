@@ -8,6 +8,8 @@ namespace {
 
 // How often the hero goes to buy a ware or to have a card removed when it can pay.
 constexpr double ErrandChance = 0.5;
+// Tenths of full health at which the hero goes looking for sleeping monsters.
+constexpr int HuntingHealth = 7;
 // Cards the deck keeps before removals are wanted.
 constexpr std::size_t SmallestDeckForRemoval = 8;
 
@@ -63,11 +65,14 @@ std::optional<GridPos> FloorPolicy::Target(const FloorLook& look, const Player& 
     if (auto errand = Errand(look, player)) {
         return errand;
     }
-    if (lastFloor) {
+    // A hero in good health seeks out sleepers too: every battle won brings experience.
+    const bool strong = player.health * 10 >= player.maxHealth * HuntingHealth;
+    if (lastFloor || strong) {
         if (auto monster = look.Monster(false, done_)) {
             return monster;
         }
-    } else if (taps_ >= TapsBeforeLeaving) {
+    }
+    if (!lastFloor && taps_ >= TapsBeforeLeaving) {
         if (auto exit = look.Nearest(FunctionalType::Exit, done_)) {
             return exit;
         }
