@@ -28,14 +28,11 @@ struct BotOptions {
     std::string dataRoot;
 };
 
-// A class or glory level given by name or number as the driver takes them, or "all".
-template <class Parse>
-auto Choice(const std::string& text, Parse parse) -> std::optional<decltype(parse({}))> {
-    if (text == "all") {
-        return std::nullopt;
-    }
-    const bool number = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-    return parse(number ? Driver::Json{{"value", std::stoi(text)}} : Driver::Json{{"value", text}});
+// A class or glory level as the driver's arguments take it: a number when all digits, else a name.
+Driver::Json ChoiceValue(const std::string& text) {
+    const bool number = !text.empty() && text.size() < 4 &&
+                        text.find_first_not_of("0123456789") == std::string::npos;
+    return number ? Driver::Json(std::stoi(text)) : Driver::Json(text);
 }
 
 void Report(const std::vector<bot::RunRecord>& records, const std::filesystem::path& out) {
@@ -64,12 +61,12 @@ void Report(const std::vector<bot::RunRecord>& records, const std::filesystem::p
 int PlayBot(const BotOptions& options) {
     bot::PoolPlan pool;
     try {
-        pool.characterClass = Choice(options.characterClass, [](const Driver::Json& v) {
-            return ClassArgument(Driver::Json{{"class", v["value"]}});
-        });
-        pool.glory = Choice(options.glory, [](const Driver::Json& v) {
-            return GloryArgument(Driver::Json{{"glory", v["value"]}});
-        });
+        if (options.characterClass != "all") {
+            pool.characterClass = ClassArgument({{"class", ChoiceValue(options.characterClass)}});
+        }
+        if (options.glory != "all") {
+            pool.glory = GloryArgument({{"glory", ChoiceValue(options.glory)}});
+        }
     } catch (const DriverError& e) {
         std::cerr << e.what() << " (or \"all\")\n";
         return 2;
