@@ -25,9 +25,31 @@ RateGameDialog::RateGameDialog(engine::Entity& parent, engine::Buttons& buttons,
     }
     rate_.visible = !LinkAddress(OutsideLink::Store).empty();
     chat_.visible = !LinkAddress(OutsideLink::Discord).empty();
+    FitToButtons();
     buttons.Add(rate_, [this] { OpenStoreListing(); });
     buttons.Add(chat_, [this] { OpenDiscord(); });
     buttons.Add(close_, [this] { Close(); });
+}
+
+// The panel holds the text and the buttons whose links are set, one row each, without gaps.
+void RateGameDialog::FitToButtons() {
+    constexpr float textRow = 130;
+    constexpr float buttonRow = 80;
+    constexpr float margin = 40;
+    float rows = 0;
+    for (const auto* button : {&rate_, &chat_, &close_}) {
+        rows += button->visible ? 1 : 0;
+    }
+    const float height = textRow + rows * buttonRow + margin;
+    ratingDialog.size.y = height;
+    text_.position.y = -height / 2 + textRow / 2;
+    float y = -height / 2 + textRow + buttonRow / 2;
+    for (auto* button : {&rate_, &chat_, &close_}) {
+        if (button->visible) {
+            button->position.y = y;
+            y += buttonRow;
+        }
+    }
 }
 
 std::vector<const engine::Entity*> RateGameDialog::ShownButtons() const {

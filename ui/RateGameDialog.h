@@ -37,6 +37,8 @@ class RateGameDialog {
     std::function<void()> onClosed;
 
   private:
+    void FitToButtons();
+
     engine::Entity& ratingDialog;
     engine::Entity& rate_;
     engine::Entity& chat_;
