@@ -235,9 +235,7 @@ void RunLoop::Perform(const Action& action) {
             return;
         case Action::Kind::PressEntity:
             if (const auto at = entity(action.entity)) {
-                Engine().CurrentScene()->Input().PointerDown(*at, Engine().Now());
-                Advance(action.seconds);
-                Engine().CurrentScene()->Input().PointerUp(*at, Engine().Now());
+                finger.Hold(*at, action.seconds);
             }
             Advance(AfterDialogTap);
             return;

@@ -145,7 +145,7 @@ engine::Vec2 Driver::PointOf(const Json& args) const {
     }
     if (args.contains("entity")) {
         const auto name = TextArgument(args, "entity", "the name of an entity on screen");
-        scene();  // throws when no scene is loaded
+        scene();  // a loaded scene first: this throws when there is none
         const auto where = Finger(engine()).EntityPoint(name);
         if (!where) {
             throw DriverError("no entity " + Quote(name) + " is shown");
@@ -153,14 +153,14 @@ engine::Vec2 Driver::PointOf(const Json& args) const {
         return *where;
     }
     if (args.contains("cell")) {
-        // The centre of a floor cell, through the camera, where a finger would touch it.
         const auto& cell = args["cell"];
         if (!cell.is_object()) {
             throw BadArgument("cell", cell, "a floor cell {x, y}");
         }
         const engine::Int2 at{static_cast<int>(WholeArgument(cell, "x", -CellLimit, CellLimit, 0)),
                               static_cast<int>(WholeArgument(cell, "y", -CellLimit, CellLimit, 0))};
-        return scene().WorldToScreen(scene().Tiles().CellCentre(at));
+        scene();  // a loaded scene first: this throws when there is none
+        return *Finger(engine()).CellPoint(at);
     }
     if (args.contains("screenX") || args.contains("screenY")) {
         return {Coordinate(args, "screenX"), Coordinate(args, "screenY")};

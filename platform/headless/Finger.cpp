@@ -16,14 +16,24 @@ bool Finger::Tap(engine::Vec2 point) {
 }
 
 bool Finger::Drag(engine::Vec2 from, engine::Vec2 to) {
+    return PressFor(from, DragHold, to);
+}
+
+bool Finger::Hold(engine::Vec2 point, double seconds) {
+    return PressFor(point, seconds, point);
+}
+
+bool Finger::PressFor(engine::Vec2 down, double seconds, engine::Vec2 up) {
     engine::Scene* scene = engine_.CurrentScene();
     if (scene == nullptr) {
         return false;
     }
-    scene->Input().PointerDown(from, engine_.Now());
-    engine_.Advance(DragHold);
-    scene->Input().PointerMove(to, engine_.Now());
-    scene->Input().PointerUp(to, engine_.Now());
+    scene->Input().PointerDown(down, engine_.Now());
+    engine_.Advance(seconds);
+    if (up.x != down.x || up.y != down.y) {
+        scene->Input().PointerMove(up, engine_.Now());
+    }
+    scene->Input().PointerUp(up, engine_.Now());
     return true;
 }
 

@@ -19,6 +19,8 @@ class Finger {
     bool Tap(engine::Vec2 point);
     // Press, hold a moment, move to the other point and lift. False when no scene is loaded.
     bool Drag(engine::Vec2 from, engine::Vec2 to);
+    // Press and rest there for a while, then lift. False when no scene is loaded.
+    bool Hold(engine::Vec2 point, double seconds);
 
     // Where a shown entity of the current scene is on the screen; nothing when none is shown.
     std::optional<engine::Vec2> EntityPoint(const std::string& name) const;
@@ -26,6 +28,10 @@ class Finger {
     std::optional<engine::Vec2> CellPoint(engine::Int2 cell) const;
 
   private:
+    // Down on one point, the clock on for a while, then across to the other (if it differs) and
+    // up there.
+    bool PressFor(engine::Vec2 down, double seconds, engine::Vec2 up);
+
     engine::Engine& engine_;
 };
 
