@@ -109,10 +109,10 @@ void NoiseMaker::Play(const std::string& soundName) {
     PlayClip(sound->second, 1);
 }
 
-bool NoiseMaker::FootstepDue(double& lastTime) {
-    // Milliseconds from the clock's whole microseconds, so 150 ms apart is exactly 150.
-    const double now = static_cast<double>(Engine().GetClock().NowMicros()) / 1000;
-    if (isMuted || now - lastTime < minTimeBetweenWalks) {
+bool NoiseMaker::FootstepDue(engine::Micros& lastTime) {
+    // Compared in the clock's whole microseconds, so 150 ms apart is exactly 150.
+    const engine::Micros now = Engine().GetClock().NowMicros();
+    if (isMuted || (lastTime != NeverWalked && now - lastTime < minTimeBetweenWalks * 1000)) {
         return false;
     }
     lastTime = now;

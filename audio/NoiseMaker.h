@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/time/Clock.h"
 
 namespace vf {
 
@@ -26,7 +27,7 @@ class NoiseMaker {
     // The part of a name before its first "_", after any folder: "Breaking/pot_1" gives "pot".
     static std::string BaseName(std::string_view name);
 
-    static constexpr double minTimeBetweenWalks = 150;  // milliseconds
+    static constexpr engine::Micros minTimeBetweenWalks = 150;  // milliseconds
     static constexpr float lowPitchRange = 0.55f;
     static constexpr float highPitchRange = 1.45f;
 
@@ -56,7 +57,7 @@ class NoiseMaker {
     // A random clip of a family; nothing when the family is empty.
     void PlayOneOf(const std::vector<std::string>& clips, float channelVolume);
     // Whether a footstep may play now; if so the time is recorded.
-    bool FootstepDue(double& lastTime);
+    bool FootstepDue(engine::Micros& lastTime);
     // The clips of a family that exist, with a log line for each that does not.
     std::vector<std::string> Family(const std::string& prefix, int count);
 
@@ -73,9 +74,10 @@ class NoiseMaker {
     std::vector<std::string> playerReactionSoundsFemale;
     std::vector<std::string> monsterReactionSounds;
     std::vector<std::string> magicSounds;
-    // Game time in milliseconds; the first footstep always plays.
-    double lastTimeWalked = std::numeric_limits<double>::lowest();
-    double lastTimeMonsterWalked = std::numeric_limits<double>::lowest();
+    // Game time of the last footstep; the first footstep always plays.
+    static constexpr engine::Micros NeverWalked = std::numeric_limits<engine::Micros>::min();
+    engine::Micros lastTimeWalked = NeverWalked;
+    engine::Micros lastTimeMonsterWalked = NeverWalked;
 };
 
 }  // namespace vf

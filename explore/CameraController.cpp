@@ -26,12 +26,12 @@ CameraController* CameraController::Instance() {
     return World::Current().Find<CameraController>();
 }
 
-double CameraController::Now() const {
-    return scene_.GetEngine().Now();
+engine::Micros CameraController::Now() const {
+    return scene_.GetEngine().GetClock().NowMicros();
 }
 
 bool CameraController::Idle() const {
-    return Now() - lastTimeActive_ > idleSecondsDelay;
+    return Now() - lastTimeActive_ > engine::ToMicros(idleSecondsDelay);
 }
 
 void CameraController::SetIdle(bool /*value*/) {

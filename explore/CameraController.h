@@ -94,12 +94,12 @@ class CameraController {
     engine::Routine Pan(engine::Vec2 destination);
     const engine::Entity* Hero() const;
     void SetSize(float size);
-    double Now() const;
+    engine::Micros Now() const;
 
     engine::Scene& scene_;
     engine::Camera& camera_;
     HeroSprite heroSprite_;
-    double lastTimeActive_ = 0;
+    engine::Micros lastTimeActive_ = 0;
     engine::RoutineHost routines_;
     engine::RoutineId panRoutine_ = 0;
 };

@@ -95,8 +95,8 @@ GridPos PlayerCharacterController::PlayerCurrentCoords() const {
     return level_.heroCell;
 }
 
-double PlayerCharacterController::NowMillis() const {
-    return scene_.GetEngine().Now() * 1000;
+engine::Micros PlayerCharacterController::NowMicros() const {
+    return scene_.GetEngine().GetClock().NowMicros();
 }
 
 void PlayerCharacterController::Start() {
@@ -149,8 +149,8 @@ void PlayerCharacterController::OnTap(engine::Vec2 screenPoint) {
     if (battleMode) {
         return;
     }
-    const double now = NowMillis();
-    if (now - lastTimeTapped < minTimeBetweenTaps) {
+    const engine::Micros now = NowMicros();
+    if (now - lastTimeTapped < minTimeBetweenTaps * 1000) {
         return;
     }
     lastTimeTapped = now;
@@ -421,7 +421,7 @@ void PlayerCharacterController::SwitchToFloorMode() {
         player.experience >= player.experienceUntilNextLevel) {
         player.LevelUp();
     }
-    lastTimeTapped = NowMillis() + minTimeBetweenTaps;
+    lastTimeTapped = NowMicros() + minTimeBetweenTaps * 1000;
     RecentreSoon();
 }
 
@@ -432,7 +432,7 @@ void PlayerCharacterController::SwitchBack() {
     }
     self->isMenuShowing = false;
     self->UpdateHealthBar();
-    self->lastTimeTapped = self->NowMillis() + minTimeBetweenTaps;
+    self->lastTimeTapped = self->NowMicros() + minTimeBetweenTaps * 1000;
     self->RecentreSoon();
 }
 

@@ -7,6 +7,7 @@
 #include "core/GridPos.h"
 #include "engine/input/Gestures.h"
 #include "engine/scene/Geometry.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Routine.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ class LightingManager;
 class PlayerCharacterController {
   public:
     // Milliseconds that must pass between two accepted taps.
-    static constexpr double minTimeBetweenTaps = 100;
+    static constexpr engine::Micros minTimeBetweenTaps = 100;
     // The hint shown when the tutorial's hero is placed.
     static constexpr const char* TutorialHint = "Tap the screen\nto move!";
 
@@ -100,8 +101,9 @@ class PlayerCharacterController {
     bool breakingPot = false;
     // A battle is starting or running.
     bool battleMode = false;
-    // Game time in milliseconds of the last accepted tap.
-    double lastTimeTapped = -minTimeBetweenTaps;
+    // Game time of the last accepted tap, in whole microseconds so that a gap of exactly
+    // minTimeBetweenTaps is never judged a hair short.
+    engine::Micros lastTimeTapped = -minTimeBetweenTaps * 1000;
 
     // The settings menu the settings icon opens, when the scene has one.
     FloorMenu* settingsMenu = nullptr;
@@ -123,7 +125,7 @@ class PlayerCharacterController {
     void WinRun();
     void StartBattleWith(GridPos monsterCell);
     void RecentreSoon();
-    double NowMillis() const;
+    engine::Micros NowMicros() const;
 
     engine::Scene& scene_;
     LevelStateManager& level_;

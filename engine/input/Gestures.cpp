@@ -55,7 +55,7 @@ void Gestures::Deliver(Registration& reg, const Gesture& gesture) {
 
 void Gestures::PointerDown(Vec2 point, double now) {
     down_ = true;
-    downTime_ = now;
+    downTime_ = ToMicros(now);
     start_ = current_ = lastReported_ = point;
     movedTooFar_ = false;
     for (auto& reg : registrations_) {
@@ -71,7 +71,7 @@ void Gestures::BeginDueLongPresses(double now) {
     std::vector<Id> due;
     for (const auto& reg : registrations_) {
         if (reg.kind == GestureKind::LongPress && !reg.began &&
-            now - downTime_ >= reg.minimumSeconds) {
+            ToMicros(now) - downTime_ >= ToMicros(reg.minimumSeconds)) {
             due.push_back(reg.id);
         }
     }
@@ -132,7 +132,7 @@ void Gestures::PointerUp(Vec2 point, double now) {
     }
     BeginDueLongPresses(now);
     down_ = false;
-    const bool isTap = !movedTooFar_ && now - downTime_ <= TapMaxSeconds;
+    const bool isTap = !movedTooFar_ && ToMicros(now) - downTime_ <= ToMicros(TapMaxSeconds);
     std::vector<std::pair<Id, GestureKind>> targets;
     for (const auto& reg : registrations_) {
         if (reg.any) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Geometry.h"
+#include "engine/time/Clock.h"
 
 namespace engine {
 
@@ -26,7 +27,7 @@ struct Gesture {
 // Turns pointer input into taps, long presses and pinches for the scene's handlers.
 // A tap is a release within TapMaxSeconds that moved at most TapSlop pixels; a long press begins
 // once the pointer has been held for the handler's minimum duration, then reports each move and
-// its end.
+// its end. Times are seconds of game time, compared in whole microseconds.
 class Gestures {
   public:
     using Handler = std::function<void(const Gesture&)>;
@@ -78,7 +79,8 @@ class Gestures {
     std::vector<Registration> registrations_;
     Id nextId_ = 1;
     bool down_ = false;
-    double downTime_ = 0;
+    // Whole microseconds, so a press held exactly TapMaxSeconds is judged exactly.
+    Micros downTime_ = 0;
     Vec2 start_;
     Vec2 current_;
     Vec2 lastReported_;

@@ -62,6 +62,28 @@ TEST_F(FloorTapTest, TwoTapsFiftyMillisecondsApartCountOnce) {
     EXPECT_EQ(Hero(), Cell(-11, 6));
 }
 
+// A tap exactly 100 ms after an accepted one counts, at every frame boundary: the guard is kept
+// in whole microseconds (in milliseconds as a float the gap came out 99.99999999999818).
+TEST(TapGuardTest, ATapExactlyAHundredMillisecondsAfterTheLastOneIsAccepted) {
+    testing_support::DriverSession game{3};
+    vf::AddFloorCommands(game.driver);
+    ASSERT_TRUE(game.Ask({{"cmd", "run"}, {"tutorial", true}, {"seed", 1}}).value("ok", false));
+    const auto advance = [&](double seconds) {
+        game.Ask({{"cmd", "advance"}, {"seconds", seconds}});
+    };
+    advance(10.766667);
+    game.Ask({{"cmd", "tap"}, {"cell", {{"x", 1}, {"y", 7}}}});
+    advance(0.1);
+    game.Ask({{"cmd", "tap"}, {"cell", {{"x", 1}, {"y", 11}}}});
+    advance(0.3);
+    const Json floor = game.Ask({{"cmd", "state"}})["floor"];
+    EXPECT_EQ(floor["crosshair"], (Json{{"x", 1}, {"y", 11}}));
+    ASSERT_FALSE(floor["encounters"].empty());
+    for (const auto& encounter : floor["encounters"]) {
+        EXPECT_EQ(encounter["turnsStandingStill"], 1) << encounter.dump();
+    }
+}
+
 TEST_F(FloorTapTest, TappingTheHerosOwnCellGivesTheMonstersATurn) {
     const auto before = Floor()["encounters"];
     int stillBefore = before[0]["turnsStandingStill"];

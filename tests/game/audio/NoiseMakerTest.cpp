@@ -87,6 +87,16 @@ TEST_F(NoiseMakerTest, FootstepsKeepTheirDistanceOnTheGameClock) {
     }
 }
 
+TEST_F(NoiseMakerTest, FootstepsExactlyTheirDistanceApartBothPlayAtAnyStart) {
+    // At 1.000003 s the milliseconds are no whole number: as floats the 150 ms gap came out a
+    // hair short and the second step was silent.
+    e.Advance(1.000003);
+    NoiseMaker::Instance().PlayWalkingSound();
+    e.Advance(0.15);
+    NoiseMaker::Instance().PlayWalkingSound();
+    EXPECT_EQ(Count(), 2u);
+}
+
 TEST_F(NoiseMakerTest, HeroAndMonsterFootstepsHaveTheirOwnTimersAndVolumes) {
     auto& noise = NoiseMaker::Instance();
     noise.PlayWalkingSound();
