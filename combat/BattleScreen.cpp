@@ -53,7 +53,7 @@ BattleScreen::BattleScreen(engine::Entity& battleRoot)
       clock(Box(root, "Clock", {1.95f, -1.3f}, {2 * ClockRadius, 2 * ClockRadius}, 12)),
       damageOverlay(Box(root, "DamageOverlay", {0, 0}, {40, 40}, 90)),
       infoPanel(Panel(root, "InfoPanel", {0, 0.6f}, {5.3f, 6.6f}, 40)),
-      infoPanelPicture(Box(infoPanel, "InfoPanelPicture", {-1.6f, 2.2f}, {0, 0}, 16)),
+      infoPanelPicture(Box(infoPanel, "InfoPanelPicture", {-1.6f, 2.2f}, {0, 0}, 41)),
       creatureInfoName(Text(infoPanel, "CreatureInfoName", {0.6f, 2.6f}, 0.36f, 41)),
       creatureInfoLevel(Text(infoPanel, "CreatureInfoLevel", {0.6f, 2.05f}, 0.26f, 41)),
       creatureInfo(

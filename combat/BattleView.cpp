@@ -39,7 +39,8 @@ void BattleView::LoadInfoPanel(const CreatureCard& creature) {
     isInfoPanelShowing = true;
     screen.infoPanel.visible = true;
     screen.infoPanelPicture.picture = creature.Picture();
-    screen.infoPanelPicture.size = BattleScreen::CreatureSize * (5.0f / 3);
+    // Large enough to read the figure, small enough to stay inside the panel's frame.
+    screen.infoPanelPicture.size = BattleScreen::CreatureSize * 1.15f;
     screen.creatureInfoName.text = creature.name;
     screen.creatureInfoLevel.text = "level " + std::to_string(creature.level);
     std::string text;

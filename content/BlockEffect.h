@@ -3,18 +3,17 @@
 
 namespace vf {
 
-// Block: shown by the creature's shield indicator carrying the magnitude instead of an icon.
+// Block: shown by the creature's shield indicator, a shield carrying the magnitude.
 class BlockEffect final : public Effect {
   public:
     using Effect::Effect;
     // A fresh Block with the same fields.
     std::shared_ptr<Effect> copy() const override;
-    // Writes the magnitude into the shield indicator.
-    void UpdateMagnitudeText() override;
     // Switches the creature's shield indicator on.
     void InitVisual(engine::Entity& parent) override;
     // Switches the shield indicator off.
     void RemoveObject() override;
+    bool UsesIndicator() const override { return true; }
 };
 
 }  // namespace vf

@@ -9,6 +9,18 @@ namespace vf {
 
 namespace {
 
+void StyleIndicator(engine::Entity& indicator, const char* picture, engine::Vec2 place) {
+    indicator.picture = picture;
+    indicator.position = place;
+    indicator.size = CreatureCard::IndicatorSize;
+    indicator.drawOrder = 18;
+    indicator.hitTestable = false;
+    indicator.visible = false;
+    auto& number = indicator.AddChild(CreatureCard::IndicatorNumberName);
+    number.position = CreatureCard::MagnitudeIndicatorOffset;
+    CreatureCard::StyleNumberBadge(number);
+}
+
 std::string WithFullStop(const std::string& text) {
     const bool ended = !text.empty() && (text.back() == '.' || text.back() == '!');
     return ended ? text : text + ".";
@@ -28,15 +40,23 @@ CreatureCard::CreatureCard(std::string kindName, std::string art, int health,
       level(creatureLevel),
       info(WithFullStop(infoText)) {}
 
+void CreatureCard::StyleNumberBadge(engine::Entity& badge) {
+    badge.size = MagnitudeBadgeSize;
+    badge.fill = {20, 14, 18, 230};
+    badge.drawOrder = 19;
+    badge.hitTestable = false;
+    badge.textStyle.size = 0.19f;
+    badge.textStyle.color = {255, 246, 220, 255};
+}
+
 engine::Entity& CreatureCard::CreateVisual(engine::Entity& parent, engine::Vec2 position) {
     obj = &parent.AddChild(name);
     obj->position = position;
     obj->picture = Picture();
     auto& bar = obj->AddChild(HealthBarName);
     bar.position = {0, 0.27f};
-    for (const char* indicator : {ShieldIndicatorName, DodgeIndicatorName}) {
-        obj->AddChild(indicator).visible = false;
-    }
+    StyleIndicator(obj->AddChild(ShieldIndicatorName), "EffectIcon10", ShieldIndicatorPlace);
+    StyleIndicator(obj->AddChild(DodgeIndicatorName), "EffectIcon13", DodgeIndicatorPlace);
     UpdateHealthBar();
     return *obj;
 }
@@ -75,7 +95,7 @@ void CreatureCard::AddEffect(std::shared_ptr<Effect> effect) {
     Effect& added = *currentEffects.emplace_back(std::move(effect));
     if (obj) {
         added.InitVisual(*obj);
-        added.SetPosition(getPositionOfEffect(static_cast<int>(currentEffects.size()) - 1));
+        placeEffectVisuals();
     }
     added.UpdateMagnitudeText();
 }
@@ -95,14 +115,19 @@ void CreatureCard::RemoveEffect(Effect& effect) {
 }
 
 void CreatureCard::placeEffectVisuals() {
-    for (std::size_t i = 0; i < currentEffects.size(); ++i) {
-        currentEffects[i]->SetPosition(getPositionOfEffect(static_cast<int>(i)));
+    int index = 0;
+    for (const auto& effect : currentEffects) {
+        if (!effect->UsesIndicator()) {
+            effect->SetPosition(getPositionOfEffect(index++));
+        }
     }
 }
 
 engine::Vec2 CreatureCard::getPositionOfEffect(int index) {
-    // The visual's depth of 0.2 is a draw order here.
-    return {0.3f, static_cast<float>(index) * 0.121f - 0.187f};
+    constexpr int perRow = 4;
+    constexpr float step = 0.36f;
+    return {-0.54f + static_cast<float>(index % perRow) * step,
+            -0.38f + static_cast<float>(index / perRow) * step};
 }
 
 int CreatureCard::ApplyDefendModifiers(int damage) {

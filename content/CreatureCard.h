@@ -19,12 +19,23 @@ class CreatureCard {
     using Sayings = std::shared_ptr<const std::vector<std::string>>;
     using EffectList = std::vector<std::shared_ptr<Effect>>;
 
-    // Where an effect's number badge sits relative to its icon.
-    static constexpr engine::Vec2 MagnitudeIndicatorOffset{0.14f, 0};
+    // Where an effect's number badge sits relative to its icon: on the icon's lower right corner.
+    static constexpr engine::Vec2 MagnitudeIndicatorOffset{0.13f, -0.12f};
+    // The size of an effect's icon on the creature, of the block and dodge indicators, and of
+    // the number badge every one of them carries.
+    static constexpr engine::Vec2 EffectIconSize{0.32f, 0.32f};
+    static constexpr engine::Vec2 IndicatorSize{0.4f, 0.4f};
+    static constexpr engine::Vec2 MagnitudeBadgeSize{0.22f, 0.22f};
+    // Where the block and dodge indicators sit: on the two ends of the health bar, so that what
+    // stops a blow is read together with the health it protects.
+    static constexpr engine::Vec2 ShieldIndicatorPlace{-0.62f, -0.78f};
+    static constexpr engine::Vec2 DodgeIndicatorPlace{0.62f, -0.78f};
     // Names of the parts of a creature's visual the rules reach.
     static constexpr const char* HealthBarName = "HealthBar";
     static constexpr const char* ShieldIndicatorName = "ShieldIndicator";
     static constexpr const char* DodgeIndicatorName = "DodgeIndicator";
+    // The number badge inside each indicator.
+    static constexpr const char* IndicatorNumberName = "Number";
 
     // A creature at full health with no effects; the info text gets a closing full stop.
     CreatureCard(std::string kindName, std::string art, int health,
@@ -61,8 +72,10 @@ class CreatureCard {
     // This creature's picture asset.
     std::string Picture() const { return PictureOf(artName); }
 
+    // Gives a number badge its look: light digits on a dark chip, readable over any icon.
+    static void StyleNumberBadge(engine::Entity& badge);
     // Builds the creature's visual under a parent: the figure, a health bar 0.27 above it and the
-    // hidden shield and dodge indicators.
+    // hidden shield and dodge indicators, each an icon carrying its number.
     engine::Entity& CreateVisual(engine::Entity& parent, engine::Vec2 position);
     // Same creature: the same on-screen object, or the same record when it has none.
     bool Equals(const CreatureCard& other) const;
@@ -77,7 +90,8 @@ class CreatureCard {
     void AddEffect(std::shared_ptr<Effect> effect);
     // Detaches this exact effect and moves the others' icons up.
     void RemoveEffect(Effect& effect);
-    // Local position of the icon in this slot on the creature's visual.
+    // Local position of the icon in this slot on the creature's visual: rows of four just above
+    // the health bar, the first row lowest.
     static engine::Vec2 getPositionOfEffect(int index);
     // Runs damage dealt to the creature through its defensive effects, in order.
     int ApplyDefendModifiers(int damage);
@@ -90,6 +104,8 @@ class CreatureCard {
     void Heal(int amount);
 
   private:
+    // Lines up the icons of the row of effects in attachment order; the indicators keep their
+    // places.
     void placeEffectVisuals();
 };
 

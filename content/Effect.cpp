@@ -36,10 +36,12 @@ void Effect::UpdateMagnitudeText() {
 void Effect::InitVisual(engine::Entity& parent) {
     obj = &parent.AddChild("EffectIcon:" + name);
     obj->picture = spriteFilename;
-    obj->scale = {0.4f, 0.4f};
-    obj->drawOrder = 13;
+    obj->size = CreatureCard::EffectIconSize;
+    obj->fill = {20, 14, 18, 200};
+    obj->drawOrder = 18;
+    obj->hitTestable = false;
     magnitudeObj = &parent.AddChild("EffectBadge:" + name);
-    magnitudeObj->drawOrder = 14;
+    CreatureCard::StyleNumberBadge(*magnitudeObj);
     UpdateMagnitudeText();
 }
 
@@ -63,16 +65,20 @@ void Effect::SetPosition(engine::Vec2 position) {
 
 void Effect::ShowIndicator(engine::Entity& parent, const char* indicatorName) {
     obj = parent.Find(indicatorName);
+    magnitudeObj = nullptr;
     if (obj) {
         obj->visible = true;
+        magnitudeObj = obj->Find(CreatureCard::IndicatorNumberName);
     }
+    UpdateMagnitudeText();
 }
 
 void Effect::HideIndicator() {
     if (obj) {
         obj->visible = false;
-        obj = nullptr;
     }
+    obj = nullptr;
+    magnitudeObj = nullptr;
 }
 
 std::string Effect::GetInfo() const {

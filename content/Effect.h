@@ -71,6 +71,9 @@ class Effect : public std::enable_shared_from_this<Effect> {
     // Removes the effect's visuals.
     virtual void RemoveObject();
 
+    // Whether the effect is shown by one of the creature's fixed indicators rather than by an icon
+    // in the row of effects.
+    virtual bool UsesIndicator() const { return false; }
     // Places the icon at a local position and the badge beside it.
     void SetPosition(engine::Vec2 position);
     // The info panel line: icon, name, magnitude and explanation.
@@ -95,7 +98,8 @@ class Effect : public std::enable_shared_from_this<Effect> {
         fresh->visual = visual;
         return fresh;
     }
-    // Uses the creature visual's indicator of this name as the effect's visual and shows it.
+    // Uses the creature visual's indicator of this name as the effect's icon and number, and
+    // shows it.
     void ShowIndicator(engine::Entity& parent, const char* indicatorName);
     // Hides the indicator again and lets go of it.
     void HideIndicator();

@@ -179,6 +179,14 @@ TEST_F(BattleTest, TappingACreatureShowsASayingOrHmmAndItsInfoPanel) {
     EXPECT_EQ(Message(), "Hmmmm...");
     EXPECT_TRUE(battle->Screen().infoPanel.visible);
     EXPECT_EQ(battle->Screen().creatureInfoLevel.text, "level 1");
+    // The creature's picture is drawn on the panel, not hidden beneath it, and stays inside it.
+    const auto& panel = battle->Screen().infoPanel;
+    const auto& picture = battle->Screen().infoPanelPicture;
+    EXPECT_EQ(picture.picture, battle->State().creatureCards[0]->Picture());
+    EXPECT_GT(picture.drawOrder, panel.drawOrder);
+    const engine::Rect inner = panel.Bounds(), shown = picture.Bounds();
+    EXPECT_LE(std::abs(shown.centre.x - inner.centre.x) + shown.size.x / 2, inner.size.x / 2);
+    EXPECT_LE(std::abs(shown.centre.y - inner.centre.y) + shown.size.y / 2, inner.size.y / 2);
 }
 
 TEST_F(BattleTest, APressThatMovesBeforeAQuarterSecondOpensNoPanel) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <typeinfo>
 
@@ -99,7 +100,7 @@ TEST_F(EffectTest, EnrageFiresEvenWhenBlockAbsorbedTheHit) {
     EXPECT_EQ(creature.ApplyDefendModifiers(3), 0);
     EXPECT_EQ(Magnitude("Block"), 2);
     EXPECT_EQ(Magnitude("Strength"), 1);
-    EXPECT_EQ(Child(vf::CreatureCard::ShieldIndicatorName)->text, "2");
+    EXPECT_EQ(Child(vf::CreatureCard::ShieldIndicatorName)->Find("Number")->text, "2");
 }
 
 TEST_F(EffectTest, StunTwoMissesTwoTurnsAndItsBadgeCountsDown) {
@@ -165,6 +166,55 @@ TEST_F(EffectTest, RemovingAnEffectMovesTheLaterIconsUp) {
         Child("EffectBadge:Strength")->position,
         vf::CreatureCard::getPositionOfEffect(1) + vf::CreatureCard::MagnitudeIndicatorOffset);
     EXPECT_EQ(creature.currentEffects.size(), 2u);
+}
+
+TEST_F(EffectTest, EveryEffectShowsItsNumberOnTheCreatureWithoutOverlapping) {
+    Add("Block", 6);
+    Add("Dodge", 1);
+    Add("Poison", 3);
+    Add("Weak", 2);
+    Add("Strength", 4);
+    Add("Stun", 1);
+    Add("Burning", 5);
+    creature.obj->size = {1.4f, 1.4f};  // as the battle shows a creature
+    const engine::Rect figure = creature.obj->Bounds();
+    const auto left = [](const engine::Rect& r) { return r.centre.x - r.size.x / 2; };
+    const auto right = [](const engine::Rect& r) { return r.centre.x + r.size.x / 2; };
+    const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return std::abs(a.centre.x - b.centre.x) < (a.size.x + b.size.x) / 2 &&
+               std::abs(a.centre.y - b.centre.y) < (a.size.y + b.size.y) / 2;
+    };
+    std::vector<std::pair<std::string, engine::Entity*>> shown = {
+        {"6", Child(vf::CreatureCard::ShieldIndicatorName)},
+        {"1", Child(vf::CreatureCard::DodgeIndicatorName)}};
+    for (const char* name : {"Poison", "Weak", "Strength", "Stun", "Burning"}) {
+        shown.push_back(
+            {std::to_string(Magnitude(name)), Child(std::string("EffectIcon:") + name)});
+    }
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const auto& [number, icon] = shown[i];
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->Shown());
+        EXPECT_FALSE(icon->picture.empty());
+        // The number is the indicator's own badge, or the effect's badge beside its icon.
+        const auto* badge = icon->Find("Number");
+        if (!badge) {
+            badge = Child("EffectBadge:" + icon->Name().substr(icon->Name().find(':') + 1));
+        }
+        ASSERT_NE(badge, nullptr) << icon->Name();
+        EXPECT_EQ(badge->text, number) << icon->Name();
+        EXPECT_TRUE(badge->Shown());
+        EXPECT_GT(badge->drawOrder, icon->drawOrder);
+        EXPECT_TRUE(icon->Bounds().Contains(badge->WorldPosition())) << "on its own icon";
+        // Inside the creature's column, so a neighbour's badges never mix with its own.
+        const engine::Rect box = icon->Bounds();
+        EXPECT_GE(left(box), left(figure) - 0.15f) << icon->Name();
+        EXPECT_LE(right(box), right(figure) + 0.15f) << icon->Name();
+        for (size_t j = 0; j < i; ++j) {
+            EXPECT_FALSE(overlap(box, shown[j].second->Bounds()))
+                << icon->Name() << " over " << shown[j].second->Name();
+        }
+    }
 }
 
 TEST_F(EffectTest, ZeroMagnitudeIsNeverAttached) {
