@@ -5,26 +5,12 @@
 
 namespace vf {
 
-namespace {
-
-#ifdef NDEBUG
-constexpr bool DevelopmentBuild = false;
-#else
-constexpr bool DevelopmentBuild = true;
-#endif
-
-}  // namespace
-
 const std::array<std::string, RunRules::totalFloors> RunRules::FloorSongs = {
     "Obsidian", "Obsidian", "Obsidian", "Obsidian", "Advent",
     "Advent",   "Advent",   "Time",     "Time",     "Time"};
 
 std::string RunRules::Version() {
-    std::string version(GameVersion);
-    if (DevelopmentBuild) {
-        version += "-DEV";
-    }
-    return version;
+    return VersionText();
 }
 
 RunSettings& RunRules::Run() {

@@ -40,7 +40,7 @@ struct RunRules {
     // The music of each floor, by floor index.
     static const std::array<std::string, totalFloors> FloorSongs;
 
-    // The version players see and uploads carry; development builds are marked "-DEV".
+    // The version players see, the same text as uploads carry (VersionText).
     static std::string Version();
 
     // The run settings of the current world (the menus' static choices).

@@ -33,8 +33,7 @@ std::string Config::GetServerBaseURL() {
 }
 
 std::string Config::Version() {
-    std::string version(GameVersion);
-    return IsDevelopmentEnvironment() ? version + "-DEV" : version;
+    return VersionText();
 }
 
 std::string Config::GetDeviceID() {

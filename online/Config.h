@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/Version.h"
 #include "online/OnlineSettings.h"
 
 namespace vf {
@@ -15,7 +16,7 @@ class Config {
     // The score server's base address, no trailing slash.
     static std::string GetServerBaseURL();
     static double TimeOut() { return Settings().timeoutSeconds; }
-    static bool IsDevelopmentEnvironment() { return Settings().developmentEnvironment; }
+    static bool IsDevelopmentEnvironment() { return vf::IsDevelopmentEnvironment(); }
     // The feedback survey after the score entry screen is switched off in this build.
     static bool ShowFeedbackSurvey() { return false; }
     // "v4.5", with "-DEV" in a development environment.

@@ -11,8 +11,6 @@ struct OnlineSettings {
     std::string signingText;
     // Every exchange gives up after this long.
     double timeoutSeconds = 5;
-    // A development build: the version says so and no battle statistics are sent.
-    bool developmentEnvironment = false;
 };
 
 }  // namespace vf

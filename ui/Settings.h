@@ -37,7 +37,7 @@ class Settings final : public FloorMenu {
     inline static const std::string SoundName = "SoundToggle";
     inline static const std::string MusicName = "MusicToggle";
     inline static const std::string TextSizeName = "TextSizeToggle";
-    inline static const std::string SeedName = "SeedText";
+    inline static const std::string SeedName = "SeedController";
     inline static const std::string SavingName = "SavingText";
 
     // Builds the menu, hidden, on the scene's screen.

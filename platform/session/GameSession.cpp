@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/StoredPreferences.h"
+#include "core/Version.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/net/FetchHttpClient.h"
 #else
@@ -19,6 +20,12 @@
 namespace vf {
 
 namespace {
+
+#ifdef NDEBUG
+constexpr bool DevelopmentBuild = false;
+#else
+constexpr bool DevelopmentBuild = true;
+#endif
 
 OnlineSettings OnlineSettingsOf(const SessionOptions& options) {
     OnlineSettings settings;
@@ -88,6 +95,7 @@ GameSession::GameSession(SessionOptions options) {
     ApplyStoredTextSize(*engine_);
     world_ = std::make_unique<World>(*engine_);
     Config::Apply(OnlineSettingsOf(options));
+    SetDevelopmentEnvironment(DevelopmentBuild);
     GlobalErrorHandler::SetupExceptionHandling();
     RegisterGameScenes(engine_->Scenes());
     engine_->Scenes().Load(FirstScene);

@@ -50,7 +50,7 @@ class LoopbackTest : public ::testing::Test {
         Configure(server.BaseUrl(), st::kSigningText, 5);
     }
     void Configure(std::string url, std::string signingText, double timeout) {
-        vf::Config::Apply({std::move(url), std::move(signingText), timeout, false});
+        vf::Config::Apply({std::move(url), std::move(signingText), timeout});
     }
     // Frames until the condition holds, waiting on the sockets between them (a few seconds at
     // most); each frame is one fixed step of game time.

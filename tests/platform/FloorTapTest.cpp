@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "online/Config.h"
 #include "platform/headless/BattleCommands.h"
 #include "platform/headless/FloorCommands.h"
 #include "support/DriverSession.h"
+#include "ui/Settings.h"
 
 namespace {
 
@@ -131,6 +133,28 @@ TEST_F(FloorTapTest, TheSettingsIconOpensTheMenuThatCoversTheFloorUntilATouchOut
     EXPECT_FALSE(Floor()["settings"]["showing"].get<bool>());
     EXPECT_FALSE(Floor()["isMenuShowing"].get<bool>());
     EXPECT_EQ(Hero(), Cell(-11, 9));
+}
+
+// The seed label and every upload read "-DEV" from one place, the online configuration, which a
+// session fills from the build type: release builds carry neither, development builds both.
+TEST_F(FloorTapTest, TheSeedLabelAndTheUploadsAgreeOnTheDevelopmentMark) {
+#ifdef NDEBUG
+    const bool developmentBuild = false;
+#else
+    const bool developmentBuild = true;
+#endif
+    EXPECT_EQ(vf::Config::IsDevelopmentEnvironment(), developmentBuild);
+    EXPECT_EQ(vf::Config::Version(), developmentBuild ? "v4.5-DEV" : "v4.5");
+    Ask({{"cmd", "tap"}, {"entity", "SettingsIcon"}});
+    Advance(0.1);
+    std::string label;
+    const Json settings = Floor()["settings"];
+    for (const auto& entity : settings["texts"]) {
+        if (entity["name"] == vf::Settings::SeedName) {
+            label = entity.value("text", "");
+        }
+    }
+    EXPECT_TRUE(label.ends_with("\nVersion: " + vf::Config::Version())) << settings.dump();
 }
 
 }  // namespace

@@ -114,14 +114,24 @@ TEST_F(TelemetryTest, EncounterStatsAreSentForEveryBattleAndTheVictory) {
                        "Error posting encounter stats! Response code: 429, body: slow down"));
 }
 
-TEST_F(TelemetryTest, DevelopmentBuildsSendNoStatistics) {
-    auto settings = vf::Config::Settings();
-    settings.developmentEnvironment = true;
-    vf::Config::Apply(settings);
-    EXPECT_EQ(vf::Config::Version(), "v4.5-DEV");
-    vf::EncounterStats::Instance().LogEncounterStats({"Rat"}, 1);
-    Advance(0.02);
-    EXPECT_TRUE(http->sent.empty());
+TEST_F(TelemetryTest, TheVersionShownAndTheVersionUploadedFollowTheOneDevelopmentFlag) {
+    const struct {
+        bool development;
+        const char* version;
+        std::size_t statistics;
+    } cases[] = {{false, "v4.5", 1}, {true, "v4.5-DEV", 0}};
+    StartRunController();
+    for (const auto& c : cases) {
+        http->sent.clear();
+        vf::SetDevelopmentEnvironment(c.development);
+        EXPECT_EQ(vf::GameManager::Version(), c.version) << "the seed label's text";
+        Log().Error("something broke");
+        vf::EncounterStats::Instance().LogEncounterStats({"Rat"}, 1);
+        Advance(0.02);
+        ASSERT_EQ(Sent("/vellumfall/v4/logs"), 1u);
+        EXPECT_EQ(FormOf(http->sent[0].request.body)[1].second, c.version);
+        EXPECT_EQ(Sent("/vellumfall/v4/runstats"), c.statistics) << c.version;
+    }
 }
 
 }  // namespace
