@@ -25,6 +25,11 @@ PastRunPopup::PastRunPopup(engine::Entity& parent, engine::Buttons& buttons)
     buttons.Add(close, [this] { Close(); });
 }
 
+std::string PastRunPopup::Portrait(const PastRun& run) {
+    return "Characters/" + ClassName(static_cast<CharacterClass>(run.characterClass)) + "-" +
+           std::to_string(run.avatar);
+}
+
 void PastRunPopup::Open(const PastRun& run, const std::string& portrait) {
     popup_.Find("PopupPortrait")->picture = portrait;
     popup_.Find("PopupTitle")->text = "Level " + std::to_string(run.level) + " " +

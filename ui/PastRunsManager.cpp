@@ -1,6 +1,5 @@
 #include "ui/PastRunsManager.h"
 
-#include "core/CharacterClass.h"
 #include "engine/Engine.h"
 #include "ui/HelmetsController.h"
 #include "ui/Widgets.h"
@@ -13,11 +12,6 @@ constexpr const char* SortByScoreText = "Sort by\nScore";
 constexpr const char* SortByDateText = "Sort by\nDate";
 // The sort and back buttons' press effect.
 constexpr engine::Vec2 PressGrowth{30, -15};
-
-std::string AvatarPicture(const PastRun& run) {
-    return "Characters/" + ClassName(static_cast<CharacterClass>(run.characterClass)) + "-" +
-           std::to_string(run.avatar);
-}
 
 }  // namespace
 
@@ -71,7 +65,7 @@ void PastRunsManager::AddEntry(const PastRun& run, int index) {
     entry.fill = {60, 44, 40, 255};
     entry.drawOrder = 2;
     auto& avatar = entry.AddChild("EntryAvatar");
-    avatar.picture = AvatarPicture(run);
+    avatar.picture = PastRunPopup::Portrait(run);
     avatar.position = {-200, 0};
     avatar.size = {70, 95};
     avatar.drawOrder = 3;

@@ -4,7 +4,6 @@
 #include "engine/Engine.h"
 #include "online/RunInfo.h"
 #include "online/ScoreRequests.h"
-#include "ui/online/RunInfoPopup.h"
 #include "ui/online/ScoreScreens.h"
 
 namespace vf {
@@ -12,6 +11,24 @@ namespace vf {
 namespace {
 
 constexpr float ListTop = 300;
+
+// The row's run record as the run popup reads it.
+PastRun AsPastRun(const RunInfo& info) {
+    PastRun run;
+    run.didWin = info.didWin;
+    run.characterClass = info.characterClass;
+    run.avatar = info.avatar;
+    run.level = info.level;
+    run.floor = info.floor;
+    run.gold = info.gold;
+    run.encounters = info.encounters;
+    run.score = info.score;
+    run.gloryLevel = info.gloryLevel;
+    run.cards = info.cards;
+    run.altars = info.altars;
+    run.deathText = info.deathText;
+    return run;
+}
 
 }  // namespace
 
@@ -38,7 +55,7 @@ void ScoreboardManagerV2::Start() {
     scores.AddChild("ScoreList").size = {0, 0};
     buttons_.Add(MakeButton(ScreenRoot(), "BackButton", "Back", {x, 1180}, {200, 64}),
                  [this] { BackButtonTapped(); });
-    RunInfoPopup::Create(ScreenRoot(), buttons_);
+    popup_ = std::make_unique<PastRunPopup>(ScreenRoot(), buttons_);
 }
 
 void ScoreboardManagerV2::CharacterClassClicked(int characterClass) {
@@ -94,8 +111,9 @@ void ScoreboardManagerV2::AddEntry(int index, const ScoreDataRowV2& row) {
         buttons_.Add(entry, [] {});
         return;
     }
+    const PastRun run = AsPastRun(*info);
     auto& avatar = entry.AddChild("Avatar");
-    avatar.picture = RunInfoPopup::Portrait(*info);
+    avatar.picture = PastRunPopup::Portrait(run);
     avatar.position = {-240, 0};
     avatar.size = {64, 64};
     avatar.hitTestable = false;
@@ -106,7 +124,7 @@ void ScoreboardManagerV2::AddEntry(int index, const ScoreDataRowV2& row) {
         marker.size = {20, 20};
         marker.hitTestable = false;
     }
-    buttons_.Add(entry, [this, run = *info] { RunInfoPopup::Open(*this, run); });
+    buttons_.Add(entry, [this, run, picture = avatar.picture] { popup_->Open(run, picture); });
 }
 
 void ScoreboardManagerV2::ClearEntries() {
@@ -132,7 +150,7 @@ engine::Routine ScoreboardManagerV2::Back() {
         GetEngine().Routines().Stop(*fetch_);
         fetch_.reset();
     }
-    RunInfoPopup::Close(*this);
+    popup_->Close();
     Find("ScoresScreen")->visible = false;
     Find("ClassScreen")->visible = true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Scheduler.h"
 #include "online/ScoreRecords.h"
+#include "ui/PastRunPopup.h"
 
 namespace vf {
 
@@ -42,6 +44,8 @@ class ScoreboardManagerV2 final : public engine::Scene {
     engine::Buttons buttons_;
     std::optional<engine::RoutineId> fetch_;
     std::vector<engine::Entity*> entries_;
+    // The same run popup as the history's.
+    std::unique_ptr<PastRunPopup> popup_;
     float contentHeight_ = 100;
 };
 

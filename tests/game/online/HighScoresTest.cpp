@@ -4,7 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "progress/PastRun.h"
 #include "tests/game/online/OnlineFixture.h"
+#include "ui/AddScene.h"
+#include "ui/PastRunsManager.h"
 #include "ui/online/OnlineScenes.h"
 #include "ui/online/ScoreboardManager.h"
 #include "ui/online/ScoreboardManagerV2.h"
@@ -39,6 +42,14 @@ class HighScoresTest : public OnlineFixture {
         Advance(0.02);
         http->Answer(http->sent.size() - 1, status, body);
         Advance(0.02);
+    }
+    // A finger down on the entity and up again a moment later.
+    void Tap(const engine::Entity& entity) {
+        auto& input = game.engine->CurrentScene()->Input();
+        input.PointerDown(entity.WorldPosition(), game.engine->Now());
+        Advance(0.05);
+        input.PointerUp(entity.WorldPosition(), game.engine->Now());
+        Advance(0.05);
     }
     std::string Loading() { return game.engine->CurrentScene()->Find("LoadingText")->text; }
 };
@@ -94,13 +105,48 @@ TEST_F(HighScoresTest, RowsBecomeEntriesEvenWhenTheirRecordIsUnreadable) {
     EXPECT_EQ(second->Find("Avatar"), nullptr);
     EXPECT_EQ(screen.Find("ScoreEntry2")->Find("Score")->text, "0");
 
-    EXPECT_FALSE(screen.Find("RunPopup")->visible);
-    screen.Input().PointerDown(first->position, game.engine->Now());
-    Advance(0.05);
-    screen.Input().PointerUp(first->position, game.engine->Now());
-    Advance(0.05);
-    ASSERT_TRUE(screen.Find("RunPopup")->visible);
-    EXPECT_NE(screen.Find("PopupText")->text.find("Fell on floor 4"), std::string::npos);
+    EXPECT_FALSE(screen.Find("PastRunPopup")->visible);
+    Tap(*first);
+    ASSERT_TRUE(screen.Find("PastRunPopup")->visible);
+    EXPECT_EQ(screen.Find("PopupTitle")->text, "Level 3 Royal");
+}
+
+// One popup for both screens: a record opened from the history and from a high-score row shows
+// the same title, numbers column, cards text and portrait.
+TEST_F(HighScoresTest, AnEntryOpensTheHistorysRunPopupWithTheSameTexts) {
+    vf::PastRun run;
+    run.characterClass = 3;
+    run.avatar = 1;
+    run.level = 4;
+    run.floor = 5;
+    run.gold = 31;
+    run.encounters = 7;
+    run.score = 205;
+    run.cards = " - Defend\n - Strike x 2\n";
+    run.altars = "\nAltars:\n - Altar of Haste";
+    run.deathText = "Withered heartlessly on floor 5";
+    run.Save();
+    vf::AddScene<vf::PastRunsManager>(game.engine->Scenes());
+    const auto popupOf = [this](const std::string& sceneName, const std::string& entry) {
+        auto* scene = game.engine->CurrentScene();
+        EXPECT_EQ(scene->Name(), sceneName);
+        Tap(*scene->Find(entry));
+        EXPECT_TRUE(scene->Find("PastRunPopup")->visible) << sceneName;
+        return std::vector<std::string>{
+            scene->Find("PopupTitle")->text, scene->Find("PopupNumbers")->text,
+            scene->Find("PopupCards")->text, scene->Find("PopupPortrait")->picture};
+    };
+    game.engine->Scenes().Load(vf::PastRunsManager::SceneName);
+    const auto history = popupOf(vf::PastRunsManager::SceneName, "PastRunEntry0");
+    const std::vector<std::string> expected = {
+        "Level 4 Bishop", "Died\n31\n7\n205",
+        "Cards:\n - Defend\n - Strike x 2\n\nAltars:\n - Altar of Haste", "Characters/Bishop-1"};
+    EXPECT_EQ(history, expected);
+    auto& screen = Open();
+    const nlohmann::json row = {
+        {"name", "Ann"}, {"score", 205}, {"info", vf::PastRun::SerializeToString(run)}};
+    Fetch(screen, 3, 200, nlohmann::json{{"scores", {row}}}.dump());
+    EXPECT_EQ(popupOf(vf::ScoreboardManagerV2::SceneName, "ScoreEntry0"), history);
 }
 
 TEST_F(HighScoresTest, BackReturnsToTheClassesThenToTheMenu) {
