@@ -21,10 +21,11 @@ engine::Vec2 PointInUnitSphere(engine::Random& random) {
 
 }  // namespace
 
-engine::Routine Shake(engine::Entity& target, engine::Vec2 home, engine::Random& random) {
+engine::Routine Shake(engine::Entity& target, engine::Vec2 home, engine::Random& random,
+                      double stepSeconds) {
     for (int i = 0; i < 4; ++i) {
         target.position = home + PointInUnitSphere(random) / 10;
-        co_await engine::Wait{0.05};
+        co_await engine::Wait{stepSeconds};
     }
     target.position = home;
 }
@@ -50,14 +51,14 @@ engine::Routine Spin(engine::Entity& target) {
     target.spin = 0;
 }
 
-engine::Routine Swirl(engine::Entity& target) {
+engine::Routine Swirl(engine::Entity& target, double stepSeconds) {
     const engine::Vec2 start = target.position;
     const engine::Vec2 centre = start + engine::Vec2{0.3f, 0};
     for (int i = 0; i < 5; ++i) {
         const double angle = 2 * std::numbers::pi * i / 5 - std::numbers::pi;
         target.position = centre + engine::Vec2{static_cast<float>(0.3 * std::cos(angle)),
                                                 static_cast<float>(0.3 * std::sin(angle))};
-        co_await engine::Wait{0.06};
+        co_await engine::Wait{stepSeconds};
     }
     target.position = start;
 }

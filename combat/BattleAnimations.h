@@ -11,17 +11,18 @@ namespace vf {
 // by that entity so it ends when the entity goes.
 namespace anim {
 
-// Four random offsets of at most 0.1 around home, 0.05 s apart, then back home. Shakes that
-// overlap all return to the same home.
-engine::Routine Shake(engine::Entity& target, engine::Vec2 home, engine::Random& random);
+// Four random offsets of at most 0.1 around home, stepSeconds (0.05 s) apart, then back home.
+// Shakes that overlap all return to the same home.
+engine::Routine Shake(engine::Entity& target, engine::Vec2 home, engine::Random& random,
+                      double stepSeconds = 0.05);
 // One unit straight toward the goal (in the parent's units) per step, a wait of stepSeconds after
 // each; within 0.5 of the goal on both axes it is put on the goal.
 engine::Routine MoveTo(engine::Entity& target, engine::Vec2 goal, double stepSeconds);
 // One full turn about the vertical axis: ten steps of 36 degrees, 0.01 s apart.
 engine::Routine Spin(engine::Entity& target);
 // Once round a circle of radius 0.3 through the start (centre 0.3 to the right), five steps
-// 0.06 s apart, then back to the start.
-engine::Routine Swirl(engine::Entity& target);
+// stepSeconds (0.06 s) apart, then back to the start.
+engine::Routine Swirl(engine::Entity& target, double stepSeconds = 0.06);
 // The red overlay's alpha rises by step ten times 0.001 s apart, falls the same way, and the
 // overlay is hidden.
 engine::Routine RedFlash(engine::Entity& overlay, float step);

@@ -10,6 +10,7 @@
 #include "content/Creatures.h"
 #include "content/Player.h"
 #include "core/Analytics.h"
+#include "core/StoredPreferences.h"
 #include "core/Tracker.h"
 #include "core/World.h"
 #include "online/EncounterStats.h"
@@ -113,6 +114,7 @@ void CardManager::StartBattle() {
         foes_.push_back({member->EnemyName, member->level});
     });
     foeCounts_ = manager.GetCurrentEncounterAnalytics();
+    pace_ = StoredPreferences::Current().BattleSpeed();
     state_.battleMode = true;
     state_.encounterIsDone = false;
     playerDeathDone_ = false;
@@ -335,7 +337,7 @@ engine::Routine CardManager::EndEncounter() {
     if (foeCounts_.contains("Undead Lord")) {
         Achievements::Instance().DoUnlock(CharacterClass::Soothsayer);
     }
-    co_await engine::Wait{1.0};
+    co_await Paced(1.0);
     state_.encounterIsDone = true;
     view_.screen.clock.visible = false;
 }

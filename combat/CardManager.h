@@ -200,6 +200,8 @@ class CardManager final : public BattleOperations {
     void ShowEnergy() { view_.ShowEnergy(state_.energyLeft); }
     std::string PlayerPicture() const;
     engine::Routine InfoPanelTimer(engine::Vec2 pressPoint);
+    // A wait of the battle's flow, shortened by the battle speed the player chose.
+    engine::Wait Paced(double seconds) const { return engine::Wait{seconds / pace_}; }
     void StartOn(engine::Entity& host, engine::Routine routine);
     void Shake(engine::Entity& target, engine::Vec2 home);
     void ShakeScreen();
@@ -216,6 +218,8 @@ class CardManager final : public BattleOperations {
     std::vector<engine::Gestures::Id> inputIds_;
     std::vector<BattleFoe> foes_;
     std::map<std::string, int> foeCounts_;
+    // The chosen battle speed, read as each battle starts.
+    double pace_ = 1;
     bool hasteSecondActionDue_ = false;
     bool playerDeathDone_ = false;
     bool deathRoutineStarted_ = false;

@@ -30,7 +30,7 @@ engine::Routine CardManager::FrameLoop() {
 
 engine::Routine CardManager::EnemyTurn() {
     ClearTopPanel();
-    co_await engine::Wait{0.5};
+    co_await Paced(0.5);
 
     for (const auto& name : state_.StartOfTurnEffectNames()) {
         co_await playStartTurnEffectsWithName(name);
@@ -96,20 +96,20 @@ engine::Routine CardManager::ActCreature(CreatureCard& creature, CreatureAction&
     std::string result;
     switch (action.GetAnimationType()) {
         case CreatureAnimationType::Bump:
-            co_await anim::MoveTo(figure, BattleScreen::BumpTarget, 0.05);
+            co_await anim::MoveTo(figure, BattleScreen::BumpTarget, 0.05 / pace_);
             result = action.Execute(creature);
             audio.Play(action.audioClip);
-            co_await anim::MoveTo(figure, home, 0.05);
+            co_await anim::MoveTo(figure, home, 0.05 / pace_);
             break;
         case CreatureAnimationType::Swirl:
             audio.Play(action.audioClip);
-            co_await anim::Swirl(figure);
-            co_await engine::Wait{0.5};
+            co_await anim::Swirl(figure, 0.06 / pace_);
+            co_await Paced(0.5);
             result = action.Execute(creature);
             break;
         case CreatureAnimationType::Shake:
-            co_await anim::Shake(figure, home, scene_.GetEngine().CosmeticRandom());
-            co_await engine::Wait{0.5};
+            co_await anim::Shake(figure, home, scene_.GetEngine().CosmeticRandom(), 0.05 / pace_);
+            co_await Paced(0.5);
             result = action.Execute(creature);
             break;
         case CreatureAnimationType::None:
@@ -117,7 +117,7 @@ engine::Routine CardManager::ActCreature(CreatureCard& creature, CreatureAction&
             break;
     }
     UpdateTopPanel(creature.Picture(), result);
-    co_await engine::Wait{0.8};
+    co_await Paced(0.8);
     figure.drawOrder = restingOrder;
 }
 
@@ -132,9 +132,9 @@ engine::Routine CardManager::playStartTurnEffectsWithName(std::string effectName
             seconds = std::max(seconds, delay);
         }
     }
-    co_await engine::Wait{seconds};
+    co_await Paced(seconds);
     if (DoDestroyList()) {
-        co_await engine::Wait{0.75};
+        co_await Paced(0.75);
     }
 }
 

@@ -81,6 +81,11 @@ float StoredPreferences::ScaleOf(TextSize size) {
     return size == TextSize::Large ? LargeTextScale : 1.0f;
 }
 
+int StoredPreferences::BattleSpeed() const {
+    const int speed = store_.GetInt(BattleSpeedKey, SlowestBattleSpeed);
+    return speed >= SlowestBattleSpeed && speed <= FastestBattleSpeed ? speed : SlowestBattleSpeed;
+}
+
 void ApplyStoredTextSize(engine::Engine& engine) {
     engine.SetTextScale(
         StoredPreferences::ScaleOf(StoredPreferences(engine.Preferences()).GetTextSize()));

@@ -35,6 +35,11 @@ class StoredPreferences {
     inline static const std::string RateDialogShownKey = "HasShownRateGameDialog";
     inline static const std::string PlayedTutorialKey = "hasPlayedTutorial";
     inline static const std::string TextSizeKey = "textSize";
+    inline static const std::string BattleSpeedKey = "battleSpeed";
+    // The battle speeds the settings offer: how many times faster than the normal pace the
+    // battle's waits run.
+    static constexpr int SlowestBattleSpeed = 1;
+    static constexpr int FastestBattleSpeed = 3;
     // The cards and monsters the player has met, one name a line.
     inline static const std::string AlmanacCardsKey = "almanacCards";
     inline static const std::string AlmanacMonstersKey = "almanacMonsters";
@@ -78,6 +83,10 @@ class StoredPreferences {
     void SetTextSize(TextSize size) { store_.SetInt(TextSizeKey, static_cast<int>(size)); }
     // The factor every text is drawn larger by at this size.
     static float ScaleOf(TextSize size);
+
+    // 1, 2 or 3; anything else stored reads as the normal speed 1.
+    int BattleSpeed() const;
+    void SetBattleSpeed(int speed) { store_.SetInt(BattleSpeedKey, speed); }
 
   private:
     engine::PreferenceStore& store_;

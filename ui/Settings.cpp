@@ -61,16 +61,18 @@ Settings::Settings(engine::Scene& scene, SettingsHost host)
       buttons_(scene),
       tapId_(scene.Input().OnTap([this](const engine::Gesture& tap) { OnTap(tap.point); })),
       menu_(MakeMenu(scene)),
-      saveExit_(Button(menu_, SaveExitName, -180)),
-      sound_(Button(menu_, SoundName, -80)),
-      music_(Button(menu_, MusicName, 20)),
-      textSize_(Button(menu_, TextSizeName, 120)),
-      seed_(Label(menu_, SeedName, 220, 24)),
+      saveExit_(Button(menu_, SaveExitName, -215)),
+      sound_(Button(menu_, SoundName, -125)),
+      music_(Button(menu_, MusicName, -35)),
+      textSize_(Button(menu_, TextSizeName, 55)),
+      battleSpeed_(Button(menu_, BattleSpeedName, 145)),
+      seed_(Label(menu_, SeedName, 225, 24)),
       saving_(Label(menu_, SavingName, -20, 40)) {
     buttons_.Add(saveExit_, [this] { SaveExitClicked(); });
     buttons_.Add(sound_, [this] { ToggleSoundClicked(); });
     buttons_.Add(music_, [this] { ToggleMusicClicked(); });
     buttons_.Add(textSize_, [this] { ToggleTextSizeClicked(); });
+    buttons_.Add(battleSpeed_, [this] { BattleSpeedClicked(); });
 }
 
 Settings::~Settings() {
@@ -111,7 +113,7 @@ void Settings::OnTap(engine::Vec2 point) {
 }
 
 void Settings::ShowButtons(bool shown) {
-    for (auto* button : {&saveExit_, &sound_, &music_, &textSize_}) {
+    for (auto* button : {&saveExit_, &sound_, &music_, &textSize_, &battleSpeed_}) {
         button->visible = shown;
     }
     saving_.visible = !shown;
@@ -123,6 +125,8 @@ void Settings::UpdateTexts() {
     music_.text = std::string("Music: ") + OnOff(MusicMaker::Instance().IsMuted());
     textSize_.text = StoredPreferences::Current().GetTextSize() == TextSize::Large ? "Text: Large"
                                                                                    : "Text: Normal";
+    battleSpeed_.text =
+        "Battles: " + std::to_string(StoredPreferences::Current().BattleSpeed()) + "×";
 }
 
 void Settings::SaveExitClicked() {
@@ -168,10 +172,19 @@ void Settings::ToggleTextSizeClicked() {
     UpdateTexts();
 }
 
+void Settings::BattleSpeedClicked() {
+    auto stored = StoredPreferences::Current();
+    const int speed = stored.BattleSpeed();
+    stored.SetBattleSpeed(speed == StoredPreferences::FastestBattleSpeed
+                              ? StoredPreferences::SlowestBattleSpeed
+                              : speed + 1);
+    UpdateTexts();
+}
+
 nlohmann::json Settings::Describe() const {
     nlohmann::json buttons = nlohmann::json::array();
     nlohmann::json texts = nlohmann::json::array();
-    for (const auto* button : {&saveExit_, &sound_, &music_, &textSize_}) {
+    for (const auto* button : {&saveExit_, &sound_, &music_, &textSize_, &battleSpeed_}) {
         AddShown(buttons, *button);
     }
     for (const auto* label : {&seed_, &saving_}) {

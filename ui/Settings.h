@@ -27,8 +27,8 @@ struct SettingsHost {
 };
 
 // The floor's small settings menu: save and exit (back to the main menu in the tutorial), sound
-// and music on or off, the text size, and the seed with the game version. A tap outside the
-// menu closes it. It lives no longer than its scene.
+// and music on or off, the text size, the battle speed, and the seed with the game version. A tap
+// outside the menu closes it. It lives no longer than its scene.
 class Settings final : public FloorMenu {
   public:
     static constexpr double ExitDelay = 0.5;
@@ -37,6 +37,7 @@ class Settings final : public FloorMenu {
     inline static const std::string SoundName = "SoundToggle";
     inline static const std::string MusicName = "MusicToggle";
     inline static const std::string TextSizeName = "TextSizeToggle";
+    inline static const std::string BattleSpeedName = "BattleSpeedToggle";
     inline static const std::string SeedName = "SeedController";
     inline static const std::string SavingName = "SavingText";
 
@@ -55,6 +56,8 @@ class Settings final : public FloorMenu {
     void ToggleSoundClicked();
     void ToggleMusicClicked();
     void ToggleTextSizeClicked();
+    // Steps the battle speed 1×, 2×, 3× and round again.
+    void BattleSpeedClicked();
 
     // The menu as the player sees it: whether it is shown, its visible buttons and texts.
     nlohmann::json Describe() const override;
@@ -73,6 +76,7 @@ class Settings final : public FloorMenu {
     engine::Entity& sound_;
     engine::Entity& music_;
     engine::Entity& textSize_;
+    engine::Entity& battleSpeed_;
     engine::Entity& seed_;
     engine::Entity& saving_;
     // The tap that opens the menu must not also close it.

@@ -92,6 +92,33 @@ TEST_F(HasteTest, AHasteCreatureActsTwiceWithTwoWaits) {
     EXPECT_TRUE(battle->State().isPlayersTurn);
 }
 
+// The enemy turn's waits and the victory's wait run at the stored battle speed; 1× keeps the
+// normal pace.
+TEST_F(BattleTest, TheBattleSpeedShortensTheEnemyTurnAndTheVictoryWait) {
+    for (const int speed : {1, 2, 3}) {
+        e.Preferences().SetInt("battleSpeed", speed);
+        Fight({{"Dummy", 50}});
+        battle->State().creatureCards[0]->AddEffect(vf::EffectsLib::EffectByName("Poison", 5));
+        // 0.5 s opening, the poison's 1 s, the action's 0.8 s: 2.3 s at the normal pace.
+        const double turn = 2.3 / speed;
+        const double t0 = e.Now();
+        TapClock();
+        AdvanceTo(t0 + turn - 0.03);
+        EXPECT_FALSE(battle->State().isPlayersTurn) << speed << "x";
+        AdvanceTo(t0 + turn + 0.03);
+        EXPECT_TRUE(battle->State().isPlayersTurn) << speed << "x";
+
+        battle->State().creatureCards[0]->currentHealth = 1;
+        PlayOn(0, 0);
+        ASSERT_TRUE(battle->State().creatureCards.empty());
+        const double won = e.Now();
+        AdvanceTo(won + 1.0 / speed - 0.03);
+        EXPECT_FALSE(battle->State().encounterIsDone) << speed << "x";
+        AdvanceTo(won + 1.0 / speed + 0.03);
+        EXPECT_TRUE(battle->State().encounterIsDone) << speed << "x";
+    }
+}
+
 TEST_F(HasteTest, EachSkipEntryCostsOneWholeTurnEvenWithHaste) {
     FightHastedJabber();
     battle->SkipCreatureTurn(*battle->State().creatureCards[0]);

@@ -9,6 +9,7 @@
 
 #include "audio/MusicMaker.h"
 #include "audio/NoiseMaker.h"
+#include "core/StoredPreferences.h"
 #include "support/GameSounds.h"
 #include "support/TestWorld.h"
 
@@ -175,15 +176,17 @@ TEST_F(SettingsTest, AFailedSaveKeepsThePlayerInTheMenuWithTheButtonsUsable) {
 
 TEST_F(SettingsTest, ATapInsideKeepsItOpenAndATapOutsideClosesIt) {
     auto& shown = Open();
-    const engine::Vec2 centre = e.CurrentScene()->Find(Settings::MenuName)->WorldPosition();
+    const engine::Entity& panel = *e.CurrentScene()->Find(Settings::MenuName);
+    const engine::Vec2 centre = panel.WorldPosition();
+    const engine::Vec2 half = panel.size / 2;
     const struct {
         engine::Vec2 point;
         bool closes;
     } cases[] = {
-        {centre + engine::Vec2{0, 250}, false},     // the panel below the seed label
-        {centre + engine::Vec2{200, -270}, false},  // its top right corner
-        {centre + engine::Vec2{0, 300}, true},      // just below it
-        {{5, 5}, true},                             // the far corner of the screen
+        {centre + engine::Vec2{0, half.y - 15}, false},            // the panel below the seed
+        {centre + engine::Vec2{half.x - 10, 10 - half.y}, false},  // its top right corner
+        {centre + engine::Vec2{0, half.y + 20}, true},             // just below it
+        {{5, 5}, true},                                            // the far corner of the screen
     };
     for (const auto& c : cases) {
         const int sounds = ButtonSounds();
@@ -262,6 +265,23 @@ TEST_F(SettingsTest, TheTextSizeToggleIsStoredAndScalesEveryText) {
     TapOn(Settings::TextSizeName);
     EXPECT_EQ(ButtonText(Settings::TextSizeName), "Text: Normal");
     EXPECT_EQ(e.TextScale(), 1.0f);
+}
+
+TEST_F(SettingsTest, TheBattleSpeedStepsThroughOneTwoThreeTimesAndIsStored) {
+    Open();
+    EXPECT_EQ(ButtonText(Settings::BattleSpeedName), "Battles: 1×");
+    for (const auto& [shown, stored] :
+         {std::pair{"Battles: 2×", 2}, {"Battles: 3×", 3}, {"Battles: 1×", 1}}) {
+        TapOn(Settings::BattleSpeedName);
+        EXPECT_EQ(ButtonText(Settings::BattleSpeedName), shown);
+        EXPECT_EQ(e.Preferences().GetInt("battleSpeed", -1), stored);
+    }
+    // A value the game never writes reads as the normal speed.
+    for (const int odd : {0, 4, -2}) {
+        e.Preferences().SetInt("battleSpeed", odd);
+        EXPECT_EQ(vf::StoredPreferences::Current().BattleSpeed(), 1) << odd;
+    }
+    EXPECT_TRUE(menu->IsShowing()) << "taps on the button stay inside the menu";
 }
 
 }  // namespace
