@@ -8,9 +8,7 @@
 #include "core/Rounding.h"
 #include "core/RunRules.h"
 #include "core/SharedRecord.h"
-#include "core/StoredPreferences.h"
 #include "core/Tracker.h"
-#include "core/World.h"
 
 namespace vf {
 
@@ -122,10 +120,7 @@ void Player::CheckLevelUp() {
 void Player::LevelUp() {
     do {
         const bool energyIncreased = gainOneLevel();
-        // The rules sit below the sound player, so they honour the player's stored choice.
-        if (!StoredPreferences::Current().IsSoundMuted()) {
-            World::Current().GetEngine().GetAudio().PlaySound("Level Up");
-        }
+        // The level-up dialog plays "Level Up" through the effect player.
         LevelUpNotice::Get().Raise(energyIncreased);
     } while (experience > 0 && experienceUntilNextLevel > 0 &&
              experience >= experienceUntilNextLevel);

@@ -10,6 +10,8 @@ LevelUpDialog::LevelUpDialog(engine::Scene& scene, FloorHooks hooks)
 
 void LevelUpDialog::Show(bool energyIncreased) {
     const Player& player = Player::GetInstance();
+    // Through the effect player, so the channel keeps the pitch the last footstep left on it.
+    PlaySound("Level Up");
     auto& panel = Open({460, 460});
     AddText(panel, "LevelUpTitle", "Level " + std::to_string(player.level), {0, -160},
             DialogLook::TitleSize);

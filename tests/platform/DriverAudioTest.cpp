@@ -6,8 +6,10 @@
 #include <set>
 #include <string>
 
+#include "content/Player.h"
 #include "platform/headless/AudioCommands.h"
 #include "platform/headless/BattleCommands.h"
+#include "platform/headless/FloorCommands.h"
 #include "support/DriverSession.h"
 
 namespace {
@@ -56,6 +58,32 @@ TEST_F(DriverAudioTest, ShowsTheMuteChoicesAndEachSoundOnceWithItsTimeVolumeAndP
     EXPECT_TRUE(names.contains("Button")) << heard.dump();
     EXPECT_TRUE(names.contains("End Turn")) << heard.dump();
     EXPECT_TRUE(Audio()["sounds"].empty());
+}
+
+// "Level Up" goes through the effect player like every sound, so it plays at the pitch the last
+// footstep left on the channel (played straight on the engine it was reset to 1).
+TEST_F(DriverAudioTest, LevelUpPlaysAtThePitchTheLastFootstepLeft) {
+    vf::AddFloorCommands(game.driver);
+    ASSERT_TRUE(game.Ask({{"cmd", "run"}, {"seed", 8}}).value("ok", false));
+    game.Ask({{"cmd", "advance"}, {"seconds", 0.5}});
+    Audio();  // what the start played
+    game.Ask({{"cmd", "tap"}, {"cell", {{"x", -11}, {"y", 7}}}});
+    game.Ask({{"cmd", "advance"}, {"seconds", 1}});
+    vf::Player::GetInstance().LevelUp();
+    const auto sounds = Audio()["sounds"];
+    double footstepPitch = 0;
+    const Json* levelUp = nullptr;
+    for (const auto& sound : sounds) {
+        if (sound["name"].get<std::string>().starts_with("Footsteps/Player")) {
+            footstepPitch = sound["pitch"];
+        } else if (sound["name"] == "Level Up") {
+            levelUp = &sound;
+        }
+    }
+    ASSERT_NE(footstepPitch, 0) << sounds.dump();
+    ASSERT_NE(levelUp, nullptr) << sounds.dump();
+    EXPECT_EQ((*levelUp)["pitch"].get<double>(), footstepPitch);
+    EXPECT_NE(footstepPitch, 1.0) << "a footstep's pitch is drawn from [0.55, 1.45]";
 }
 
 }  // namespace

@@ -125,8 +125,7 @@ TEST_F(PlayerTest, LevelUpLoopGrantsEveryLevelPaidFor) {
         EXPECT_EQ(p.maxEnergy - energyBefore, c.energyGain);
         EXPECT_EQ(notices, c.notices);
     }
-    EXPECT_EQ(env.audio->sounds.size(), 3u);
-    EXPECT_EQ(env.audio->sounds.front().name, "Level Up");
+    EXPECT_TRUE(env.audio->sounds.empty()) << "the dialog plays it, through the effect player";
 }
 
 TEST_F(PlayerTest, LevelUpHealsTwiceOnNormalOnceAboveAndNeverOverheals) {
