@@ -14,9 +14,9 @@
 #include "online/EncounterStats.h"
 #include "online/ScoreRequests.h"
 #include "progress/PastRun.h"
+#include "protocol/ScoreRecords.h"
 #include "run/GameManager.h"
 #include "run/save/SaveFileStore.h"
-#include "server/ScoreList.h"
 
 namespace {
 
@@ -100,14 +100,16 @@ void SendPosts(engine::Engine& engine, const std::vector<vf::PastRun>& runs) {
 }
 
 void AddScoreLists(const std::vector<vf::PastRun>& runs, Corpus& lists) {
-    std::vector<vf::server::ScoreRow> rows;
+    vf::protocol::ScoreDataV2 full;
+    vf::protocol::ScoreData older;
     for (const auto& run : runs) {
-        rows.push_back({"Player-1", run.score, run.characterClass, run.avatar, run.gloryLevel,
-                        vf::PastRun::SerializeToString(run)});
+        full.scores.push_back({"Player-1", run.score, run.characterClass, run.avatar,
+                               run.gloryLevel, vf::PastRun::SerializeToString(run)});
+        older.scores.push_back({"Player-1", run.score});
     }
-    lists.Add(vf::server::ScoreListBody(rows, vf::server::ScoreListForm::Full));
-    lists.Add(vf::server::ScoreListBody(rows, vf::server::ScoreListForm::NamesAndScores));
-    lists.Add(vf::server::ScoreListBody({}, vf::server::ScoreListForm::Full));
+    lists.Add(vf::protocol::WriteScoreDataV2(full));
+    lists.Add(vf::protocol::WriteScoreData(older));
+    lists.Add(vf::protocol::WriteScoreDataV2({}));
 }
 
 int WriteSeeds(const fs::path& root) {

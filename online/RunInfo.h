@@ -3,24 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "protocol/RunRecord.h"
+
 namespace vf {
 
 // What a high-score row's run record tells: the portrait and glory markers of its entry and the
 // lines of its popup.
-struct RunInfo {
-    bool didWin = false;
-    int characterClass = 0;
-    int avatar = 0;
-    int level = 0;
-    int floor = 0;
-    int gold = 0;
-    int encounters = 0;
-    int score = 0;
-    int gloryLevel = 0;
-    std::string cards;
-    std::string altars;
-    std::string deathText;
-};
+using RunInfo = protocol::RunRecord;
 
 // The record from its XML text; nothing when the text is missing, not XML, not a run record,
 // or holds a class, portrait or glory level out of range.

@@ -64,7 +64,7 @@ engine::Routine SubmitScore(ScoreSubmission s) {
                                   {"deviceID", Config::GetDeviceID()},
                                   {"runID", Config::GetRunID()},
                                   {"info", s.info}};
-    const WebCall call(Http(), WebCall::SignedPost(HighScoresPath, form, score));
+    const WebCall call(Http(), WebCall::SignedPost(protocol::kHighScoresPath, form, score));
     while (!call.Done()) {
         co_await engine::NextFrame{};
     }
@@ -78,13 +78,13 @@ engine::Routine SubmitScore(ScoreSubmission s) {
 
 engine::Routine FetchScores(int characterClass,
                             std::function<void(const std::optional<ScoreDataV2>&)> done) {
-    return FetchList(WebCall::Get(std::string(HighScoresPath) +
+    return FetchList(WebCall::Get(std::string(protocol::kHighScoresPath) +
                                   "?characterClass=" + std::to_string(characterClass)),
                      ParseScoreDataV2, std::move(done));
 }
 
 engine::Routine FetchAllScores(std::function<void(const std::optional<ScoreData>&)> done) {
-    return FetchList(WebCall::Get(HighScoresPath), ParseScoreData, std::move(done));
+    return FetchList(WebCall::Get(protocol::kHighScoresPath), ParseScoreData, std::move(done));
 }
 
 }  // namespace vf

@@ -5,13 +5,9 @@
 
 #include "engine/time/Routine.h"
 #include "online/ScoreRecords.h"
+#include "protocol/Endpoints.h"
 
 namespace vf {
-
-// The score server's paths under its base address.
-inline constexpr const char* HighScoresPath = "/vellumfall/v4/highscores";
-inline constexpr const char* LogsPath = "/vellumfall/v4/logs";
-inline constexpr const char* RunStatsPath = "/vellumfall/v4/runstats";
 
 // What a finished run is submitted with.
 struct ScoreSubmission {

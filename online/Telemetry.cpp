@@ -45,8 +45,8 @@ engine::Routine PostLogReport(std::string payload) {
     const std::string device = Config::GetDeviceID();
     return Post(
         WebCall::SignedPost(
-            LogsPath, {{"deviceID", device}, {"version", Config::Version()}, {"payload", payload}},
-            device),
+            protocol::kLogsPath,
+            {{"deviceID", device}, {"version", Config::Version()}, {"payload", payload}}, device),
         LogMessages);
 }
 
@@ -65,7 +65,7 @@ engine::Routine PostRunStats(const EncounterStats& s) {
         {"floorIdx", std::to_string(s.floorIdx)},
         {"turnsTaken", std::to_string(s.turnsThisEncounter)},
         {"cardsPlayed", s.cardsStr}};
-    return Post(WebCall::SignedPost(RunStatsPath, form, run), StatsMessages);
+    return Post(WebCall::SignedPost(protocol::kRunStatsPath, form, run), StatsMessages);
 }
 
 }  // namespace vf

@@ -2,7 +2,7 @@
 
 #include "core/World.h"
 #include "online/Config.h"
-#include "online/RequestSignature.h"
+#include "protocol/RequestSignature.h"
 
 namespace vf {
 
@@ -31,8 +31,8 @@ engine::HttpRequest WebCall::SignedPost(const std::string& path, const engine::F
     request.timeoutSeconds = Config::TimeOut();
     request.contentType = engine::FormContentType;
     request.body = engine::EncodeForm(fields);
-    request.headers.emplace_back(SignatureHeader,
-                                 SignValue(signedValue, Config::Settings().signingText));
+    request.headers.emplace_back(protocol::kSignatureHeader,
+                                 protocol::SignValue(signedValue, Config::Settings().signingText));
     return request;
 }
 

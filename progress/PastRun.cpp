@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "content/Player.h"
-#include "core/Rounding.h"
 #include "core/RunRules.h"
 #include "core/Tracker.h"
 #include "core/World.h"
+#include "protocol/RunScore.h"
 
 namespace vf {
 
@@ -55,11 +55,8 @@ void PastRun::SetData(std::int32_t floorIndex) {
 
 std::int32_t PastRun::Score(std::int32_t gold, std::int32_t floor, std::int32_t encounters,
                             bool won, std::int32_t gloryLevel) {
-    const std::int32_t raw = gold + 10 * floor + 16 * encounters + (won ? 526 : 26);
-    if (gloryLevel < 1 || gloryLevel >= static_cast<std::int32_t>(GloryMultipliers.size())) {
-        return raw;
-    }
-    return RoundScaled(GloryMultipliers[static_cast<std::size_t>(gloryLevel)], raw);
+    const std::int64_t score = protocol::RunScore(gold, floor, encounters, won, gloryLevel);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(score, INT32_MIN, INT32_MAX));
 }
 
 std::string PastRun::DeckSummary(std::vector<std::string> cardNames) {

@@ -5,45 +5,26 @@
 #include <string>
 #include <vector>
 
+#include "protocol/RunRecord.h"
+
 namespace vf {
 
 // The summary of a finished run: outcome, class, how far it got, its deck and altars, a death line
 // and the final score. Kept in two stored lists (newest first, best first) for the history and
-// the high scores. Fields are in the order of the XML form.
-class PastRun {
+// the high scores. Its fields, in the order of the XML form, are the record the score server
+// receives.
+class PastRun : public protocol::RunRecord {
   public:
     // Most runs each list keeps.
     static constexpr std::size_t MaxPastRuns = 100;
     // Preference keys of the list newest first and of the list best first.
     static constexpr const char* ByDateKey = "pastRunList";
     static constexpr const char* ByScoreKey = "pastRunsByScore";
-    // The score's factor at each glory level (Normal, One, Two, Final).
-    static constexpr std::array<float, 4> GloryMultipliers = {1.0f, 2.0f, 3.0f, 5.0f};
     // The death line's words.
     static const std::array<std::string, 5> deathWords;
     static const std::array<std::string, 5> deathAdjectives;
     // A won run's death line.
     static constexpr const char* SurvivedText = "Survived the dungeon";
-
-    bool didWin = false;
-    std::int32_t characterClass = 0;
-    std::int32_t avatar = 0;
-    std::int32_t level = 0;
-    // Floor index reached + 1.
-    std::int32_t floor = 0;
-    std::int32_t xp = 0;
-    std::int32_t gold = 0;
-    // Battles won, plus the final one for a won run.
-    std::int32_t encounters = 0;
-    std::int32_t tilesWalked = 0;
-    std::int32_t score = 0;
-    std::int32_t gloryLevel = 0;
-    // One line per kind of card in the deck: " - name" and " x count" above one.
-    std::string cards;
-    // "\nAltars:" then "\n - name" per altar worshipped, or "\nNone!".
-    std::string altars;
-    std::string deathText;
-    bool wasUploaded = false;
 
     // The run was won on the floor of this index: fills the record from the current run.
     void DidWin(std::int32_t floorIndex);
@@ -77,7 +58,7 @@ class PastRun {
     // The deck and altar summaries of the record.
     static std::string DeckSummary(std::vector<std::string> cardNames);
     static std::string AltarSummary(const std::vector<std::string>& altarNames);
-    // The score of a run from its numbers.
+    // The score of a run from its numbers, as the server scores it too.
     static std::int32_t Score(std::int32_t gold, std::int32_t floor, std::int32_t encounters,
                               bool won, std::int32_t gloryLevel);
 

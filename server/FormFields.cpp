@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "server/TextUtil.h"
+#include "protocol/CleanText.h"
 
 namespace vf::server {
 
@@ -19,7 +19,7 @@ const std::string& FormFields::Text(const std::string& name, std::size_t maxByte
         throw RequestRefused(
             413, "field " + name + " is longer than " + std::to_string(maxBytes) + " bytes");
     }
-    if (!IsCleanUtf8(value)) {
+    if (!protocol::IsCleanUtf8(value)) {
         throw RequestRefused(400, "field " + name + " is not clean UTF-8 text");
     }
     return value;

@@ -2,18 +2,13 @@
 #include <cstddef>
 #include <string>
 
+#include "protocol/ScoreRecords.h"
+
 namespace vf::server {
 
-// One accepted high score, as stored and as listed.
-struct ScoreRow {
-    std::string name;
-    int score = 0;
-    int characterClass = 0;
-    int avatar = 0;
-    int gloryLevel = 0;
-    // The run record as XML text, handed back untouched for the run popup.
-    std::string info;
-};
+// One accepted high score, as stored and as listed; its run record is the XML our own writer
+// made from the record that was checked.
+using ScoreRow = protocol::ScoreDataRowV2;
 
 // A score with the identifiers of the device and run that sent it.
 struct ScoreSubmission {

@@ -5,9 +5,9 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "protocol/RequestSignature.h"
+#include "protocol/RunRecordXml.h"
 #include "server/FormFields.h"
-#include "server/ScoreList.h"
-#include "server/Signature.h"
 #include "server/Submissions.h"
 
 namespace vf::server {
@@ -16,7 +16,6 @@ namespace {
 
 // No form of ours comes near this; larger bodies are refused before they are read.
 constexpr std::size_t kMaxBody = 64 * 1024;
-constexpr const char* kSignatureHeader = "X-Authorization";
 constexpr const char* kJson = "application/json";
 
 void Reply(httplib::Response& response, int status, const nlohmann::json& body) {
@@ -33,6 +32,25 @@ std::optional<int> ClassFilter(const std::string& text) {
         throw RequestRefused(400, "characterClass must be a class from -1 to 7");
     }
     return value == -1 ? std::nullopt : std::optional<int>(value);
+}
+
+// One class's table. Each run record is written anew from its exact reading, so rows stored
+// before records were checked serve nothing but what our writer makes (or no record at all).
+std::string FullList(std::vector<ScoreRow> rows) {
+    for (ScoreRow& row : rows) {
+        const auto exact = protocol::ReadExactRunRecord(row.info);
+        row.info = exact.record ? protocol::WriteRunRecord(*exact.record) : std::string();
+    }
+    return protocol::WriteScoreDataV2({std::move(rows)});
+}
+
+// The older list of every class: names and scores only.
+std::string OlderList(const std::vector<ScoreRow>& rows) {
+    protocol::ScoreData data;
+    for (const ScoreRow& row : rows) {
+        data.scores.push_back({row.name, row.score});
+    }
+    return protocol::WriteScoreData(data);
 }
 
 }  // namespace
@@ -72,7 +90,8 @@ void ScoreService::Mount(httplib::Server& server) {
     });
     server.Get(kHighScoresPath,
                [this](const auto& request, auto& response) { GetScores(request, response); });
-    crossOrigin.Mount(server, {kHighScoresPath, kLogsPath, kRunStatsPath}, kSignatureHeader);
+    crossOrigin.Mount(server, {kHighScoresPath, kLogsPath, kRunStatsPath},
+                      protocol::kSignatureHeader);
 }
 
 void ScoreService::Answer(const httplib::Request& request, httplib::Response& response,
@@ -102,8 +121,8 @@ void ScoreService::HandlePost(const httplib::Request& request, httplib::Response
         httplib::Params params;
         httplib::detail::parse_query_text(request.body, params);
         const FormFields form(params);
-        if (!SignatureMatches(request.get_header_value(kSignatureHeader),
-                              form.Text(signedField, signedBytes), options.signingText)) {
+        if (!protocol::SignatureMatches(request.get_header_value(protocol::kSignatureHeader),
+                                        form.Text(signedField, signedBytes), options.signingText)) {
             throw RequestRefused(401, "missing or wrong signature");
         }
         const std::string& device = form.Text("deviceID", 8);
@@ -127,14 +146,13 @@ void ScoreService::PostScore(const FormFields& form, httplib::Response& response
 
 void ScoreService::GetScores(const httplib::Request& request, httplib::Response& response) {
     Answer(request, response, [&] {
-        std::optional<int> filter;
-        ScoreListForm form = ScoreListForm::NamesAndScores;
-        if (request.has_param("characterClass")) {
-            filter = ClassFilter(request.get_param_value("characterClass"));
-            form = ScoreListForm::Full;
-        }
         response.status = 200;
-        response.set_content(ScoreListBody(store.TopScores(filter, kRankingRows), form), kJson);
+        if (!request.has_param("characterClass")) {
+            response.set_content(OlderList(store.TopScores(std::nullopt, kRankingRows)), kJson);
+            return;
+        }
+        const auto filter = ClassFilter(request.get_param_value("characterClass"));
+        response.set_content(FullList(store.TopScores(filter, kRankingRows)), kJson);
     });
 }
 

@@ -4,16 +4,16 @@
 #include <vector>
 
 // Also declares the server, request and response types used below.
+#include "protocol/Endpoints.h"
 #include "server/CrossOrigin.h"
 #include "server/RateLimiter.h"
 #include "server/ScoreStore.h"
 
 namespace vf::server {
 
-// The paths the game uses, under the server's base address.
-inline constexpr const char* kHighScoresPath = "/vellumfall/v4/highscores";
-inline constexpr const char* kLogsPath = "/vellumfall/v4/logs";
-inline constexpr const char* kRunStatsPath = "/vellumfall/v4/runstats";
+using protocol::kHighScoresPath;
+using protocol::kLogsPath;
+using protocol::kRunStatsPath;
 
 // How many rows a high-score list holds.
 inline constexpr int kRankingRows = 100;

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <array>
 
-#include "server/PastRunRecord.h"
-#include "server/TextUtil.h"
+#include "protocol/CleanText.h"
+#include "protocol/RunRecordXml.h"
+#include "protocol/RunScore.h"
 
 namespace vf::server {
 
@@ -63,13 +64,15 @@ const std::string& Version(const FormFields& form) {
     return value;
 }
 
-// The run record must be readable, belong to the submitted class, avatar and glory level,
-// and yield the submitted score by the game's own formula.
-void CheckRunRecord(const ScoreRow& row) {
-    const auto run = PastRunRecord::Parse(row.info);
-    if (!run) {
-        throw RequestRefused(400, "field info is not a past-run record");
+// The run record must be exactly one the game writes, belong to the submitted class, avatar and
+// glory level, and yield the submitted score by the game's own formula. What is kept is our own
+// writing of the record, never the text as it came.
+void CheckRunRecord(ScoreRow& row) {
+    const auto exact = protocol::ReadExactRunRecord(row.info);
+    if (!exact.record) {
+        throw RequestRefused(400, "field info is not a past-run record: " + exact.problem);
     }
+    const protocol::RunRecord* run = &*exact.record;
     const bool inRange = run->floor >= 1 && run->floor <= kLastFloor && run->gold >= 0 &&
                          run->gold <= kMaxGold && run->encounters >= 0 &&
                          run->encounters <= kMaxEncounters;
@@ -81,9 +84,10 @@ void CheckRunRecord(const ScoreRow& row) {
     if (!sameRun) {
         throw RequestRefused(400, "the past-run record is of another class, avatar or glory");
     }
-    if (run->score != row.score || ScoreOfRun(*run) != row.score) {
+    if (run->score != row.score || protocol::RunScore(*run) != row.score) {
         throw RequestRefused(400, "the score does not match its past-run record");
     }
+    row.info = protocol::WriteRunRecord(*run);
 }
 
 // One text member of the log payload: absent reads as empty, anything but bounded clean text
@@ -100,7 +104,7 @@ std::string PayloadText(const nlohmann::json& payload, const char* member, std::
     if (text.size() > maxBytes) {
         throw RequestRefused(413, std::string("payload member ") + member + " is too long");
     }
-    if (!IsCleanUtf8(text)) {
+    if (!protocol::IsCleanUtf8(text)) {
         throw RequestRefused(400, std::string("payload member ") + member + " is not clean");
     }
     return text;

@@ -64,11 +64,11 @@ class LoopbackTest : public ::testing::Test {
         }
         return false;
     }
-    void Submit(const vf::server::PastRunRecord& run, int score) {
+    void Submit(const vf::protocol::RunRecord& run, int score) {
         game.engine->Routines().Start(
             game.engine->ProcessHost(),
             vf::SubmitScore({"Ann Lee", score, run.characterClass, run.avatar, run.gloryLevel,
-                             st::RunRecordXml(run)}));
+                             vf::protocol::WriteRunRecord(run)}));
         ASSERT_TRUE(RunUntil([&] { return game.engine->Now() > 0.05 && curl->InFlight() == 0; }));
     }
     std::optional<vf::ScoreDataV2> Fetch(int characterClass) {
@@ -97,7 +97,7 @@ TEST_F(LoopbackTest, ASubmissionShowsInItsClassTable) {
     ASSERT_EQ(table->scores.size(), 1u);
     EXPECT_EQ(table->scores[0].name, "Ann Lee");
     EXPECT_EQ(table->scores[0].score, run.score);
-    EXPECT_EQ(table->scores[0].info, st::RunRecordXml(run));
+    EXPECT_EQ(table->scores[0].info, vf::protocol::WriteRunRecord(run));
     EXPECT_TRUE(Fetch(4)->scores.empty());
 }
 
@@ -116,11 +116,11 @@ TEST_F(LoopbackTest, BadSignatureAndForgedScoreAreRefusedAndStoreNothing) {
 TEST_F(LoopbackTest, FailingServersAreLoggedAndTheListSaysSo) {
     httplib::SSLServer failing(server.CaFile().c_str(),
                                (server.CaFile().parent_path() / "server.key").c_str());
-    failing.Get(vf::HighScoresPath, [](const auto&, auto& response) {
+    failing.Get(vf::protocol::kHighScoresPath, [](const auto&, auto& response) {
         response.status = 500;
         response.set_content("broken", "text/plain");
     });
-    failing.Post(vf::HighScoresPath, [](const auto&, auto& response) {
+    failing.Post(vf::protocol::kHighScoresPath, [](const auto&, auto& response) {
         response.set_content("{\"error\":\"full\"}", "application/json");
     });
     const int port = failing.bind_to_any_port("127.0.0.1");

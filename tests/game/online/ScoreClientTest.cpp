@@ -6,9 +6,9 @@
 #include "engine/net/FormEncoding.h"
 #include "online/OnlineKeys.h"
 #include "online/PlayerName.h"
-#include "online/RequestSignature.h"
 #include "online/RunInfo.h"
 #include "online/ScoreRequests.h"
+#include "protocol/RequestSignature.h"
 #include "tests/game/online/OnlineFixture.h"
 #include "ui/online/EnterScoreManager.h"
 #include "ui/online/OnlineScenes.h"
@@ -19,9 +19,9 @@ using engine::LogLevel;
 using testing_support::OnlineFixture;
 
 TEST(RequestSignature, IsBase64OfTheDigestOfValueThenSigningText) {
-    EXPECT_EQ(vf::SignValue("1234", "vellumfall-local-signing-text"),
+    EXPECT_EQ(vf::protocol::SignValue("1234", "vellumfall-local-signing-text"),
               "v1pRV5037k69oqzOwBFXDFQgaQmOPvodVFCHOcQlR0M=");
-    EXPECT_EQ(vf::SignValue("", "abc"), "ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0=");
+    EXPECT_EQ(vf::protocol::SignValue("", "abc"), "ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0=");
 }
 
 TEST(FormEncoding, EscapesLikeAnHtmlFormAndKeepsTheOrder) {

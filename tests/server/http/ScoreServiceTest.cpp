@@ -71,7 +71,7 @@ TEST_F(ScoreServiceTest, ASubmittedScoreShowsInItsClassAndOverall) {
     EXPECT_EQ(royal[0]["characterClass"], 7);
     EXPECT_EQ(royal[0]["avatar"], 0);
     EXPECT_EQ(royal[0]["gloryLevel"], 2);
-    EXPECT_EQ(royal[0]["info"], testing::RunRecordXml(run));
+    EXPECT_EQ(royal[0]["info"], protocol::WriteRunRecord(run));
     EXPECT_TRUE(List("?characterClass=6")["scores"].empty());
     EXPECT_EQ(List("?characterClass=-1")["scores"].size(), 1u);
     // The older single list: names and scores only.

@@ -8,7 +8,6 @@ namespace vf::server {
 namespace {
 
 using testing::HonestRun;
-using testing::RunRecordXml;
 using testing::ScoreForm;
 
 // The HTTP status a form is refused with, or 200 when it is read.
@@ -38,7 +37,7 @@ TEST(SubmissionsTest, ReadsAnHonestScore) {
     EXPECT_EQ(submission.row.gloryLevel, 2);
     EXPECT_EQ(submission.deviceId, "0a1b2c3d");
     EXPECT_EQ(submission.runId, "");
-    EXPECT_EQ(submission.row.info, RunRecordXml(run));
+    EXPECT_EQ(submission.row.info, protocol::WriteRunRecord(run));
 }
 
 TEST(SubmissionsTest, RefusesScoresItsRecordDoesNotYield) {
@@ -49,12 +48,12 @@ TEST(SubmissionsTest, RefusesScoresItsRecordDoesNotYield) {
     auto impossible = HonestRun(1, -5);
     auto tooDeep = HonestRun(1, 30);
     tooDeep.floor = 11;
-    tooDeep.score = static_cast<int>(ScoreOfRun(tooDeep));
+    tooDeep.score = static_cast<int>(protocol::RunScore(tooDeep));
     const auto honest = ScoreForm(HonestRun(1, 30), "Ann", "0a1b2c3d", "11111111");
     const std::pair<httplib::Params, const char*> cases[] = {
         {ScoreForm(forged, "Ann", "0a1b2c3d", "11111111"), "record and form forged alike"},
         {With(honest, "score", "9999"), "form score not the record's"},
-        {With(honest, "info", RunRecordXml(otherClass)), "record of another class"},
+        {With(honest, "info", protocol::WriteRunRecord(otherClass)), "record of another class"},
         {ScoreForm(impossible, "Ann", "0a1b2c3d", "11111111"), "negative gold"},
         {ScoreForm(tooDeep, "Ann", "0a1b2c3d", "11111111"), "floor past the last"},
         {With(honest, "info", "<PastRun>"), "broken record"},

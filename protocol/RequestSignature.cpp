@@ -1,11 +1,13 @@
-#include "online/RequestSignature.h"
+#include "protocol/RequestSignature.h"
 
 #include <nettle/base64.h>
+#include <nettle/memops.h>
 #include <nettle/sha2.h>
 
 #include <array>
+#include <cstdint>
 
-namespace vf {
+namespace vf::protocol {
 
 std::string SignValue(std::string_view value, std::string_view signingText) {
     sha256_ctx context;
@@ -20,4 +22,11 @@ std::string SignValue(std::string_view value, std::string_view signingText) {
     return text;
 }
 
-}  // namespace vf
+bool SignatureMatches(std::string_view received, std::string_view value,
+                      std::string_view signingText) {
+    const std::string expected = SignValue(value, signingText);
+    return received.size() == expected.size() &&
+           memeql_sec(received.data(), expected.data(), expected.size()) != 0;
+}
+
+}  // namespace vf::protocol

@@ -1,8 +1,9 @@
-#include "online/ScoreRecords.h"
+#include "protocol/ScoreRecords.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
-namespace vf {
+namespace vf::protocol {
 
 namespace {
 
@@ -15,7 +16,16 @@ std::string TextOf(const Json& object, const char* member) {
 
 int IntOf(const Json& object, const char* member) {
     const auto it = object.find(member);
-    return it != object.end() && it->is_number_integer() ? it->get<int>() : 0;
+    if (it == object.end() || !it->is_number_integer()) {
+        return 0;
+    }
+    // A number beyond an int is no score of ours; read it as missing rather than wrap it.
+    if (it->is_number_unsigned()) {
+        const auto value = it->get<std::uint64_t>();
+        return value <= INT32_MAX ? static_cast<int>(value) : 0;
+    }
+    const auto value = it->get<std::int64_t>();
+    return value >= INT32_MIN && value <= INT32_MAX ? static_cast<int>(value) : 0;
 }
 
 // The objects of the "scores" array; nothing when the body is not an object.
@@ -33,6 +43,16 @@ std::optional<std::vector<Json>> Rows(const std::string& body) {
         rows.push_back(row.is_object() ? row : Json::object());
     }
     return rows;
+}
+
+template <class Row, class ToJson>
+std::string WriteRows(const std::vector<Row>& rows, ToJson&& toJson) {
+    Json list = Json::array();
+    for (const Row& row : rows) {
+        list.push_back(toJson(row));
+    }
+    // Text that is not UTF-8 is written with replacement characters rather than refused.
+    return Json{{"scores", list}}.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace
@@ -63,4 +83,21 @@ std::optional<ScoreData> ParseScoreData(const std::string& body) {
     return data;
 }
 
-}  // namespace vf
+std::string WriteScoreDataV2(const ScoreDataV2& data) {
+    return WriteRows(data.scores, [](const ScoreDataRowV2& row) {
+        return Json{{"name", row.name},
+                    {"score", row.score},
+                    {"characterClass", row.characterClass},
+                    {"avatar", row.avatar},
+                    {"gloryLevel", row.gloryLevel},
+                    {"info", row.info}};
+    });
+}
+
+std::string WriteScoreData(const ScoreData& data) {
+    return WriteRows(data.scores, [](const ScoreDataRow& row) {
+        return Json{{"name", row.name}, {"score", row.score}};
+    });
+}
+
+}  // namespace vf::protocol

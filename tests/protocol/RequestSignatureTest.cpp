@@ -1,17 +1,17 @@
-#include "server/Signature.h"
+#include "protocol/RequestSignature.h"
 
 #include <gtest/gtest.h>
 
-namespace vf::server {
+namespace vf::protocol {
 namespace {
 
-TEST(SignatureTest, IsBase64OfSha256OfValueThenSigningText) {
+TEST(RequestSignatureTest, IsBase64OfSha256OfValueThenSigningText) {
     // SHA-256 of "abc", a published test vector, split between value and signing text.
     EXPECT_EQ(SignValue("a", "bc"), "ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0=");
     EXPECT_EQ(SignValue("", "abc"), SignValue("abc", ""));
 }
 
-TEST(SignatureTest, MatchesOnlyTheExactSignatureOfTheValue) {
+TEST(RequestSignatureTest, MatchesOnlyTheExactSignatureOfTheValue) {
     const std::string good = SignValue("150", "secret");
     struct Case {
         std::string received;
@@ -32,4 +32,4 @@ TEST(SignatureTest, MatchesOnlyTheExactSignatureOfTheValue) {
 }
 
 }  // namespace
-}  // namespace vf::server
+}  // namespace vf::protocol
