@@ -86,6 +86,14 @@ int StoredPreferences::BattleSpeed() const {
     return speed >= SlowestBattleSpeed && speed <= FastestBattleSpeed ? speed : SlowestBattleSpeed;
 }
 
+void StoredPreferences::SetPendingScores(const std::string& json) {
+    if (json.empty()) {
+        store_.DeleteKey(PendingScoresKey);
+    } else {
+        store_.SetString(PendingScoresKey, json);
+    }
+}
+
 void ApplyStoredTextSize(engine::Engine& engine) {
     engine.SetTextScale(
         StoredPreferences::ScaleOf(StoredPreferences(engine.Preferences()).GetTextSize()));

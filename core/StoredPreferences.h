@@ -36,6 +36,8 @@ class StoredPreferences {
     inline static const std::string PlayedTutorialKey = "hasPlayedTutorial";
     inline static const std::string TextSizeKey = "textSize";
     inline static const std::string BattleSpeedKey = "battleSpeed";
+    // Scores that could not be sent yet, as JSON.
+    inline static const std::string PendingScoresKey = "pendingScores";
     // The battle speeds the settings offer: how many times faster than the normal pace the
     // battle's waits run.
     static constexpr int SlowestBattleSpeed = 1;
@@ -87,6 +89,10 @@ class StoredPreferences {
     // 1, 2 or 3; anything else stored reads as the normal speed 1.
     int BattleSpeed() const;
     void SetBattleSpeed(int speed) { store_.SetInt(BattleSpeedKey, speed); }
+
+    std::string PendingScores() const { return store_.GetString(PendingScoresKey); }
+    // An empty list removes the key.
+    void SetPendingScores(const std::string& json);
 
   private:
     engine::PreferenceStore& store_;

@@ -2,6 +2,7 @@
 
 #include "core/World.h"
 #include "online/Config.h"
+#include "online/ScoreOutbox.h"
 #include "online/WebCall.h"
 
 namespace vf {
@@ -49,6 +50,21 @@ engine::Routine FetchList(engine::HttpRequest request,
     done(data);
 }
 
+// Posts one score form, waiting a frame at a time, and logs how it went.
+engine::Routine PostScore(const ScoreOutbox::Entry& entry, engine::HttpResponse& answer) {
+    const WebCall call(
+        Http(), WebCall::SignedPost(protocol::kHighScoresPath, entry.form, entry.signedValue));
+    while (!call.Done()) {
+        co_await engine::NextFrame{};
+    }
+    answer = call.Response();
+    if (!answer.networkError && !answer.HttpError()) {
+        TheLog().Info(answer.body);
+    }
+    ReportResponse(answer, {"Error posting scores! Response code: ",
+                            "Error response submitting high score: ", engine::LogLevel::Error});
+}
+
 }  // namespace
 
 engine::Routine SubmitScore(ScoreSubmission s) {
@@ -56,24 +72,43 @@ engine::Routine SubmitScore(ScoreSubmission s) {
     TheLog().Info("Submitting high score: name=" + s.name + ", score=" + score +
                   ", characterClass=" + std::to_string(s.characterClass) + ", avatar=" +
                   std::to_string(s.avatar) + ", gloryLevel=" + std::to_string(s.gloryLevel));
-    const engine::FormFields form{{"name", s.name},
-                                  {"score", score},
-                                  {"characterClass", std::to_string(s.characterClass)},
-                                  {"avatar", std::to_string(s.avatar)},
-                                  {"gloryLevel", std::to_string(s.gloryLevel)},
-                                  {"deviceID", Config::GetDeviceID()},
-                                  {"runID", Config::GetRunID()},
-                                  {"info", s.info}};
-    const WebCall call(Http(), WebCall::SignedPost(protocol::kHighScoresPath, form, score));
-    while (!call.Done()) {
-        co_await engine::NextFrame{};
+    const ScoreOutbox::Entry entry{{{"name", s.name},
+                                    {"score", score},
+                                    {"characterClass", std::to_string(s.characterClass)},
+                                    {"avatar", std::to_string(s.avatar)},
+                                    {"gloryLevel", std::to_string(s.gloryLevel)},
+                                    {"deviceID", Config::GetDeviceID()},
+                                    {"runID", Config::GetRunID()},
+                                    {"info", s.info}},
+                                   score};
+    engine::HttpResponse response;
+    co_await PostScore(entry, response);
+    auto& outbox = ScoreOutbox::Current();
+    if (ScoreOutbox::WorthRetrying(response)) {
+        TheLog().Info("The score is kept and will be sent later.");
+        outbox.Keep(entry);
+    } else if (!outbox.Pending().empty()) {
+        // The server answers again: what was kept goes now.
+        co_await SendPendingScores();
     }
-    const auto& response = call.Response();
-    if (!response.networkError && !response.HttpError()) {
-        TheLog().Info(response.body);
+}
+
+engine::Routine SendPendingScores() {
+    auto& outbox = ScoreOutbox::Current();
+    if (outbox.sending) {
+        co_return;
     }
-    ReportResponse(response, {"Error posting scores! Response code: ",
-                              "Error response submitting high score: ", engine::LogLevel::Error});
+    outbox.sending = true;
+    for (const auto& entry : outbox.Pending()) {
+        engine::HttpResponse response;
+        co_await PostScore(entry, response);
+        if (ScoreOutbox::WorthRetrying(response)) {
+            // Still out of reach: the rest would fail the same way.
+            break;
+        }
+        outbox.Forget(entry);
+    }
+    outbox.sending = false;
 }
 
 engine::Routine FetchScores(int characterClass,

@@ -20,8 +20,12 @@ struct ScoreSubmission {
     std::string info;
 };
 
-// Posts a score and logs how it went; nothing else depends on the answer.
+// Posts a score and logs how it went. A score that cannot get through now (no connection, a
+// time-out, a failing server) is kept and sent later; once the server takes one, the kept ones
+// follow.
 engine::Routine SubmitScore(ScoreSubmission submission);
+// Sends the kept scores, oldest first, until one still cannot get through.
+engine::Routine SendPendingScores();
 // Fetches one class's table (-1: every class); done gets the rows, or nothing when the scores
 // could not be loaded (which is logged).
 engine::Routine FetchScores(int characterClass,

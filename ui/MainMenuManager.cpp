@@ -7,6 +7,7 @@
 #include "ui/OutsideLinks.h"
 #include "ui/PanelSlide.h"
 #include "ui/Widgets.h"
+#include "ui/online/ScoreOutboxNotice.h"
 
 namespace vf {
 
@@ -36,6 +37,7 @@ void MainMenuManager::Start() {
     BuildPopups();
     HideAllPanels();
     continueButton->visible = SaveFiles::CanLoadFromFile();
+    AttachScoreOutboxNotice(*this);
     sliding_ = true;
     StartRoutine([](MainMenuManager& menu) -> engine::Routine {
         co_await PanelSlide::Up(*menu.mainMenu, menu.backlay, PanelPlace);

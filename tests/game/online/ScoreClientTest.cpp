@@ -7,9 +7,11 @@
 #include "online/OnlineKeys.h"
 #include "online/PlayerName.h"
 #include "online/RunInfo.h"
+#include "online/ScoreOutbox.h"
 #include "online/ScoreRequests.h"
 #include "protocol/RequestSignature.h"
 #include "tests/game/online/OnlineFixture.h"
+#include "ui/MainMenuManager.h"
 #include "ui/online/EnterScoreManager.h"
 #include "ui/online/OnlineScenes.h"
 
@@ -102,6 +104,8 @@ TEST_F(ScoreClientTest, EveryKindOfAnswerIsLoggedAsItShouldBe) {
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const auto& c = cases[i];
         game.log.clear();
+        // What an earlier case kept would go out after an accepted answer (tested below).
+        game.engine->Preferences().DeleteKey("pendingScores");
         game.engine->Routines().Start(game.engine->ProcessHost(), vf::SubmitScore(Submission()));
         Advance(0.02);
         c.network ? http->Fail(i, "Could not connect") : http->Answer(i, c.status, c.body);
@@ -119,6 +123,84 @@ TEST_F(ScoreClientTest, EveryKindOfAnswerIsLoggedAsItShouldBe) {
         }
         EXPECT_EQ(http->InFlight(), 0u);
     }
+}
+
+TEST_F(ScoreClientTest, AScoreThatCannotGetThroughIsKeptWithItsOwnRunAndSentLater) {
+    struct Case {
+        long status;
+        bool network;
+        bool kept;
+    };
+    const std::vector<Case> cases = {{0, true, true},     {500, false, true},  {503, false, true},
+                                     {429, false, true},  {401, false, false}, {409, false, false},
+                                     {400, false, false}, {200, false, false}};
+    auto& outbox = vf::ScoreOutbox::Current();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        game.engine->Preferences().DeleteKey("pendingScores");
+        outbox.TakeUnannounced();
+        const std::size_t at = http->sent.size();
+        game.engine->Routines().Start(game.engine->ProcessHost(), vf::SubmitScore(Submission()));
+        Advance(0.02);
+        c.network ? http->Fail(at, "Could not connect") : http->Answer(at, c.status, "{}");
+        Advance(0.02);
+        EXPECT_EQ(outbox.Pending().size(), c.kept ? 1u : 0u);
+        EXPECT_EQ(outbox.TakeUnannounced(), c.kept) << "the player is told once";
+        EXPECT_FALSE(outbox.TakeUnannounced());
+    }
+
+    // Offline: the score of the run just played is kept, with that run's identifiers.
+    game.engine->Preferences().DeleteKey("pendingScores");
+    const std::string firstRun = vf::Config::GenerateNewRunID();
+    const std::size_t first = http->sent.size();
+    game.engine->Routines().Start(game.engine->ProcessHost(), vf::SubmitScore(Submission()));
+    Advance(0.02);
+    http->Fail(first, "Could not connect");
+    Advance(0.02);
+    vf::Config::GenerateNewRunID();
+    auto second = Submission();
+    second.score = 99;
+    game.engine->Routines().Start(game.engine->ProcessHost(), vf::SubmitScore(second));
+    Advance(0.02);
+    http->Answer(first + 1, 503, "busy");
+    Advance(0.02);
+    ASSERT_EQ(outbox.Pending().size(), 2u);
+
+    // Later, while the server is still away, one try is made and both stay kept.
+    game.engine->Routines().Start(game.engine->ProcessHost(), vf::SendPendingScores());
+    Advance(0.02);
+    ASSERT_EQ(http->sent.size(), first + 3);
+    http->Fail(first + 2, "Could not connect");
+    Advance(0.05);
+    EXPECT_EQ(http->sent.size(), first + 3) << "the rest would fail the same way";
+    EXPECT_EQ(outbox.Pending().size(), 2u);
+
+    // Back online: the oldest goes first, signed over its own score, and then the next.
+    game.engine->Routines().Start(game.engine->ProcessHost(), vf::SendPendingScores());
+    game.engine->Routines().Start(game.engine->ProcessHost(), vf::SendPendingScores());
+    Advance(0.02);
+    ASSERT_EQ(http->sent.size(), first + 4) << "one sender at a time";
+    const auto& resent = http->sent[first + 3].request;
+    EXPECT_EQ(FormOf(resent.body), FormOf(http->sent[first].request.body));
+    EXPECT_EQ(FormOf(resent.body).at(6), (std::pair<std::string, std::string>{"runID", firstRun}));
+    EXPECT_EQ(resent.headers, http->sent[first].request.headers);
+    http->Answer(first + 3, 200, "{\"status\":\"ok\"}");
+    Advance(0.02);
+    ASSERT_EQ(http->sent.size(), first + 5);
+    EXPECT_EQ(FormOf(http->sent[first + 4].request.body).at(1).second, "99");
+    http->Answer(first + 4, 409, "already stored");
+    Advance(0.02);
+    EXPECT_TRUE(outbox.Pending().empty()) << "a refused score is not tried for ever";
+    EXPECT_FALSE(game.engine->Preferences().HasKey("pendingScores"));
+}
+
+TEST_F(ScoreClientTest, AnUnreadableListOfKeptScoresIsLoggedAndDropped) {
+    game.engine->Preferences().SetString("pendingScores", "[{\"form\": 3}");
+    EXPECT_TRUE(vf::ScoreOutbox::Current().Pending().empty());
+    EXPECT_TRUE(Logged(LogLevel::Error, "could not be read"));
+    vf::ScoreOutbox::Current().Keep({{{"name", "Ann"}}, "5"});
+    ASSERT_EQ(vf::ScoreOutbox::Current().Pending().size(), 1u);
+    EXPECT_EQ(vf::ScoreOutbox::Current().Pending()[0].signedValue, "5");
 }
 
 class EnterScoreTest : public OnlineFixture {
@@ -178,6 +260,35 @@ TEST_F(EnterScoreTest, SkipSendsAnonEvenWithAStoredNameAndOnlyOnce) {
     ASSERT_EQ(http->sent.size(), 1u);
     EXPECT_EQ(SentName(), "(anon)");
     EXPECT_EQ(game.engine->Preferences().GetString("playername"), "Ann");
+}
+
+TEST_F(EnterScoreTest, OfflineTheMenuSaysTheScoreWillBeSentLaterAndTheNextMenuSendsIt) {
+    game.engine->Scenes().Register(
+        "NewMenu", [](engine::Engine& e) { return std::make_unique<vf::MainMenuManager>(e); });
+    auto& screen = Screen();
+    screen.TextTyped("Ann");
+    screen.SubmitButtonPressed();
+    Advance(0.2);
+    ASSERT_EQ(game.engine->CurrentScene()->Name(), "NewMenu") << "the menu does not wait";
+    const engine::Entity* notice = game.engine->CurrentScene()->Find("ScoreKeptNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->Shown());
+    http->Fail(0, "Could not connect");
+    Advance(0.05);
+    EXPECT_TRUE(notice->Shown());
+    EXPECT_EQ(notice->text, "Your score could not be sent now.\nIt will be sent later.");
+    Advance(10);
+    EXPECT_FALSE(notice->Shown()) << "it goes after a while";
+
+    // The next time the menu opens the kept score is sent, and nothing is said once it went.
+    game.engine->Scenes().Load("NewMenu");
+    Advance(0.02);
+    ASSERT_EQ(http->sent.size(), 2u);
+    EXPECT_EQ(FormOf(http->sent[1].request.body), FormOf(http->sent[0].request.body));
+    http->Answer(1, 200, "{\"status\":\"ok\"}");
+    Advance(0.05);
+    EXPECT_TRUE(vf::ScoreOutbox::Current().Pending().empty());
+    EXPECT_FALSE(game.engine->CurrentScene()->Find("ScoreKeptNotice")->Shown());
 }
 
 TEST_F(EnterScoreTest, BackspaceTakesBackAWholeCharacter) {
