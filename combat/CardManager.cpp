@@ -53,6 +53,8 @@ CardManager::CardManager(engine::Scene& scene)
     : scene_(scene), root_(scene.WorldRoot().AddChild("Battle")), view_(root_) {
     root_.position = BattleOrigin;
     root_.visible = false;
+    battle_.SetOperations(this);
+    battle_.SetWatcher(this);
     World::Current().Bind<CardManager>(this);
     World::Current().Bind<BattleOperations>(this);
     StartHere(FrameLoop());
@@ -115,14 +117,12 @@ void CardManager::StartBattle() {
     });
     foeCounts_ = manager.GetCurrentEncounterAnalytics();
     pace_ = StoredPreferences::Current().BattleSpeed();
-    state_.battleMode = true;
-    state_.encounterIsDone = false;
     playerDeathDone_ = false;
     deathRoutineStarted_ = false;
     state_.player = Player::Shared();
     view_.screen.floorIndex = CurrentFloorIndex();
-    state_.player->defense = state_.player->StartingBlockPerBattle;
-    state_.TurnsThisEncounter = 1;
+    battle_.floorIndex = CurrentFloorIndex();
+    battle_.Start(*state_.player);
     EncounterStats::Instance().BeginEncounter();
     ShowBattleScreen();
     PlaceFoes();
@@ -131,19 +131,10 @@ void CardManager::StartBattle() {
 
     CloseInfoPanel();
     HidePlayerCardCanvas();
-    state_.destroyList.clear();
-    state_.isPlayersTurn = true;
-    state_.enemyHasPlayed = false;
-    CardTracker::Instance().StartCombat();
-    updateEnergy(state_.player->maxEnergy - state_.player->energyLostFirstTurnEachEncounter);
+    battle_.OpenFirstTurn(*state_.player);
     ShowPlayerStats();
     UpdateTopPanel(PlayerPicture(), "It is time to fight!");
-    state_.focusStrengthModifier = 1;
-    state_.resetFocus = false;
-    state_.enemiesToSkip.clear();
-    state_.turnEndPlayerEffects = state_.player->TurnEndEffects;
-    state_.turnStartPlayerEffects = state_.player->TurnStartEffects;
-    DealOpeningHand();
+    battle_.DealOpeningHand(*state_.player);
 }
 
 void CardManager::ShowBattleScreen() {
@@ -168,26 +159,17 @@ void CardManager::PlaceFoes() {
         if (slot == BattleRules::CreatureSlots) {
             break;
         }
-        PlaceCreature(foe.name, slot, std::max(foe.level, 1));
+        battle_.PlaceCreature(foe.name, slot, std::max(foe.level, 1));
     }
 }
 
-void CardManager::DealOpeningHand() {
-    for (int slot = 0; slot < 4; ++slot) {
-        ClearSlot(slot);
-    }
-    state_.player->deck.Shuffle(nullptr, true);
-    for (int i = 0; i < 4; ++i) {
-        DrawCard(false);
-    }
-}
-
-void CardManager::PlaceCreature(const std::string& name, int slot, int level) {
+std::unique_ptr<CreatureCard> CardManager::MakeCreature(const std::string& name, int slot,
+                                                        int level) {
     auto creature = vf::Creatures::Instance().InstantiateByName(
         name, view_.screen.creatures, BattleScreen::CreatureSlots[static_cast<size_t>(slot)],
         level);
     if (!creature) {
-        return;
+        return nullptr;
     }
     creature->obj->Rename("Creature" + std::to_string(slot));
     creature->obj->size = BattleScreen::CreatureSize;
@@ -197,7 +179,7 @@ void CardManager::PlaceCreature(const std::string& name, int slot, int level) {
         StyleHealthBar(*bar);
         creature->UpdateHealthBar();
     }
-    state_.AddCreature(std::move(creature), slot);
+    return creature;
 }
 
 void CardManager::HideBattle() {
@@ -225,71 +207,53 @@ bool CardManager::EndTurnIfClockTouched(engine::Vec2 point) {
     if (!view_.screen.OnClock(point)) {
         return false;
     }
-    CardTracker::Instance().EndTurn();
+    battle_.EndTurn();
     CloseInfoPanel();
     HidePlayerCardCanvas();
-    state_.isPlayersTurn = false;
-    state_.enemyHasPlayed = false;
     view_.screen.clock.picture = "Clock";
     NoiseMaker::Instance().Play("End Turn");
     StartOn(view_.screen.clock, anim::Spin(view_.screen.clock));
     StartOn(view_.screen.clock, anim::HideAfter(view_.screen.clock, 0.2));
-    ++state_.TurnsThisEncounter;
     return true;
 }
 
 void CardManager::SkipCreatureTurn(CreatureCard& creature) {
-    state_.enemiesToSkip.push_back(&creature);
+    battle_.SkipCreatureTurn(creature);
 }
 
 std::vector<int> CardManager::GetAvailableCreatureSpots() const {
-    return state_.FreeSlots();
+    return battle_.GetAvailableCreatureSpots();
 }
 
 CreatureCard* CardManager::GetCreatureAtPosition(int slot) const {
-    return state_.CreatureAt(slot);
+    return battle_.GetCreatureAtPosition(slot);
 }
 
 std::vector<CreatureCard*> CardManager::GetCreaturesInRow(int row) const {
-    return state_.CreaturesInRow(row);
+    return battle_.GetCreaturesInRow(row);
 }
 
 std::vector<CreatureCard*> CardManager::Creatures() const {
-    return state_.Creatures();
+    return battle_.Creatures();
 }
 
 bool CardManager::SummonCreature(const std::string& creatureName, int levelModifier) {
-    const auto free = GetAvailableCreatureSpots();
-    if (free.empty()) {
-        scene_.GetEngine().GetLog().Error("Can't summon creature -- no available spaces!");
-        return false;
-    }
-    const int slot = free[static_cast<size_t>(
-        scene_.GetEngine().GlobalRandom().Range(0, static_cast<int>(free.size())))];
-    const int level = std::max(levelModifier + CurrentFloorIndex() + 1, 1);
-    const size_t before = state_.creatureCards.size();
-    PlaceCreature(creatureName, slot, level);
-    if (state_.creatureCards.size() == before) {
-        return false;
-    }
-    SkipCreatureTurn(*state_.creatureCards.back());
-    return true;
+    return battle_.SummonCreature(creatureName, levelModifier);
 }
 
 void CardManager::AddTurnEndPlayerEffect(std::shared_ptr<PlayerEffect> effect) {
-    state_.turnEndPlayerEffects.push_back(std::move(effect));
+    battle_.AddTurnEndPlayerEffect(std::move(effect));
 }
 
 void CardManager::AddTurnStartPlayerEffect(std::shared_ptr<PlayerEffect> effect) {
-    state_.turnStartPlayerEffects.push_back(std::move(effect));
+    battle_.AddTurnStartPlayerEffect(std::move(effect));
 }
 
 void CardManager::ScheduleDestroy(CreatureCard& creature) {
-    state_.destroyList.push_back(&creature);
+    battle_.ScheduleDestroy(creature);
 }
 
 void CardManager::RemoveCreature(CreatureCard& creature) {
-    std::erase(state_.enemiesToSkip, &creature);
     for (const auto& effect : creature.currentEffects) {
         effect->obj = nullptr;
         effect->magnitudeObj = nullptr;
@@ -300,23 +264,18 @@ void CardManager::RemoveCreature(CreatureCard& creature) {
     }
 }
 
+void CardManager::CreatureRemoved(CreatureCard& creature) {
+    auto& boom = view_.screen.effects.AddChild("Explosion");
+    boom.picture = "Explosion";
+    boom.position = creature.obj ? creature.obj->position : engine::Vec2{};
+    boom.size = BattleScreen::CreatureSize;
+    boom.drawOrder = 30;
+    StartOn(boom, anim::DestroyAfter(boom, 0.25));
+    RemoveCreature(creature);
+}
+
 bool CardManager::DoDestroyList() {
-    const bool any = !state_.destroyList.empty();
-    const auto doomed = state_.destroyList;
-    state_.destroyList.clear();
-    for (CreatureCard* creature : doomed) {
-        if (state_.SlotOf(*creature) < 0) {
-            continue;
-        }
-        auto& boom = view_.screen.effects.AddChild("Explosion");
-        boom.picture = "Explosion";
-        boom.position = creature->obj ? creature->obj->position : engine::Vec2{};
-        boom.size = BattleScreen::CreatureSize;
-        boom.drawOrder = 30;
-        StartOn(boom, anim::DestroyAfter(boom, 0.25));
-        RemoveCreature(*creature);
-        state_.RemoveCreature(*creature);
-    }
+    const bool any = battle_.DoDestroyList();
     if (any && state_.creatureCards.empty()) {
         StartHere(EndEncounter());
     }

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "combat/Battle.h"
 #include "combat/BattleView.h"
+#include "combat/BattleWatcher.h"
 #include "combat/CombatState.h"
 #include "content/BattleOperations.h"
 #include "content/CreatureCard.h"
@@ -32,8 +34,9 @@ void SetCurrentEncounters(const std::vector<BattleFoe>& foes);
 
 // The battle controller: one card battle between the player and a monster group, from the battle
 // screen being shown to the victory tap or the player's death. It lives in the floor scene and is
-// dormant while the player explores; rule objects reach it through BattleOperations.
-class CardManager final : public BattleOperations {
+// dormant while the player explores; rule objects reach it through BattleOperations. The rules and
+// the state are its Battle's; it adds the input, animations, sounds and panels around them.
+class CardManager final : public BattleOperations, private BattleWatcher {
   public:
     // Seconds a press must stay still before it opens an info panel.
     static constexpr double tapDelay = 0.25;
@@ -95,6 +98,8 @@ class CardManager final : public BattleOperations {
     int CardsPlayedThisTurn() const override;
     std::vector<CreatureCard*> Creatures() const override;
     std::vector<PlayerCard*> HandCards() const override;
+    engine::Random& Rolls() override { return battle_.Rolls(); }
+    engine::Random& ActionOrder() override { return battle_.ActionOrder(); }
     int DealDamageToCreature(CreatureCard& creature, int damage, bool useFocusStrength) override;
     int DealDamageToCreature(CreatureCard& creature, int damage) {
         return DealDamageToCreature(creature, damage, true);
@@ -134,6 +139,8 @@ class CardManager final : public BattleOperations {
     engine::Vec2 ToScreen(engine::Vec2 battlePoint) const;
     // The battle screen's widgets.
     const BattleScreen& Screen() const { return view_.screen; }
+    // The battle's rules and state, to copy and play on off screen.
+    const vf::Battle& Battle() const { return battle_; }
     // Where the battle stands: creatures, hand, energy, turn flags.
     CombatState& State() { return state_; }
     const CombatState& State() const { return state_; }
@@ -145,9 +152,7 @@ class CardManager final : public BattleOperations {
     // (at most six); a fresh shuffle and four cards drawn.
     void ShowBattleScreen();
     void PlaceFoes();
-    void DealOpeningHand();
     // Battle frame.
-    void PlaceCreature(const std::string& name, int slot, int level);
     void InstallInput();
     void RemoveInput();
     engine::Routine FrameLoop();
@@ -168,9 +173,8 @@ class CardManager final : public BattleOperations {
     std::vector<std::string> DeckNames() const;
 
     // Hand and card play.
-    int DrawCard(bool checkEnergy = true);
-    int PutCopyOfCardInHand(const PlayerCard& card);
-    void ClearSlot(int slot);
+    int DrawCard(bool checkEnergy = true) { return battle_.DrawCard(checkEnergy); }
+    void ClearSlot(int slot) { battle_.ClearSlot(slot); }
     bool canPlayAnyCards() const { return state_.CanPlayAnyCard(); }
     void UpdateHandCosts();
     void updateEnergy(int energy);
@@ -182,10 +186,7 @@ class CardManager final : public BattleOperations {
     // Plays a released card on what it was dropped on; false when it found no target.
     bool PlayReleasedCard(PlayerCard& card, bool inPlayArea);
     // The energy and health a played card costs; the hand's discounts end.
-    void PayForPlay(int slot, const PlayerCard& card);
     void ExecutePlayerCardAction(PlayerCard& card, CreatureCard* target);
-    void PayHealthCost(int slot, const PlayerCard& card);
-    void playerCardPlayed(int slot, const std::shared_ptr<PlayerCard>& card);
     void ReturnCardToSlot(int slot);
     void showNotEnoughEnergyMsg();
     int HandSlotAt(engine::Vec2 point) const;
@@ -209,9 +210,20 @@ class CardManager final : public BattleOperations {
     void OnPress(const engine::Gesture& gesture);
     void OnTap(const engine::Gesture& gesture);
 
+    // What the screen does as the rules change the hand and the field.
+    void CardEntered(int slot, PlayerCard& card) override;
+    void CardLeaving(PlayerCard& card, bool crumbles) override;
+    void HandUnaffordable() override;
+    void EnergyChanged() override;
+    void FatigueBites(int slot) override;
+    std::unique_ptr<CreatureCard> MakeCreature(const std::string& name, int slot,
+                                               int level) override;
+    void CreatureRemoved(CreatureCard& creature) override;
+
     engine::Scene& scene_;
     engine::Entity& root_;
-    CombatState state_;
+    vf::Battle battle_;
+    CombatState& state_ = battle_.State();
     BattleView view_;
     engine::RoutineHost routines_;
     engine::Camera floorCamera_;
@@ -220,7 +232,6 @@ class CardManager final : public BattleOperations {
     std::map<std::string, int> foeCounts_;
     // The chosen battle speed, read as each battle starts.
     double pace_ = 1;
-    bool hasteSecondActionDue_ = false;
     bool playerDeathDone_ = false;
     bool deathRoutineStarted_ = false;
 };

@@ -1,13 +1,11 @@
-// The creatures' side of the battle: the hand-over, their start-of-turn effects and actions, and
-// handing the turn back to the player.
+// The creatures' side of the battle on screen: the hand-over, their start-of-turn effects and
+// actions with their waits and animations, and handing the turn back to the player.
 #include <algorithm>
 
 #include "audio/NoiseMaker.h"
 #include "combat/BattleAnimations.h"
 #include "combat/CardManager.h"
-#include "combat/CardTracker.h"
 #include "content/CreatureAction.h"
-#include "content/Creatures.h"
 #include "content/Player.h"
 #include "engine/Engine.h"
 
@@ -18,11 +16,7 @@ engine::Routine CardManager::FrameLoop() {
         co_await engine::NextFrame{};
         if (state_.battleMode && !state_.isPlayersTurn && !state_.enemyHasPlayed &&
             !state_.encounterIsDone) {
-            const auto hooks = state_.turnEndPlayerEffects;
-            for (const auto& hook : hooks) {
-                hook->Execute();
-            }
-            state_.enemyHasPlayed = true;
+            battle_.HandOver();
             StartHere(EnemyTurn());
         }
     }
@@ -37,36 +31,20 @@ engine::Routine CardManager::EnemyTurn() {
     }
     decrementEffectsRemainingDuration();
 
-    hasteSecondActionDue_ = false;
     for (int i = 0; i < static_cast<int>(state_.creatureCards.size()); ++i) {
         CreatureCard& creature = *state_.creatureCards[static_cast<size_t>(i)];
-        if (const auto skip =
-                std::find(state_.enemiesToSkip.begin(), state_.enemiesToSkip.end(), &creature);
-            skip != state_.enemiesToSkip.end()) {
-            state_.enemiesToSkip.erase(skip);
-            hasteSecondActionDue_ = false;
+        if (battle_.TakeSkip(creature)) {
             continue;
         }
-        // The final figure has no manager: it never acts.
-        const auto action = creature.actions ? creature.actions->getNextAction() : nullptr;
+        const auto action = battle_.NextAction(creature);
         if (!action) {
             continue;
         }
-        action->setModifiers(creature.getEffectsOfType(EffectType::AttackModifier));
         UpdateTopPanel(creature.Picture(), creature.name + " uses...\n" + action->name + "!!");
         co_await ActCreature(creature, *action);
-        if (creature.currentHealth <= 0) {
-            ScheduleDestroy(creature);
+        i = battle_.AfterAction(creature, i);
+        if (!state_.destroyList.empty()) {
             DoDestroyList();
-            hasteSecondActionDue_ = false;
-            --i;
-        } else if (creature.HasEffect("Haste")) {
-            if (!hasteSecondActionDue_) {
-                hasteSecondActionDue_ = true;
-                --i;
-            } else {
-                hasteSecondActionDue_ = false;
-            }
         }
     }
 
@@ -76,15 +54,8 @@ engine::Routine CardManager::EnemyTurn() {
 
 void CardManager::BeginPlayerTurn() {
     UpdateTopPanel(PlayerPicture(), "It is your turn.");
-    state_.isPlayersTurn = true;
-    CardTracker::Instance().StartTurn();
-    updateEnergy(state_.player->doesEnergyCarryOver ? state_.energyLeft + state_.player->maxEnergy
-                                                    : state_.player->maxEnergy);
     view_.screen.clock.visible = true;
-    const auto hooks = state_.turnStartPlayerEffects;
-    for (const auto& hook : hooks) {
-        hook->Execute();
-    }
+    battle_.BeginPlayerTurn(*state_.player);
 }
 
 engine::Routine CardManager::ActCreature(CreatureCard& creature, CreatureAction& action) {
@@ -122,44 +93,18 @@ engine::Routine CardManager::ActCreature(CreatureCard& creature, CreatureAction&
 }
 
 engine::Routine CardManager::playStartTurnEffectsWithName(std::string effectName) {
-    double seconds = 0;
-    for (const auto& creature : Creatures()) {
-        if (Effect* effect = creature->getEffectyByName(effectName)) {
-            const double delay = effect->delay;
-            const auto keep = effect->shared_from_this();
-            keep->Apply();
-            keep->PlayVisual(*creature);
-            seconds = std::max(seconds, delay);
-        }
-    }
-    co_await Paced(seconds);
+    co_await Paced(battle_.playStartTurnEffectsWithName(effectName));
     if (DoDestroyList()) {
         co_await Paced(0.75);
     }
 }
 
 void CardManager::decrementEffectsRemainingDuration() {
-    for (const auto& creature : state_.creatureCards) {
-        // An expiring effect removes itself; walk a copy so the next one is not skipped.
-        const auto effects = creature->currentEffects;
-        for (const auto& effect : effects) {
-            effect->decrementDurationCounter();
-        }
-    }
+    battle_.decrementEffectsRemainingDuration();
 }
 
 void CardManager::EnsureCreatureInnateEffects() {
-    for (const auto& creature : state_.creatureCards) {
-        const CreatureBlueprint* kind = vf::Creatures::Instance().GetByName(creature->name);
-        if (!kind) {
-            continue;
-        }
-        for (const auto& innate : kind->startingEffects) {
-            if (!creature->HasEffect(innate->name)) {
-                creature->AddEffect(innate->copy());
-            }
-        }
-    }
+    battle_.EnsureCreatureInnateEffects();
 }
 
 }  // namespace vf

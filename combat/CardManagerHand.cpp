@@ -37,61 +37,48 @@ engine::Vec2 CardManager::ToScreen(engine::Vec2 battlePoint) const {
 }
 
 std::vector<PlayerCard*> CardManager::HandCards() const {
-    return state_.HandCards();
+    return battle_.HandCards();
 }
 
 int CardManager::CardsPlayedThisTurn() const {
-    return CardTracker::Instance().cardsPlayedThisTurn;
+    return battle_.CardsPlayedThisTurn();
 }
 
-void CardManager::ClearSlot(int slot) {
-    auto& card = state_.playerHand[static_cast<size_t>(slot)];
+void CardManager::CardEntered(int slot, PlayerCard& card) {
+    card.obj = &BuildHandCardVisual(view_.screen.hand, card,
+                                    BattleScreen::HandSlots[static_cast<size_t>(slot)],
+                                    view_.screen.floorIndex);
+    card.obj->Rename("HandCard" + std::to_string(slot));
+    UpdateHandCosts();
+}
+
+void CardManager::CardLeaving(PlayerCard& card, bool crumbles) {
+    if (!card.obj) {
+        return;
+    }
+    engine::Entity& visual = *card.obj;
+    card.obj = nullptr;
+    if (crumbles) {
+        StartOn(visual, anim::Crumble(visual));
+    } else {
+        visual.Destroy();
+    }
+}
+
+void CardManager::HandUnaffordable() {
+    view_.screen.clock.picture = "HighlightedClock";
+}
+
+void CardManager::EnergyChanged() {
+    ShowEnergy();
+    UpdateHandCosts();
+}
+
+void CardManager::FatigueBites(int slot) {
+    const auto& card = state_.playerHand[static_cast<size_t>(slot)];
     if (card && card->obj) {
-        card->obj->Destroy();
-        card->obj = nullptr;
+        Shake(*card->obj, BattleScreen::HandSlots[static_cast<size_t>(slot)]);
     }
-    card.reset();
-}
-
-int CardManager::PutCopyOfCardInHand(const PlayerCard& card) {
-    for (size_t slot = 0; slot < state_.playerHand.size(); ++slot) {
-        if (state_.playerHand[slot]) {
-            continue;
-        }
-        std::shared_ptr<PlayerCard> copy = card.CopyWithoutPicture();
-        copy->obj = &BuildHandCardVisual(view_.screen.hand, *copy, BattleScreen::HandSlots[slot],
-                                         view_.screen.floorIndex);
-        copy->obj->Rename("HandCard" + std::to_string(slot));
-        state_.playerHand[slot] = std::move(copy);
-        UpdateHandCosts();
-        return static_cast<int>(slot);
-    }
-    return 0;
-}
-
-int CardManager::DrawCard(bool checkEnergy) {
-    auto& deck = state_.player->deck;
-    if (deck.cards.empty()) {
-        PlayerCards::CardList inHand;
-        for (const auto& card : state_.playerHand) {
-            if (card) {
-                inHand.push_back(card);
-            }
-        }
-        deck.Shuffle(&inHand, false);
-    }
-    if (deck.cards.empty()) {
-        // Every card left is in the hand or exhausted: the slot stays empty until a later draw.
-        scene_.GetEngine().GetLog().Info("No card left to draw.");
-        return -1;
-    }
-    const auto top = deck.cards.front();
-    deck.cards.erase(deck.cards.begin());
-    const int slot = PutCopyOfCardInHand(*top);
-    if (checkEnergy && !canPlayAnyCards()) {
-        view_.screen.clock.picture = "HighlightedClock";
-    }
-    return slot;
 }
 
 void CardManager::UpdateHandCosts() {
@@ -105,9 +92,7 @@ void CardManager::UpdateHandCosts() {
 }
 
 void CardManager::updateEnergy(int energy) {
-    state_.energyLeft = energy;
-    ShowEnergy();
-    UpdateHandCosts();
+    battle_.SetEnergy(energy);
 }
 
 int CardManager::HandSlotAt(engine::Vec2 point) const {
@@ -210,8 +195,8 @@ void CardManager::PlayerCardReleased(engine::Vec2 point) {
         return;
     }
     if (PlayReleasedCard(*card, inPlayArea)) {
-        PayForPlay(slot, *card);
-        playerCardPlayed(slot, card);
+        battle_.PayForPlay(*state_.player, slot, *card);
+        battle_.playerCardPlayed(slot, card);
     } else {
         ReturnCardToSlot(slot);
     }
@@ -240,97 +225,15 @@ bool CardManager::PlayReleasedCard(PlayerCard& card, bool inPlayArea) {
     return false;
 }
 
-void CardManager::PayForPlay(int slot, const PlayerCard& card) {
-    updateEnergy(state_.energyLeft - card.energyCost());
-    PayHealthCost(slot, card);
-    // A next-card discount ends with the card that was played.
-    for (const auto& inHand : state_.playerHand) {
-        if (inHand) {
-            inHand->tempEnergyCost = -1;
-        }
-    }
-    UpdateHandCosts();
-}
-
 void CardManager::ExecutePlayerCardAction(PlayerCard& card, CreatureCard* target) {
-    CardTracker::Instance().PlayCard(card);
     EncounterStats::Instance().CardPlayed(card.name);
-    if (card.exhaust) {
-        state_.player->deck.exhaustCardsUsedThisFight.push_back(card.CopyWithoutPicture());
-    }
-    std::string text;
-    if (card.healthCost > 0) {
-        text = "You took " + std::to_string(state_.player->ModifyHealthCost(card.healthCost)) +
-               " damage! ";
-    }
-    if (card.action) {
-        text += card.action->Execute(target);
-    }
+    const std::string text = battle_.ExecutePlayerCardAction(card, target);
     auto& audio = NoiseMaker::Instance();
     if (!card.untargeted) {
         audio.PlayRandomMonsterReactionSound();
     }
     audio.Play(card.audioClip);
     UpdateTopPanel(CardIcon(card), "You used " + card.name + "\n" + text);
-    if (state_.resetFocus) {
-        state_.focusStrengthModifier = 1;
-        state_.resetFocus = false;
-    }
-}
-
-void CardManager::PayHealthCost(int slot, const PlayerCard& card) {
-    std::vector<const PlayerCard*> othersHeld;
-    for (size_t other = 0; other < state_.playerHand.size(); ++other) {
-        const auto& inHand = state_.playerHand[other];
-        if (static_cast<int>(other) == slot || !inHand) {
-            continue;
-        }
-        othersHeld.push_back(inHand.get());
-        if (BattleRules::FatigueIn(*inHand) && inHand->obj) {
-            Shake(*inHand->obj, BattleScreen::HandSlots[other]);
-        }
-    }
-    const auto amount = BattleRules::HealthCostOfPlay(*state_.player, card, othersHeld);
-    if (!amount) {
-        return;
-    }
-    DamagePlayer(*amount, false);
-    if (state_.player->healthCostIsAOEDamage) {
-        for (CreatureCard* creature : Creatures()) {
-            DealDamageToCreature(*creature, *amount, true);
-        }
-    }
-}
-
-void CardManager::playerCardPlayed(int slot, const std::shared_ptr<PlayerCard>& card) {
-    auto& inSlot = state_.playerHand[static_cast<size_t>(slot)];
-    if (inSlot != card) {
-        // The card's own action already replaced it; what took its place stays.
-        return;
-    }
-    if (card->consumable) {
-        RemoveFirstByName(state_.player->deck.originalCards, card->name);
-        if (card->obj) {
-            engine::Entity& fading = *card->obj;
-            card->obj = nullptr;
-            StartOn(fading, anim::Crumble(fading));
-        }
-        inSlot.reset();
-        DrawCard(true);
-    } else if (card->leavesBehindCard) {
-        ClearSlot(slot);
-        PutCopyOfCardInHand(*card->leavesBehindCard);
-    } else if (card->leavesBehindFourCards) {
-        for (int i = 0; i < 4; ++i) {
-            ClearSlot(i);
-        }
-        for (int i = 0; i < 4; ++i) {
-            PutCopyOfCardInHand(*card->leavesBehindFourCards);
-        }
-    } else {
-        ClearSlot(slot);
-        DrawCard(true);
-    }
 }
 
 void CardManager::showNotEnoughEnergyMsg() {

@@ -4,7 +4,6 @@
 #include "audio/NoiseMaker.h"
 #include "combat/BattleAnimations.h"
 #include "combat/CardManager.h"
-#include "combat/PaperCard.h"
 #include "content/BattleRules.h"
 #include "content/Player.h"
 #include "engine/Engine.h"
@@ -12,12 +11,10 @@
 namespace vf {
 
 int CardManager::DealDamageToCreature(CreatureCard& creature, int damage, bool useFocusStrength) {
-    const int focused =
-        BattleRules::Focused(damage, useFocusStrength, state_.focusStrengthModifier);
-    if (focused > 20) {
+    if (BattleRules::Focused(damage, useFocusStrength, state_.focusStrengthModifier) > 20) {
         ShakeScreen();
     }
-    const int dealt = state_.HitCreature(creature, focused);
+    const int dealt = battle_.DealDamageToCreature(creature, damage, useFocusStrength);
     creature.UpdateHealthBar();
     if (creature.obj) {
         StartOn(*creature.obj, anim::Spin(*creature.obj));
@@ -30,7 +27,7 @@ void CardManager::DamagePlayer(int damage, bool useBlock) {
     StartHere(engine::After(PlayerHurtSoundDelay,
                             [] { NoiseMaker::Instance().PlayRandomPlayerReactionSound(); }));
     Player& player = *state_.player;
-    const PlayerHit hit = BattleRules::HitPlayer(player, damage, useBlock);
+    const PlayerHit hit = battle_.DamagePlayer(player, damage, useBlock);
     if (!hit.fullyBlocked) {
         const float step = player.health <= 9 ? majorScreenRedFlash : minorScreenRedFlash;
         StartOn(view_.screen.damageOverlay, anim::RedFlash(view_.screen.damageOverlay, step));
@@ -47,7 +44,7 @@ void CardManager::DamagePlayer(int damage, bool useBlock) {
 }
 
 void CardManager::HealPlayer(int amount) {
-    BattleRules::HealPlayer(*state_.player, amount);
+    battle_.HealPlayer(*state_.player, amount);
     ShowPlayerStats();
     if (state_.isPlayersTurn) {
         Shake(view_.screen.currentHealthText, BattleScreen::HealthTextPlace);
@@ -55,7 +52,7 @@ void CardManager::HealPlayer(int amount) {
 }
 
 void CardManager::IncreaseDefense(int defense) {
-    BattleRules::AddBlock(*state_.player, defense);
+    battle_.IncreaseDefense(*state_.player, defense);
     UpdateDefenseText();
     Shake(view_.screen.armorText, BattleScreen::ArmorTextPlace);
 }
@@ -77,18 +74,13 @@ void CardManager::GainEnergy(int amount) {
 void CardManager::SetNextCardCost(int cost) {
     StartHere([](CardManager& self, int n) -> engine::Routine {
         co_await engine::NextFrame{};
-        for (const auto& card : self.state_.playerHand) {
-            if (card) {
-                card->tempEnergyCost = n;
-            }
-        }
-        self.UpdateHandCosts();
+        self.battle_.ApplyNextCardCost(n);
     }(*this, cost));
 }
 
 void CardManager::HealAllCreatures(int amount) {
+    battle_.HealAllCreatures(amount);
     for (const auto& creature : state_.creatureCards) {
-        creature->Heal(amount);
         creature->UpdateHealthBar();
         if (creature->obj) {
             StartOn(*creature->obj, anim::Spin(*creature->obj));
@@ -97,19 +89,15 @@ void CardManager::HealAllCreatures(int amount) {
 }
 
 void CardManager::EffectAllCreatures(const Effect& effect) {
-    for (const auto& creature : state_.creatureCards) {
-        creature->AddEffect(effect.copy());
-    }
+    battle_.EffectAllCreatures(effect);
 }
 
 int CardManager::GetNumBurningMonsters() const {
-    return static_cast<int>(std::count_if(state_.creatureCards.begin(), state_.creatureCards.end(),
-                                          [](const auto& c) { return c->HasEffect("Burning"); }));
+    return battle_.GetNumBurningMonsters();
 }
 
 int CardManager::TaxMonsters(int amount) {
-    const int gold = BattleRules::TaxCreatures(*state_.player, amount,
-                                               static_cast<int>(state_.creatureCards.size()));
+    const int gold = battle_.TaxMonsters(*state_.player, amount);
     for (const auto& creature : state_.creatureCards) {
         ShakeCreature(*creature);
     }
@@ -117,67 +105,28 @@ int CardManager::TaxMonsters(int amount) {
 }
 
 void CardManager::PlayerLoseGold(int amount) {
-    BattleRules::LoseGold(*state_.player, amount);
+    battle_.PlayerLoseGold(*state_.player, amount);
 }
 
 void CardManager::DiscardRandomCard() {
-    const int slot = scene_.GetEngine().GlobalRandom().Range(0, 4);
-    ClearSlot(slot);
-    DrawCard(true);
+    battle_.DiscardRandomCard();
 }
 
 void CardManager::ReshuffleDeck() {
-    StartHere(engine::After(0.25, [this] {
-        for (int slot = 0; slot < 4; ++slot) {
-            ClearSlot(slot);
-        }
-        for (int i = 0; i < 4; ++i) {
-            DrawCard(true);
-        }
-    }));
+    StartHere(engine::After(0.25, [this] { battle_.RedrawHand(); }));
 }
 
 std::string CardManager::ReplacePlayerCardAt(int slot, const PlayerCard& newCard) {
-    if (slot < 0 || slot > 3) {
-        return {};
-    }
-    std::string replaced = state_.playerHand[static_cast<size_t>(slot)]
-                               ? state_.playerHand[static_cast<size_t>(slot)]->name
-                               : "";
-    ClearSlot(slot);
-    PutCopyOfCardInHand(newCard);
-    return replaced;
+    return battle_.ReplacePlayerCardAt(slot, newCard);
 }
 
 std::string CardManager::ReplaceRandomPlayerCard(const PlayerCard& newCard) {
-    std::vector<int> candidates;
-    for (int slot = 0; slot < 4; ++slot) {
-        const auto& card = state_.playerHand[static_cast<size_t>(slot)];
-        if (!card || card->name != newCard.name) {
-            candidates.push_back(slot);
-        }
-    }
-    auto& random = scene_.GetEngine().GlobalRandom();
-    const int slot =
-        candidates.empty()
-            ? random.Range(0, 4)
-            : candidates[static_cast<size_t>(random.Range(0, static_cast<int>(candidates.size())))];
-    return ReplacePlayerCardAt(slot, newCard);
+    return battle_.ReplaceRandomPlayerCard(newCard);
 }
 
 engine::Routine CardManager::ReplaceAttacksLater(bool attacks) {
     co_await engine::Wait{0.25};
-    const auto paper = MakePaperCard();
-    for (int slot = 0; slot < 4; ++slot) {
-        const auto& card = state_.playerHand[static_cast<size_t>(slot)];
-        if (!card || !card->action) {
-            continue;
-        }
-        const bool isAttack = card->action->damageType != DamageType::none;
-        if (isAttack == attacks) {
-            ReplacePlayerCardAt(slot, *paper);
-        }
-    }
+    battle_.ReplaceAttacks(attacks);
 }
 
 void CardManager::CreatureDisarmPlayer() {

@@ -9,6 +9,12 @@
 
 namespace vf {
 
+void CardTracker::Unlock(CharacterClass unlocked) const {
+    if (unlocks) {
+        Achievements::Instance().DoUnlock(unlocked);
+    }
+}
+
 CardTracker& CardTracker::Instance() {
     return World::Current().Instance<CardTracker>();
 }
@@ -20,14 +26,14 @@ void CardTracker::ResetInstance() {
 void CardTracker::PlayCard(const PlayerCard& card) {
     ++totalCardsPlayed;
     if (++cardsPlayedThisTurn == 10) {
-        Achievements::Instance().DoUnlock(CharacterClass::Hoodlum);
+        Unlock(CharacterClass::Hoodlum);
     }
     if (card.action && card.action->damageType == DamageType::magic &&
         ++magicCardsPlayedThisTurn == 4) {
-        Achievements::Instance().DoUnlock(CharacterClass::Sorcerer);
+        Unlock(CharacterClass::Sorcerer);
     }
     if (card.name == "Health Potion" && ++healthPotionsPlayedThisCombat == 3) {
-        Achievements::Instance().DoUnlock(CharacterClass::Bishop);
+        Unlock(CharacterClass::Bishop);
     }
     if (Player::GetInstance().characterClass == CharacterClass::Hoodlum &&
         totalCardsPlayed % GameManager::HoodlumCardsPlayedPerHeal == 0) {
@@ -37,7 +43,7 @@ void CardTracker::PlayCard(const PlayerCard& card) {
 
 void CardTracker::EndTurn() {
     if (BattleOperations::Current().EnergyLeft() > 9) {
-        Achievements::Instance().DoUnlock(CharacterClass::Nomad);
+        Unlock(CharacterClass::Nomad);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/CharacterClass.h"
+
 namespace vf {
 
 class PlayerCard;
@@ -32,6 +34,11 @@ class CardTracker {
     int magicCardsPlayedThisTurn = 0;
     // Health Potions played this battle.
     int healthPotionsPlayedThisCombat = 0;
+    // The counts unlock classes; false for a battle played off screen.
+    bool unlocks = true;
+
+  private:
+    void Unlock(CharacterClass unlocked) const;
 };
 
 }  // namespace vf

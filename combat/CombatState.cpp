@@ -6,6 +6,65 @@
 
 namespace vf {
 
+namespace {
+
+// The clone standing for a creature of the original's list, or null for one no longer there.
+CreatureCard* Twin(const std::vector<std::unique_ptr<CreatureCard>>& from,
+                   const std::vector<std::unique_ptr<CreatureCard>>& to, const CreatureCard* c) {
+    for (size_t i = 0; i < from.size(); ++i) {
+        if (from[i].get() == c) {
+            return to[i].get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<CreatureCard*> Twins(const std::vector<std::unique_ptr<CreatureCard>>& from,
+                                 const std::vector<std::unique_ptr<CreatureCard>>& to,
+                                 const std::vector<CreatureCard*>& marked) {
+    std::vector<CreatureCard*> twins;
+    twins.reserve(marked.size());
+    for (const CreatureCard* c : marked) {
+        if (CreatureCard* twin = Twin(from, to, c)) {
+            twins.push_back(twin);
+        }
+    }
+    return twins;
+}
+
+}  // namespace
+
+CombatState::CombatState(const CombatState& other)
+    : battleMode(other.battleMode),
+      player(other.player),
+      turnEndPlayerEffects(other.turnEndPlayerEffects),
+      turnStartPlayerEffects(other.turnStartPlayerEffects),
+      isPlayersTurn(other.isPlayersTurn),
+      enemyHasPlayed(other.enemyHasPlayed),
+      encounterIsDone(other.encounterIsDone),
+      TurnsThisEncounter(other.TurnsThisEncounter),
+      energyLeft(other.energyLeft),
+      focusStrengthModifier(other.focusStrengthModifier),
+      resetFocus(other.resetFocus),
+      creatureSlots_(other.creatureSlots_) {
+    creatureCards.reserve(other.creatureCards.size());
+    for (const auto& creature : other.creatureCards) {
+        creatureCards.push_back(creature->Clone());
+    }
+    destroyList = Twins(other.creatureCards, creatureCards, other.destroyList);
+    enemiesToSkip = Twins(other.creatureCards, creatureCards, other.enemiesToSkip);
+    for (size_t slot = 0; slot < playerHand.size(); ++slot) {
+        if (const auto& card = other.playerHand[slot]) {
+            auto copy = std::make_shared<PlayerCard>(*card);
+            copy->obj = nullptr;
+            if (copy->action) {
+                copy->action = copy->action->ActionForCopy(copy->action);
+            }
+            playerHand[slot] = std::move(copy);
+        }
+    }
+}
+
 int CombatState::SlotOf(const CreatureCard& creature) const {
     for (size_t i = 0; i < creatureCards.size(); ++i) {
         if (creatureCards[i].get() == &creature) {

@@ -16,6 +16,11 @@ class Player;
 // flags. The battle controller changes it by the rules; the screen only reads it.
 class CombatState {
   public:
+    CombatState() = default;
+    // A deep copy off screen: the creatures cloned, the hand's cards copied; the copies' marks
+    // (removal, skipped turns) point at the clones. The player record is still shared.
+    CombatState(const CombatState& other);
+    CombatState& operator=(const CombatState&) = delete;
     // The slot a living creature stands in, or -1.
     int SlotOf(const CreatureCard& creature) const;
     // The creature in a slot, or null.

@@ -1,6 +1,7 @@
 #include "content/BattleOperations.h"
 
 #include "content/CreatureCard.h"
+#include "content/DefaultActionManager.h"
 #include "content/PlayerCard.h"
 #include "core/World.h"
 
@@ -65,6 +66,8 @@ class NoBattle final : public BattleOperations {
     void AddTurnStartPlayerEffect(std::shared_ptr<PlayerEffect>) override {
         Refuse("add a turn-start hook");
     }
+    engine::Random& Rolls() override { return World::Current().GetEngine().GlobalRandom(); }
+    engine::Random& ActionOrder() override { return DefaultActionManager::rng(); }
 
   private:
     static void Refuse(const std::string& what) {

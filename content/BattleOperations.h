@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Random;
+}
+
 namespace vf {
 
 class CreatureCard;
@@ -87,6 +91,11 @@ class BattleOperations {
     virtual void AddTurnStartPlayerEffect(std::shared_ptr<PlayerEffect> effect) = 0;
     // The four hand slots in order; null for an empty one.
     virtual std::vector<PlayerCard*> HandCards() const = 0;
+
+    // The generator of the battle's chance: the creatures' blows, summons' slots, random cards.
+    virtual engine::Random& Rolls() = 0;
+    // The generator that orders the creatures' shuffle bags.
+    virtual engine::Random& ActionOrder() = 0;
 };
 
 }  // namespace vf

@@ -21,6 +21,8 @@ class CreatureActionManager {
     virtual ActionList listActions() const = 0;
     // A new manager of the same kind over the same actions, in its starting state.
     virtual std::unique_ptr<CreatureActionManager> Copy() const = 0;
+    // A manager in exactly this one's state: the same order and position.
+    virtual std::unique_ptr<CreatureActionManager> Clone() const = 0;
     // The action list for the info panel, entries separated by a blank line.
     virtual std::string getActionInfo() const;
 };

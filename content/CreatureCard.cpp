@@ -49,6 +49,28 @@ void CreatureCard::StyleNumberBadge(engine::Entity& badge) {
     badge.textStyle.color = {255, 246, 220, 255};
 }
 
+std::unique_ptr<CreatureCard> CreatureCard::Clone() const {
+    auto twin = std::unique_ptr<CreatureCard>(new CreatureCard(*this));
+    twin->obj = nullptr;
+    twin->actions = actions ? actions->Clone() : nullptr;
+    for (auto& effect : twin->currentEffects) {
+        effect = effect->copy();
+        effect->owner = twin.get();
+    }
+    return twin;
+}
+
+CreatureCard::CreatureCard(const CreatureCard& other)
+    : name(other.name),
+      artName(other.artName),
+      currentHealth(other.currentHealth),
+      maxHealth(other.maxHealth),
+      sayings(other.sayings),
+      level(other.level),
+      info(other.info),
+      currentEffects(other.currentEffects),
+      isUndead(other.isUndead) {}
+
 engine::Entity& CreatureCard::CreateVisual(engine::Entity& parent, engine::Vec2 position) {
     obj = &parent.AddChild(name);
     obj->position = position;

@@ -41,7 +41,6 @@ class CreatureCard {
     CreatureCard(std::string kindName, std::string art, int health,
                  std::unique_ptr<CreatureActionManager> manager, Sayings lines, int creatureLevel,
                  const std::string& infoText);
-    CreatureCard(const CreatureCard&) = delete;
     CreatureCard& operator=(const CreatureCard&) = delete;
 
     // The kind's name (bestiary key).
@@ -77,6 +76,9 @@ class CreatureCard {
     // Builds the creature's visual under a parent: the figure, a health bar 0.27 above it and the
     // hidden shield and dodge indicators, each an icon carrying its number.
     engine::Entity& CreateVisual(engine::Entity& parent, engine::Vec2 position);
+    // The same creature off screen: every field and effect, its manager in the same state; no
+    // visual.
+    std::unique_ptr<CreatureCard> Clone() const;
     // Same creature: the same on-screen object, or the same record when it has none.
     bool Equals(const CreatureCard& other) const;
 
@@ -104,6 +106,8 @@ class CreatureCard {
     void Heal(int amount);
 
   private:
+    // Copies the fields for Clone; the manager and the effects are the clone's to replace.
+    CreatureCard(const CreatureCard& other);
     // Lines up the icons of the row of effects in attachment order; the indicators keep their
     // places.
     void placeEffectVisuals();

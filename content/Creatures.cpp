@@ -52,4 +52,17 @@ std::unique_ptr<CreatureCard> Creatures::InstantiateByName(const std::string& na
     return creature;
 }
 
+std::unique_ptr<CreatureCard> Creatures::InstantiateByName(const std::string& name,
+                                                           int level) const {
+    const CreatureBlueprint* blueprint = GetByName(name);
+    if (!blueprint) {
+        return nullptr;
+    }
+    auto creature = blueprint->Create(level);
+    for (const auto& innate : blueprint->startingEffects) {
+        creature->AddEffect(innate->copy());
+    }
+    return creature;
+}
+
 }  // namespace vf

@@ -29,6 +29,8 @@ class Creatures {
     // bar and innate effects; null (logged) for an unknown kind.
     std::unique_ptr<CreatureCard> InstantiateByName(const std::string& name, engine::Entity& parent,
                                                     engine::Vec2 position, int level) const;
+    // The same creature off screen, for a battle played without one; null for an unknown name.
+    std::unique_ptr<CreatureCard> InstantiateByName(const std::string& name, int level) const;
     // The kinds in the order they were added.
     const std::vector<const CreatureBlueprint*>& AllInOrder() const { return order_; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/BattleOperations.h"
 #include "core/World.h"
 
 namespace vf {
@@ -26,8 +27,9 @@ DefaultActionManager::DefaultActionManager(ActionList actionList) : actions(std:
 void DefaultActionManager::Shuffle() {
     std::vector<std::pair<int, std::shared_ptr<CreatureAction>>> keyed;
     keyed.reserve(actions.size());
+    auto& random = BattleOperations::Current().ActionOrder();
     for (auto& action : actions) {
-        keyed.emplace_back(rng().NextNonNegative(), std::move(action));
+        keyed.emplace_back(random.NextNonNegative(), std::move(action));
     }
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -16,6 +16,9 @@ class DefaultActionManager final : public CreatureActionManager {
     ActionList listActions() const override { return actions; }
     // A freshly shuffled bag of the current actions.
     std::unique_ptr<CreatureActionManager> Copy() const override;
+    std::unique_ptr<CreatureActionManager> Clone() const override {
+        return std::make_unique<DefaultActionManager>(*this);
+    }
 
     // The generator all shuffle bags share, seeded once (from the clock unless the run is seeded).
     static engine::Random& rng();

@@ -10,6 +10,7 @@
 #include "content/EffectNames.h"
 #include "content/Player.h"
 #include "core/World.h"
+#include "engine/random/Random.h"
 
 namespace vf {
 
@@ -162,7 +163,7 @@ std::shared_ptr<Effect> EffectsLib::EffectByName(const std::string& name, int ma
 std::shared_ptr<Effect> EffectsLib::GetRandomNegativeEffect(int mag) {
     static constexpr std::array<const char*, 4> negative = {
         EffectNames::Poison, EffectNames::Burning, EffectNames::Weak, EffectNames::Stun};
-    const int pick = World::Current().GetEngine().GlobalRandom().Range(0, 4);
+    const int pick = BattleOperations::Current().Rolls().Range(0, 4);
     return EffectByName(negative[pick], mag);
 }
 

@@ -15,6 +15,9 @@ class NonRandomActionManager final : public CreatureActionManager {
     ActionList listActions() const override { return actions; }
     // A new cycle over the same actions, starting at the first.
     std::unique_ptr<CreatureActionManager> Copy() const override;
+    std::unique_ptr<CreatureActionManager> Clone() const override {
+        return std::make_unique<NonRandomActionManager>(*this);
+    }
 
   private:
     ActionList actions;

@@ -24,6 +24,10 @@ Player& Player::GetInstance() {
     return *Shared();
 }
 
+std::shared_ptr<Player> Player::Clone() const {
+    return std::shared_ptr<Player>(new Player(*this));
+}
+
 bool Player::isInitialized() {
     return SharedRecord<Player>::Exists();
 }

@@ -18,8 +18,9 @@ namespace vf {
 class Player {
   public:
     Player();
-    Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
+    // A copy of every field for a battle played off screen; the deck's card records are shared.
+    std::shared_ptr<Player> Clone() const;
 
     // Current hit points; never above maxHealth after a level-up.
     std::int32_t health = 20;
@@ -117,6 +118,7 @@ class Player {
     void LevelUp();
 
   private:
+    Player(const Player&) = default;
     void calcXpTilNextLevel();
     // One level gained; returns whether maximum energy rose.
     bool gainOneLevel();

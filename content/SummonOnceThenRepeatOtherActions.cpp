@@ -1,6 +1,7 @@
 #include "content/SummonOnceThenRepeatOtherActions.h"
 
-#include "core/World.h"
+#include "content/BattleOperations.h"
+#include "engine/random/Random.h"
 
 namespace vf {
 
@@ -9,7 +10,7 @@ std::shared_ptr<CreatureAction> SummonOnceThenRepeatOtherActions::getNextAction(
         hasDoneFirstAction = true;
         return summonAction;
     }
-    auto& random = World::Current().GetEngine().GlobalRandom();
+    auto& random = BattleOperations::Current().Rolls();
     return otherActions[random.Range(0, static_cast<int>(otherActions.size()))];
 }
 

@@ -16,6 +16,9 @@ class SummonOnceThenRepeatOtherActions final : public CreatureActionManager {
     ActionList listActions() const override;
     // A manager over the same actions that has not summoned yet.
     std::unique_ptr<CreatureActionManager> Copy() const override;
+    std::unique_ptr<CreatureActionManager> Clone() const override {
+        return std::make_unique<SummonOnceThenRepeatOtherActions>(*this);
+    }
     // The summon marked as a first-turn action, then the others.
     std::string getActionInfo() const override;
 

@@ -4,7 +4,7 @@
 #include "content/Effect.h"
 #include "core/Rounding.h"
 #include "core/RunRules.h"
-#include "core/World.h"
+#include "engine/random/Random.h"
 
 namespace vf {
 
@@ -20,7 +20,7 @@ int CreatureAttack::ModifyDamage(int damage) {
 }
 
 std::string CreatureAttack::Execute(CreatureCard& /*creature*/) {
-    auto& random = World::Current().GetEngine().GlobalRandom();
+    auto& random = BattleOperations::Current().Rolls();
     int damage = random.Range(ModifyDamage(minDamage), ModifyDamage(maxDamage) + 1);
     for (const auto& modifier : modifiers) {
         damage = modifier->Apply(damage);

@@ -8,6 +8,7 @@
 #include "content/BattleOperations.h"
 #include "content/BattleRules.h"
 #include "content/CreatureCard.h"
+#include "content/DefaultActionManager.h"
 #include "content/Player.h"
 #include "content/PlayerCard.h"
 #include "core/World.h"
@@ -142,6 +143,8 @@ class FakeBattle final : public vf::BattleOperations {
         turnStartEffects.push_back(std::move(effect));
     }
     std::vector<vf::PlayerCard*> HandCards() const override { return hand; }
+    engine::Random& Rolls() override { return vf::World::Current().GetEngine().GlobalRandom(); }
+    engine::Random& ActionOrder() override { return vf::DefaultActionManager::rng(); }
 
     bool inBattle = true;
     int energyLeft = 0;
