@@ -66,7 +66,8 @@ BattleScreen::BattleScreen(engine::Entity& battleRoot)
       treasureCanvas(Panel(root, "TreasureCanvas", {0, 1.3f}, {4.6f, 3.0f}, 50)),
       treasureGoldText(Text(treasureCanvas, "TreasureGoldText", {0, 0.2f}, 0.4f, 51)),
       treasureXpText(Text(treasureCanvas, "TreasureXpText", {0, -0.5f}, 0.4f, 51)),
-      effects(Box(root, "Effects", {0, 0}, {0, 0}, 30)) {
+      effects(Box(root, "Effects", {0, 0}, {0, 0}, 30)),
+      targetMarker(Box(root, "TargetMarker", {0, 0}, CreatureSize, 12)) {
     topPanel.picture = "UI/Panel";
     topPanel.fill = PanelFill;
     topPanel.hitTestable = false;
@@ -91,9 +92,49 @@ BattleScreen::BattleScreen(engine::Entity& battleRoot)
         badge.hitTestable = false;
         badge.drawOrder = 12;
     }
+    // A warm glow behind the figure and a bright frame round it, thin enough to hide nothing and
+    // beneath the health bar and the effects.
+    targetMarker.fill = {255, 200, 80, 70};
+    targetMarker.hitTestable = false;
+    targetMarker.visible = false;
+    for (const char* edge : {"Top", "Bottom", "Left", "Right"}) {
+        auto& bar = targetMarker.AddChild(edge);
+        bar.fill = {255, 214, 110, 255};
+        bar.hitTestable = false;
+        bar.drawOrder = 14;
+    }
     currentHealthText.Find("CurrentHealthTextIcon")->picture = "TextIcons/0";
     armorText.Find("ArmorTextIcon")->picture = "EffectIcon10";
     energyText.Find("EnergyTextIcon")->picture = "Energy";
+}
+
+void BattleScreen::MarkTarget(const engine::Entity* figure) {
+    targetMarker.visible = figure != nullptr;
+    if (!figure) {
+        return;
+    }
+    constexpr float margin = 0.08f;
+    constexpr float thickness = 0.05f;
+    const engine::Vec2 scale = figure->WorldScale();
+    const engine::Vec2 size{figure->size.x * scale.x + 2 * margin,
+                            figure->size.y * scale.y + 2 * margin};
+    targetMarker.position = figure->WorldPosition() - root.WorldPosition();
+    targetMarker.size = size;
+    const auto place = [&](const char* edge, engine::Vec2 at, engine::Vec2 extent) {
+        auto& bar = *targetMarker.Find(edge);
+        bar.position = at;
+        bar.size = extent;
+    };
+    place("Top", {0, size.y / 2}, {size.x, thickness});
+    place("Bottom", {0, -size.y / 2}, {size.x, thickness});
+    place("Left", {-size.x / 2, 0}, {thickness, size.y});
+    place("Right", {size.x / 2, 0}, {thickness, size.y});
+}
+
+bool BattleScreen::OnHand(engine::Vec2 point) {
+    const engine::Vec2 first = HandSlots.front(), last = HandSlots.back();
+    const engine::Rect row{(first + last) / 2, {last.x - first.x + CardSize.x, CardSize.y}};
+    return row.Contains(point);
 }
 
 bool BattleScreen::OnClock(engine::Vec2 point) const {

@@ -21,6 +21,9 @@ class BattleScreen {
     // Sizes of a hand card and of a creature card.
     static constexpr engine::Vec2 CardSize{1.05f, 1.5f};
     static constexpr engine::Vec2 CreatureSize{1.4f, 1.4f};
+    // How far above the finger a dragged card is drawn, so that the card hides neither the
+    // fingertip nor most of a creature whose middle the finger is on.
+    static constexpr engine::Vec2 HeldCardLift{0, 1.6f};
     // The end-turn clock's radius; a tap inside it ends the turn.
     static constexpr float ClockRadius = 0.45f;
     // Where the health and block numbers rest (they shake away from here when hit).
@@ -59,6 +62,8 @@ class BattleScreen {
     engine::Entity& treasureGoldText;
     engine::Entity& treasureXpText;
     engine::Entity& effects;
+    // The frame around the creature a dragged card will hit.
+    engine::Entity& targetMarker;
 
     // Where an untargeted card must be dropped: the field above the hand.
     engine::Rect cardPlayableArea{{0, 1.45f}, {5.6f, 6.7f}};
@@ -68,6 +73,10 @@ class BattleScreen {
 
     // Whether a point (battle units) lies on the end-turn clock's face.
     bool OnClock(engine::Vec2 point) const;
+    // Whether a point (battle units) lies on the hand's row of cards.
+    static bool OnHand(engine::Vec2 point);
+    // Frames the creature's figure (battle units, at its present scale), or hides the frame.
+    void MarkTarget(const engine::Entity* figure);
 };
 
 }  // namespace vf

@@ -183,8 +183,9 @@ class CardManager final : public BattleOperations, private BattleWatcher {
     void EnlargeCreatureIfHovering();
     bool isPlayerCardOnCreature(const PlayerCard& card, const CreatureCard& creature) const;
     void PlayerCardReleased(engine::Vec2 point);
-    // Plays a released card on what it was dropped on; false when it found no target.
-    bool PlayReleasedCard(PlayerCard& card, bool inPlayArea);
+    // Plays a released card on what it was dropped on; false when it found no target. A card
+    // let go over the hand (held there to be read) goes back without a word.
+    bool PlayReleasedCard(PlayerCard& card, bool inPlayArea, bool onHand);
     // The energy and health a played card costs; the hand's discounts end.
     void ExecutePlayerCardAction(PlayerCard& card, CreatureCard* target);
     void ReturnCardToSlot(int slot);

@@ -99,7 +99,15 @@ int CardManager::HandSlotAt(engine::Vec2 point) const {
     const engine::Vec2 world = root_.WorldPosition() + point;
     for (size_t slot = 0; slot < state_.playerHand.size(); ++slot) {
         const auto& card = state_.playerHand[slot];
-        if (card && card->obj && card->obj->Contains(world)) {
+        if (!card || !card->obj) {
+            continue;
+        }
+        // The held card is drawn lifted; it is still found under the finger that holds it.
+        engine::Rect box = card->obj->Bounds();
+        if (static_cast<int>(slot) == view_.movingCardIndex) {
+            box.centre = box.centre - BattleScreen::HeldCardLift;
+        }
+        if (box.Contains(world)) {
             return static_cast<int>(slot);
         }
     }
@@ -121,7 +129,7 @@ void CardManager::GrabPlayerCard(engine::Vec2 point) {
     }
     engine::Entity& visual = *card->obj;
     visual.scale = {playerCardScaleFactor, playerCardScaleFactor};
-    visual.position = point;
+    visual.position = point + BattleScreen::HeldCardLift;
     SetCardOrder(visual, 25);
     view_.panStart = point;
     view_.movingCardIndex = slot;
@@ -141,7 +149,7 @@ void CardManager::MovePlayerCard(engine::Vec2 offset) {
         return;
     }
     state_.playerHand[static_cast<size_t>(view_.movingCardIndex)]->obj->position =
-        view_.panStart + offset;
+        view_.panStart + offset + BattleScreen::HeldCardLift;
 }
 
 bool CardManager::isPlayerCardOnCreature(const PlayerCard& card,
@@ -149,7 +157,8 @@ bool CardManager::isPlayerCardOnCreature(const PlayerCard& card,
     if (!card.obj || !creature.obj) {
         return false;
     }
-    const engine::Vec2 centre = card.obj->WorldPosition();
+    // A held card acts where the finger is, below the lifted picture.
+    const engine::Vec2 centre = card.obj->WorldPosition() - BattleScreen::HeldCardLift;
     return creature.obj->Contains(centre + engine::Vec2{0, 1.0f / 3}) ||
            creature.obj->Contains(centre - engine::Vec2{0, 1.0f / 3});
 }
@@ -159,14 +168,16 @@ void CardManager::EnlargeCreatureIfHovering() {
         return;
     }
     const auto& card = state_.playerHand[static_cast<size_t>(view_.movingCardIndex)];
-    bool enlarged = false;
+    const engine::Entity* target = nullptr;
     for (const auto& creature : state_.creatureCards) {
-        const bool over =
-            !card->untargeted && !enlarged && isPlayerCardOnCreature(*card, *creature);
+        const bool over = !card->untargeted && !target && isPlayerCardOnCreature(*card, *creature);
         const float size = over ? creatureCardScaleFactor : creatureCardOriginalScale;
         creature->obj->scale = {size, size};
-        enlarged = enlarged || over;
+        if (over) {
+            target = creature->obj;
+        }
     }
+    view_.screen.MarkTarget(target);
 }
 
 void CardManager::ReturnCardToSlot(int slot) {
@@ -181,6 +192,7 @@ void CardManager::ReturnCardToSlot(int slot) {
 }
 
 void CardManager::PlayerCardReleased(engine::Vec2 point) {
+    view_.screen.MarkTarget(nullptr);
     const int slot = view_.movingCardIndex;
     const auto card = state_.playerHand[static_cast<size_t>(slot)];
     const bool inPlayArea = view_.screen.cardPlayableArea.Contains(point);
@@ -194,7 +206,7 @@ void CardManager::PlayerCardReleased(engine::Vec2 point) {
         showNotEnoughEnergyMsg();
         return;
     }
-    if (PlayReleasedCard(*card, inPlayArea)) {
+    if (PlayReleasedCard(*card, inPlayArea, BattleScreen::OnHand(point))) {
         battle_.PayForPlay(*state_.player, slot, *card);
         battle_.playerCardPlayed(slot, card);
     } else {
@@ -204,7 +216,7 @@ void CardManager::PlayerCardReleased(engine::Vec2 point) {
     view_.movingCardIndex = -1;
 }
 
-bool CardManager::PlayReleasedCard(PlayerCard& card, bool inPlayArea) {
+bool CardManager::PlayReleasedCard(PlayerCard& card, bool inPlayArea, bool onHand) {
     if (card.untargeted) {
         for (const auto& creature : state_.creatureCards) {
             creature->obj->scale = {creatureCardOriginalScale, creatureCardOriginalScale};
@@ -221,7 +233,9 @@ bool CardManager::PlayReleasedCard(PlayerCard& card, bool inPlayArea) {
             return true;
         }
     }
-    UpdateTopPanel(CardIcon(card), "That card can only be played on an enemy.");
+    if (!onHand) {
+        UpdateTopPanel(CardIcon(card), "That card can only be played on an enemy.");
+    }
     return false;
 }
 

@@ -165,11 +165,54 @@ TEST_F(BattleTest, MessagesFollowThePlay) {
     EXPECT_EQ(Message(), "You used Strike\nHit for 3.");
     Drag(0, {0, -4.6f});
     EXPECT_EQ(Message(), "That card can only be played on an enemy.");
+    // Held on the hand to be read and let go there, it goes back without a scolding.
+    const auto slot = battle->ToScreen(BattleScreen::HandSlots[1]);
+    input().PointerDown(slot, e.Now());
+    e.Advance(0.5);
+    EXPECT_TRUE(battle->Screen().playerCardCanvas.visible) << "its full text, while held";
+    const std::string reading = Message();
+    input().PointerUp(slot, e.Now());
+    EXPECT_EQ(Message(), reading);
+    e.Advance(0.3);
+    EXPECT_EQ(battle->State().playerHand[1]->obj->position, BattleScreen::HandSlots[1]);
     battle->State().energyLeft = 0;
     input().PointerDown(battle->ToScreen(BattleScreen::HandSlots[0]), e.Now());
     e.Advance(0.02);
     EXPECT_EQ(Message(), "Not enough energy!\nTap the clock to end turn.");
     input().PointerUp(battle->ToScreen(BattleScreen::HandSlots[0]), e.Now());
+}
+
+TEST_F(BattleTest, ADraggedCardIsLiftedAboveTheFingerAndItsTargetIsFramed) {
+    Fight({{"Dummy", 50}, {"Dummy", 50}});
+    const auto& marker = battle->Screen().targetMarker;
+    const auto finger = [&](engine::Vec2 at) { return battle->ToScreen(at); };
+    input().PointerDown(finger(BattleScreen::HandSlots[0]), e.Now());
+    e.Advance(0.02);
+    const engine::Vec2 aim = BattleScreen::CreatureSlots[1];
+    input().PointerMove(finger(aim), e.Now());
+    e.Advance(0.02);
+    const auto& card = *battle->State().playerHand[0]->obj;
+    const engine::Rect drawn = card.Bounds();
+    const engine::Vec2 root = battle->Screen().root.WorldPosition();
+    EXPECT_GT(drawn.centre.y - drawn.size.y / 2, root.y + aim.y) << "the card's lower edge is "
+                                                                    "above the fingertip";
+    const auto& target = *battle->State().creatureCards[1]->obj;
+    ASSERT_TRUE(marker.Shown());
+    EXPECT_EQ(marker.WorldPosition(), target.WorldPosition());
+    EXPECT_GT(marker.size.x, target.Bounds().size.x) << "round the enlarged figure";
+    EXPECT_EQ(target.scale.x, vf::CardManager::creatureCardScaleFactor);
+
+    // Off every creature the mark goes; a release there plays nothing.
+    input().PointerMove(finger({0, -1.3f}), e.Now());
+    e.Advance(0.02);
+    EXPECT_FALSE(marker.Shown());
+    input().PointerMove(finger(BattleScreen::CreatureSlots[0]), e.Now());
+    e.Advance(0.02);
+    EXPECT_EQ(marker.WorldPosition(), battle->State().creatureCards[0]->obj->WorldPosition());
+    input().PointerUp(finger(BattleScreen::CreatureSlots[0]), e.Now());
+    EXPECT_FALSE(marker.Shown()) << "released";
+    EXPECT_EQ(battle->State().creatureCards[0]->currentHealth, 47) << "the finger's foe was hit";
+    EXPECT_EQ(battle->State().creatureCards[1]->currentHealth, 50);
 }
 
 TEST_F(BattleTest, TappingACreatureShowsASayingOrHmmAndItsInfoPanel) {
