@@ -61,7 +61,8 @@ void ServerUnderLoad(benchmark::State& state) {
         ServiceOptions options;
         options.signingText = testing::kSigningText;
         options.scoreLimit = {1000, 1000};
-        options.threads = kClients + 4;
+        // Every client posts from the same loopback address.
+        options.scoreAddressLimit = {1e6, 1e6};
         testing::TestServer server(store, options);
 
         std::vector<std::vector<double>> latencies(kClients);

@@ -2,11 +2,7 @@
 #include <string>
 #include <vector>
 
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
+#include "server/HttpExchange.h"
 
 namespace vf::server {
 
@@ -18,16 +14,12 @@ class CrossOrigin {
     explicit CrossOrigin(std::vector<std::string> allowedOrigins);
 
     bool Allows(const std::string& origin) const;
-    // Answers the browser's preflight of a signed post, and marks every answer for the
-    // origins allowed.
-    void Mount(httplib::Server& server, const std::vector<const char*>& paths,
-               const std::string& signatureHeader) const;
+    // The answer to a browser's preflight of a signed post.
+    HttpResponse Preflight(const HttpRequest& request, const std::string& signatureHeader) const;
+    // Marks an answer for the origin that asked, when it is allowed.
+    void Mark(const HttpRequest& request, HttpResponse& response) const;
 
   private:
-    void Preflight(const httplib::Request& request, httplib::Response& response,
-                   const std::string& signatureHeader) const;
-    void Mark(const httplib::Request& request, httplib::Response& response) const;
-
     std::vector<std::string> allowed_;
 };
 

@@ -7,7 +7,7 @@ namespace vf::server {
 
 namespace {
 
-// Past this many tracked devices the idle ones are dropped, so the table cannot grow without
+// Past this many tracked keys the idle ones are dropped, so the table cannot grow without
 // bound however many identifiers are invented.
 constexpr std::size_t kPruneAbove = 50'000;
 
@@ -32,7 +32,7 @@ void RateLimiter::ForgetIdle(double now) {
     }
 }
 
-bool RateLimiter::Allow(const std::string& device) {
+bool RateLimiter::Allow(const std::string& key) {
     const double now = clock();
     std::lock_guard lock(mutex);
     // At most once a second, so a flood of new identifiers cannot make every request slow.
@@ -40,7 +40,7 @@ bool RateLimiter::Allow(const std::string& device) {
         ForgetIdle(now);
         prunedAt = now;
     }
-    auto [found, isNew] = buckets.try_emplace(device, Bucket{limit.burst, now});
+    auto [found, isNew] = buckets.try_emplace(key, Bucket{limit.burst, now});
     Bucket& bucket = found->second;
     if (!isNew) {
         Refill(bucket, now);

@@ -7,14 +7,14 @@
 
 namespace vf::server {
 
-// How many requests one device may send: a burst, then a steady rate.
+// How many requests one device or network address may send: a burst, then a steady rate.
 struct RateLimit {
     double burst = 10;
     double perMinute = 6;
 };
 
-// A token bucket per device. Each request takes a token; tokens come back at the steady rate up
-// to the burst. Safe to use from several request threads.
+// A token bucket per key (a device or an address). Each request takes a token; tokens come back at
+// the steady rate up to the burst. Safe to use from several request threads.
 class RateLimiter {
   public:
     // Seconds on a monotonic clock; tests pass their own.
@@ -22,8 +22,8 @@ class RateLimiter {
 
     RateLimiter(RateLimit limit, Clock clock);
 
-    // Takes a token for the device; false when it has none left.
-    bool Allow(const std::string& device);
+    // Takes a token for the key; false when it has none left.
+    bool Allow(const std::string& key);
 
   private:
     struct Bucket {

@@ -1,26 +1,24 @@
 #include "server/ScoreService.h"
 
-#include <httplib.h>
-
 #include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "protocol/RequestSignature.h"
 #include "protocol/RunRecordXml.h"
+#include "server/FormDecoding.h"
 #include "server/FormFields.h"
+#include "server/LogText.h"
 #include "server/Submissions.h"
 
 namespace vf::server {
 
 namespace {
 
-// No form of ours comes near this; larger bodies are refused before they are read.
-constexpr std::size_t kMaxBody = 64 * 1024;
-constexpr const char* kJson = "application/json";
-
-void Reply(httplib::Response& response, int status, const nlohmann::json& body) {
-    response.status = status;
-    response.set_content(body.dump(), kJson);
+HttpResponse Reply(int status, const nlohmann::json& body) {
+    return {status,
+            "application/json",
+            body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+            {}};
 }
 
 // The class filter of a list request: -1 for every class, else one class.
@@ -59,101 +57,121 @@ ScoreService::ScoreService(ScoreStore& store, ServiceOptions options)
     : store(store),
       options(std::move(options)),
       scoreLimiter(this->options.scoreLimit, this->options.clock),
+      scoreAddressLimiter(this->options.scoreAddressLimit, this->options.clock),
       telemetryLimiter(this->options.telemetryLimit, this->options.clock),
+      telemetryAddressLimiter(this->options.telemetryAddressLimit, this->options.clock),
       crossOrigin(this->options.allowedOrigins) {}
 
-void ScoreService::Mount(httplib::Server& server) {
-    const int threads = options.threads;
-    server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    server.set_payload_max_length(kMaxBody);
-    // Replies are small and single; waiting to batch them only adds delay.
-    server.set_tcp_nodelay(true);
-    server.set_read_timeout(5, 0);
-    server.set_write_timeout(5, 0);
-    server.Post(kHighScoresPath, [this](const auto& request, auto& response) {
-        HandlePost(request, response, "score", 11, scoreLimiter,
-                   [this](const FormFields& form, auto& reply) { PostScore(form, reply); });
-    });
-    server.Post(kLogsPath, [this](const auto& request, auto& response) {
-        HandlePost(request, response, "deviceID", 8, telemetryLimiter,
-                   [this](const FormFields& form, auto& reply) {
-                       store.AddLog(ReadLogReport(form));
-                       Reply(reply, 200, {{"status", "ok"}});
-                   });
-    });
-    server.Post(kRunStatsPath, [this](const auto& request, auto& response) {
-        HandlePost(request, response, "runID", 8, telemetryLimiter,
-                   [this](const FormFields& form, auto& reply) {
-                       store.AddRunStats(ReadRunStats(form));
-                       Reply(reply, 200, {{"status", "ok"}});
-                   });
-    });
-    server.Get(kHighScoresPath,
-               [this](const auto& request, auto& response) { GetScores(request, response); });
-    crossOrigin.Mount(server, {kHighScoresPath, kLogsPath, kRunStatsPath},
-                      protocol::kSignatureHeader);
+std::size_t ScoreService::MaxBodyBytes() {
+    return MaxFormBytes();
 }
 
-void ScoreService::Answer(const httplib::Request& request, httplib::Response& response,
-                          const std::function<void()>& body) {
+void ScoreService::Log(const std::string& line) const {
+    options.log(EscapeForLog(line));
+}
+
+HttpResponse ScoreService::Handle(const HttpRequest& request) {
+    HttpResponse response = Route(request);
+    crossOrigin.Mark(request, response);
+    return response;
+}
+
+HttpResponse ScoreService::Route(const HttpRequest& request) {
+    const std::string& path = request.path;
+    const bool known = path == kHighScoresPath || path == kLogsPath || path == kRunStatsPath;
+    return Answer(request, [&] {
+        if (!known) {
+            throw RequestRefused(404, "no such path");
+        }
+        if (request.method == "OPTIONS") {
+            return crossOrigin.Preflight(request, protocol::kSignatureHeader);
+        }
+        if (request.method == "GET" && path == kHighScoresPath) {
+            return GetScores(request);
+        }
+        if (request.method != "POST") {
+            throw RequestRefused(405, "this path does not take " + request.method);
+        }
+        if (path == kHighScoresPath) {
+            return HandlePost(request, "score", 11, scoreAddressLimiter, scoreLimiter,
+                              [this](const FormFields& form) { return PostScore(form); });
+        }
+        if (path == kLogsPath) {
+            return HandlePost(request, "deviceID", 8, telemetryAddressLimiter, telemetryLimiter,
+                              [this](const FormFields& form) {
+                                  store.AddLog(ReadLogReport(form));
+                                  return Reply(200, {{"status", "ok"}});
+                              });
+        }
+        return HandlePost(request, "runID", 8, telemetryAddressLimiter, telemetryLimiter,
+                          [this](const FormFields& form) {
+                              store.AddRunStats(ReadRunStats(form));
+                              return Reply(200, {{"status", "ok"}});
+                          });
+    });
+}
+
+HttpResponse ScoreService::Answer(const HttpRequest& request,
+                                  const std::function<HttpResponse()>& body) {
     try {
-        body();
+        return body();
     } catch (const RequestRefused& refused) {
-        options.log("refused " + request.method + " " + request.path + " from " +
-                    request.remote_addr + ": " + std::to_string(refused.status) + " " +
-                    refused.what());
-        Reply(response, refused.status, {{"error", refused.what()}});
+        Log("refused " + request.method + " " + request.path + " from " + request.remoteAddress +
+            ": " + std::to_string(refused.status) + " " + refused.what());
+        return Reply(refused.status, {{"error", refused.what()}});
     } catch (const std::exception& failure) {
-        options.log("failed " + request.method + " " + request.path + ": " + failure.what());
-        Reply(response, 500, {{"error", "the server could not handle this request"}});
+        Log("failed " + request.method + " " + request.path + " from " + request.remoteAddress +
+            ": " + failure.what());
+        return Reply(500, {{"error", "the server could not handle this request"}});
     }
 }
 
-void ScoreService::HandlePost(const httplib::Request& request, httplib::Response& response,
-                              const char* signedField, std::size_t signedBytes,
-                              RateLimiter& limiter, const Accept& accept) {
-    Answer(request, response, [&] {
-        if (request.get_header_value("Content-Type")
-                .rfind("application/x-www-form-urlencoded", 0) != 0) {
-            throw RequestRefused(415, "the body must be a URL-encoded form");
-        }
-        // Only the body counts: a query string must not add or repeat a field.
-        httplib::Params params;
-        httplib::detail::parse_query_text(request.body, params);
-        const FormFields form(params);
-        if (!protocol::SignatureMatches(request.get_header_value(protocol::kSignatureHeader),
-                                        form.Text(signedField, signedBytes), options.signingText)) {
-            throw RequestRefused(401, "missing or wrong signature");
-        }
-        const std::string& device = form.Text("deviceID", 8);
-        if (!IsDeviceId(device)) {
-            throw RequestRefused(400, "field deviceID is not an identifier");
-        }
-        if (!limiter.Allow(device)) {
-            throw RequestRefused(429, "too many requests from this device; try again later");
-        }
-        accept(form, response);
-    });
+HttpResponse ScoreService::HandlePost(const HttpRequest& request, const char* signedField,
+                                      std::size_t signedBytes, RateLimiter& addressLimiter,
+                                      RateLimiter& deviceLimiter, const Accept& accept) {
+    // Counted before anything is read, so a flood from one address costs little.
+    if (!addressLimiter.Allow(request.remoteAddress)) {
+        throw RequestRefused(429, "too many requests from this address; try again later");
+    }
+    if (request.contentType.rfind("application/x-www-form-urlencoded", 0) != 0) {
+        throw RequestRefused(415, "the body must be a URL-encoded form");
+    }
+    // Only the body counts: a query string must not add or repeat a field.
+    const auto params = DecodeForm(request.body);
+    const FormFields form(params);
+    if (!protocol::SignatureMatches(request.signature, form.Text(signedField, signedBytes),
+                                    options.signingText)) {
+        throw RequestRefused(401, "missing or wrong signature");
+    }
+    const std::string& device = form.Text("deviceID", 8);
+    if (!IsDeviceId(device)) {
+        throw RequestRefused(400, "field deviceID is not an identifier");
+    }
+    if (!deviceLimiter.Allow(device)) {
+        throw RequestRefused(429, "too many requests from this device; try again later");
+    }
+    return accept(form);
 }
 
-void ScoreService::PostScore(const FormFields& form, httplib::Response& response) {
+HttpResponse ScoreService::PostScore(const FormFields& form) {
     const ScoreSubmission submission = ReadScoreSubmission(form);
     if (store.AddScore(submission) == AddOutcome::Duplicate) {
         throw RequestRefused(409, "this run's score is already stored");
     }
-    Reply(response, 200, {{"status", "ok"}});
+    return Reply(200, {{"status", "ok"}});
 }
 
-void ScoreService::GetScores(const httplib::Request& request, httplib::Response& response) {
-    Answer(request, response, [&] {
-        response.status = 200;
-        if (!request.has_param("characterClass")) {
-            response.set_content(OlderList(store.TopScores(std::nullopt, kRankingRows)), kJson);
-            return;
-        }
-        const auto filter = ClassFilter(request.get_param_value("characterClass"));
-        response.set_content(FullList(store.TopScores(filter, kRankingRows)), kJson);
-    });
+HttpResponse ScoreService::GetScores(const HttpRequest& request) {
+    const auto query = DecodeForm(request.query);
+    const auto filter = query.find("characterClass");
+    if (filter == query.end()) {
+        return {
+            200, "application/json", OlderList(store.TopScores(std::nullopt, kRankingRows)), {}};
+    }
+    return {200,
+            "application/json",
+            FullList(store.TopScores(ClassFilter(filter->second), kRankingRows)),
+            {}};
 }
 
 }  // namespace vf::server

@@ -37,26 +37,48 @@ void AddServerOptions(CLI::App& app, ServerSettings& settings) {
     app.add_option("--key", settings.key, "TLS private key (PEM)")
         ->required()
         ->check(CLI::ExistingFile);
-    app.add_option("--threads", settings.threads, "request threads")
+    app.add_option("--threads", settings.threads, "threads the requests are handled on")
         ->check(CLI::Range(1, 1024))
         ->capture_default_str();
+    app.add_option("--io-threads", settings.limits.ioThreads,
+                   "threads that read and write the connections")
+        ->check(CLI::Range(1, 64))
+        ->capture_default_str();
+    app.add_option("--max-connections", settings.limits.maxConnections,
+                   "connections open at once, in all")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
+    app.add_option("--max-per-address", settings.limits.maxPerAddress,
+                   "connections open at once from one network address")
+        ->check(CLI::Range(1, 1'000'000))
+        ->capture_default_str();
     const auto positive = CLI::PositiveNumber;
-    app.add_option("--score-burst", settings.scoreLimit.burst,
-                   "score posts a device may send at once")
-        ->check(positive)
-        ->capture_default_str();
-    app.add_option("--score-per-minute", settings.scoreLimit.perMinute,
-                   "score posts a device may send per minute after its burst")
-        ->check(positive)
-        ->capture_default_str();
-    app.add_option("--telemetry-burst", settings.telemetryLimit.burst,
-                   "log and statistics posts a device may send at once")
-        ->check(positive)
-        ->capture_default_str();
-    app.add_option("--telemetry-per-minute", settings.telemetryLimit.perMinute,
-                   "log and statistics posts a device may send per minute after its burst")
-        ->check(positive)
-        ->capture_default_str();
+    const struct {
+        const char* flag;
+        double* value;
+        const char* help;
+    } limits[] = {
+        {"--score-burst", &settings.scoreLimit.burst, "score posts a device may send at once"},
+        {"--score-per-minute", &settings.scoreLimit.perMinute,
+         "score posts a device may send per minute after its burst"},
+        {"--score-address-burst", &settings.scoreAddressLimit.burst,
+         "score posts one network address may send at once"},
+        {"--score-address-per-minute", &settings.scoreAddressLimit.perMinute,
+         "score posts one network address may send per minute after its burst"},
+        {"--telemetry-burst", &settings.telemetryLimit.burst,
+         "log and statistics posts a device may send at once"},
+        {"--telemetry-per-minute", &settings.telemetryLimit.perMinute,
+         "log and statistics posts a device may send per minute after its burst"},
+        {"--telemetry-address-burst", &settings.telemetryAddressLimit.burst,
+         "log and statistics posts one network address may send at once"},
+        {"--telemetry-address-per-minute", &settings.telemetryAddressLimit.perMinute,
+         "log and statistics posts one network address may send per minute after its burst"},
+    };
+    for (const auto& limit : limits) {
+        app.add_option(limit.flag, *limit.value, limit.help)
+            ->check(positive)
+            ->capture_default_str();
+    }
     app.add_option("--allow-origin", settings.allowedOrigins,
                    "origin of a web page elsewhere that may read the answers, exactly as the "
                    "browser sends it (https://host or https://host:port); may be repeated")

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "server/HttpLimits.h"
 #include "server/ScoreService.h"
 
 namespace CLI {
@@ -23,7 +24,11 @@ struct ServerSettings {
     std::string key;
     int threads = kDefaultThreads;
     RateLimit scoreLimit = kDefaultScoreLimit;
+    RateLimit scoreAddressLimit = kDefaultScoreAddressLimit;
     RateLimit telemetryLimit = kDefaultTelemetryLimit;
+    RateLimit telemetryAddressLimit = kDefaultTelemetryAddressLimit;
+    // Connections and what each may take; the body limit follows the forms.
+    HttpLimits limits;
     // Origins of web pages elsewhere that may read the answers, e.g. "https://play.example.org".
     std::vector<std::string> allowedOrigins;
 };

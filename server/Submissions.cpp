@@ -35,6 +35,37 @@ constexpr int kMaxEncounters = 10'000;
 constexpr int kMaxHealth = 1'000'000;
 constexpr int kMaxTurns = 1'000'000;
 constexpr std::array<std::string_view, 4> kDeviceTypes{"Unknown", "Handheld", "Console", "Desktop"};
+// Eleven characters hold every int with its sign.
+constexpr std::size_t kMaxInteger = 11;
+
+// Every field of each form with its bound, for the longest body a form can have.
+struct FieldBound {
+    std::string_view name;
+    std::size_t maxBytes;
+};
+constexpr FieldBound kScoreFields[] = {
+    {"name", kMaxTypedName},   {"score", kMaxInteger},      {"characterClass", kMaxInteger},
+    {"avatar", kMaxInteger},   {"gloryLevel", kMaxInteger}, {"deviceID", kMaxIdentifier},
+    {"runID", kMaxIdentifier}, {"info", kMaxRunRecord}};
+constexpr FieldBound kLogFields[] = {
+    {"deviceID", kMaxIdentifier}, {"version", kMaxVersion}, {"payload", kMaxLogPayload}};
+constexpr FieldBound kRunStatsFields[] = {
+    {"runID", kMaxIdentifier},    {"deviceID", kMaxIdentifier},
+    {"version", kMaxVersion},     {"characterClass", kMaxInteger},
+    {"gloryLevel", kMaxInteger},  {"encounter", kMaxEncounter},
+    {"startHealth", kMaxInteger}, {"endHealth", kMaxInteger},
+    {"maxHealth", kMaxInteger},   {"floorIdx", kMaxInteger},
+    {"turnsTaken", kMaxInteger},  {"cardsPlayed", kMaxCardsPlayed}};
+
+// A form with every field at its bound, each byte escaped as "%XX", with its "=" and "&".
+template <std::size_t N>
+constexpr std::size_t EncodedBytes(const FieldBound (&fields)[N]) {
+    std::size_t bytes = 0;
+    for (const FieldBound& field : fields) {
+        bytes += field.name.size() + 2 + 3 * field.maxBytes;
+    }
+    return bytes;
+}
 
 bool IsNameCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' ||
@@ -45,6 +76,8 @@ bool IsHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
+// A run identifier may be empty in battle statistics (a run with none); a score needs one, since
+// it is what makes a resent score the same score.
 const std::string& Identifier(const FormFields& form, const std::string& name, bool mayBeEmpty) {
     const std::string& value = form.Text(name, kMaxIdentifier);
     if (!(mayBeEmpty ? IsRunId(value) : IsDeviceId(value))) {
@@ -112,6 +145,11 @@ std::string PayloadText(const nlohmann::json& payload, const char* member, std::
 
 }  // namespace
 
+std::size_t MaxFormBytes() {
+    return std::max(
+        {EncodedBytes(kScoreFields), EncodedBytes(kLogFields), EncodedBytes(kRunStatsFields)});
+}
+
 std::string CleanName(std::string_view typed) {
     if (typed == kAnonymousName) {
         return std::string(kAnonymousName);
@@ -141,7 +179,7 @@ ScoreSubmission ReadScoreSubmission(const FormFields& form) {
     row.avatar = form.Integer("avatar", 0, 1);
     row.gloryLevel = form.Integer("gloryLevel", 0, kLastGlory);
     submission.deviceId = Identifier(form, "deviceID", false);
-    submission.runId = Identifier(form, "runID", true);
+    submission.runId = Identifier(form, "runID", false);
     row.info = form.Text("info", kMaxRunRecord);
     CheckRunRecord(row);
     return submission;

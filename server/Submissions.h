@@ -19,6 +19,9 @@ bool IsDeviceId(std::string_view text);
 // A run identifier: a device identifier's form, or empty when the game had none.
 bool IsRunId(std::string_view text);
 
+// The longest body any of the forms below can have with every field at its bound, escaped.
+std::size_t MaxFormBytes();
+
 // Each reader checks every field of its form and refuses the request (RequestRefused) at the
 // first one out of bounds. A score is refused unless its run record parses and yields it.
 ScoreSubmission ReadScoreSubmission(const FormFields& form);

@@ -1,16 +1,15 @@
 // vellumfall-server: the high-score and telemetry server the game posts to, over TLS.
-#include <httplib.h>
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
-#include <atomic>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 #include "app/ExitOnError.h"
-#include "server/Listener.h"
+#include "server/HttpServer.h"
 #include "server/PostgresScoreStore.h"
 #include "server/ServerSettings.h"
 #include "server/SqliteScoreStore.h"
@@ -18,7 +17,6 @@
 namespace {
 
 std::mutex logMutex;
-std::atomic<bool> stopping{false};
 
 void LogLine(const std::string& line) {
     std::lock_guard lock(logMutex);
@@ -37,37 +35,35 @@ std::unique_ptr<vf::server::ScoreStore> OpenStore(const vf::server::ServerSettin
     return std::make_unique<vf::server::PostgresScoreStore>(settings.postgres);
 }
 
-// Stops the server on SIGINT or SIGTERM; the signals are blocked in every thread and taken
-// here, so stopping runs as ordinary code.
-std::thread StopOnSignal(httplib::Server& server) {
+// Every connection holds a descriptor: take all the system allows, and keep the connection cap
+// below it with room for the store's own files.
+void FitConnectionsToDescriptors(vf::server::HttpLimits& limits) {
+    constexpr rlim_t kSpare = 64;
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) {
+        return;
+    }
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    getrlimit(RLIMIT_NOFILE, &files);
+    if (files.rlim_cur != RLIM_INFINITY && files.rlim_cur > kSpare &&
+        limits.maxConnections > files.rlim_cur - kSpare) {
+        limits.maxConnections = static_cast<std::size_t>(files.rlim_cur - kSpare);
+        LogLine("at most " + std::to_string(limits.maxConnections) +
+                " connections: the system gives this process no more descriptors");
+    }
+}
+
+// Blocks SIGINT and SIGTERM in every thread started after this, and waits for one.
+sigset_t StopSignals() {
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-    return std::thread([&server, signals] {
-        int received = 0;
-        sigwait(&signals, &received);
-        stopping = true;
-        LogLine("stopping");
-        server.stop();
-    });
-}
-
-// Listens until SIGINT or SIGTERM.
-void Serve(httplib::Server& server, const vf::server::ServerSettings& settings) {
-    if (vf::server::BindWithDeepQueue(server, settings.host, settings.port) < 0) {
-        throw std::runtime_error("cannot listen on " + settings.host + ":" +
-                                 std::to_string(settings.port));
-    }
-    std::thread stopper = StopOnSignal(server);
-    LogLine("listening on https://" + settings.host + ":" + std::to_string(settings.port));
-    server.listen_after_bind();
-    // Stopped without a signal (the socket failed): wake the signal thread so it can end.
-    if (!stopping) {
-        kill(getpid(), SIGTERM);
-    }
-    stopper.join();
+    // A client that goes away mid-answer must not end the process.
+    signal(SIGPIPE, SIG_IGN);
+    return signals;
 }
 
 int Run(int argc, char** argv) {
@@ -81,7 +77,9 @@ int Run(int argc, char** argv) {
     vf::server::ServiceOptions options;
     options.signingText = vf::server::SigningTextFromEnvironment();
     options.scoreLimit = settings.scoreLimit;
+    options.scoreAddressLimit = settings.scoreAddressLimit;
     options.telemetryLimit = settings.telemetryLimit;
+    options.telemetryAddressLimit = settings.telemetryAddressLimit;
     options.threads = settings.threads;
     options.allowedOrigins = settings.allowedOrigins;
     options.log = LogLine;
@@ -90,18 +88,24 @@ int Run(int argc, char** argv) {
     LogLine(std::to_string(counts.scores) + " scores, " + std::to_string(counts.logs) +
             " error reports, " + std::to_string(counts.runStats) + " battle lines stored");
 
-    httplib::SSLServer server(settings.certificate.c_str(), settings.key.c_str());
-    if (!server.is_valid()) {
-        throw std::runtime_error("cannot use the certificate " + settings.certificate +
-                                 " with the key " + settings.key);
-    }
-    vf::server::ScoreService service(*store, std::move(options));
-    service.Mount(server);
-    server.set_logger([](const httplib::Request& request, const httplib::Response& response) {
-        LogLine(request.remote_addr + " " + request.method + " " + request.path + " " +
-                std::to_string(response.status));
-    });
-    Serve(server, settings);
+    const sigset_t signals = StopSignals();
+    vf::server::ScoreService service(*store, options);
+    vf::server::HttpServer::Options http;
+    http.certificate = settings.certificate;
+    http.key = settings.key;
+    http.limits = settings.limits;
+    http.limits.maxBodyBytes = vf::server::ScoreService::MaxBodyBytes();
+    FitConnectionsToDescriptors(http.limits);
+    http.handlerThreads = settings.threads;
+    http.log = LogLine;
+    vf::server::HttpServer server(
+        std::move(http), [&service](const auto& request) { return service.Handle(request); });
+    const int port = server.Start(settings.host, settings.port);
+    LogLine("listening on https://" + settings.host + ":" + std::to_string(port));
+    int received = 0;
+    sigwait(&signals, &received);
+    LogLine("stopping");
+    server.Stop();
     return 0;
 }
 

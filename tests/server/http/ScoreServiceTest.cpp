@@ -21,7 +21,9 @@ class ScoreServiceTest : public ::testing::Test {
         ServiceOptions options;
         options.signingText = testing::kSigningText;
         options.scoreLimit = {3, 1};
+        options.scoreAddressLimit = {1000, 1};
         options.telemetryLimit = {2, 1};
+        options.telemetryAddressLimit = {1000, 1};
         options.threads = 4;
         options.clock = [this] { return now.load(); };
         return options;
@@ -179,6 +181,30 @@ TEST_F(ScoreServiceTest, LimitsEachDeviceUntilItsTokensReturn) {
     EXPECT_EQ(post("0a1b2c3d", 5), 200);
     EXPECT_EQ(post("0a1b2c3d", 6), 429);
     EXPECT_EQ(store.Counts().scores, 5u);
+}
+
+// The device identifier is the client's own word; the network address is not.
+TEST_F(ScoreServiceTest, LimitsEachAddressHoweverManyDevicesItClaims) {
+    ServiceOptions options = Options();
+    options.scoreLimit = {1000, 1};
+    options.scoreAddressLimit = {4, 1};
+    testing::TempDir otherFolder;
+    SqliteScoreStore otherStore((otherFolder.path / "scores.db").string());
+    testing::TestServer limited(otherStore, options);
+    const auto otherClient = limited.Client();
+    const auto post = [&](int device) {
+        char id[9];
+        std::snprintf(id, sizeof(id), "%08x", 0xa0000000u + static_cast<unsigned>(device));
+        return PostScore(*otherClient, ScoreForm(HonestRun(2, 30), "Ann", id, id));
+    };
+    for (int device = 0; device < 4; ++device) {
+        EXPECT_EQ(post(device)->status, 200) << device;
+    }
+    const auto refused = post(4);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 429);
+    EXPECT_NE(refused->body.find("address"), std::string::npos) << refused->body;
+    EXPECT_EQ(otherStore.Counts().scores, 4u);
 }
 
 TEST_F(ScoreServiceTest, StoresSignedTelemetry) {

@@ -30,13 +30,13 @@ httplib::Params With(httplib::Params form, const std::string& field, const std::
 TEST(SubmissionsTest, ReadsAnHonestScore) {
     const auto run = HonestRun(3, 30, 2);
     const auto submission =
-        ReadScoreSubmission(FormFields(ScoreForm(run, "Bob_the-Great!!", "0a1b2c3d", "")));
+        ReadScoreSubmission(FormFields(ScoreForm(run, "Bob_the-Great!!", "0a1b2c3d", "11111111")));
     EXPECT_EQ(submission.row.name, "Bobthe-Great");
     EXPECT_EQ(submission.row.score, 450);
     EXPECT_EQ(submission.row.characterClass, 3);
     EXPECT_EQ(submission.row.gloryLevel, 2);
     EXPECT_EQ(submission.deviceId, "0a1b2c3d");
-    EXPECT_EQ(submission.runId, "");
+    EXPECT_EQ(submission.runId, "11111111");
     EXPECT_EQ(submission.row.info, protocol::WriteRunRecord(run));
 }
 
@@ -87,6 +87,7 @@ TEST(SubmissionsTest, BoundsEveryScoreField) {
         {With(honest, "score", ""), 400, "empty number"},
         {With(honest, "deviceID", "xyz"), 400, "device id"},
         {With(honest, "runID", "0a1b2c3"), 400, "run id"},
+        {With(honest, "runID", ""), 400, "no run id: a resent score could not be told apart"},
         {With(honest, "name", "Ann\x01"), 400, "control character"},
         {With(honest, "name", "Ann\xff"), 400, "not UTF-8"},
         {repeated, 400, "field twice"},

@@ -1,35 +1,28 @@
 #include "server/support/TestServer.h"
 
-#include <chrono>
-#include <stdexcept>
-
-#include "server/Listener.h"
-
 namespace vf::server::testing {
 
-TestServer::TestServer(ScoreStore& store, ServiceOptions options)
-    : certificate(folder.path),
-      server(certificate.certificate.c_str(), certificate.key.c_str()),
-      service(store, std::move(options)) {
-    if (!server.is_valid()) {
-        throw std::runtime_error("the test server cannot load its certificate");
-    }
-    service.Mount(server);
-    port = BindWithDeepQueue(server, "127.0.0.1", 0);
-    if (port <= 0) {
-        throw std::runtime_error("the test server cannot bind a loopback port");
-    }
-    thread = std::thread([this] { server.listen_after_bind(); });
-    // Stopping a server that has not begun listening would leave its thread running, so wait
-    // (a few seconds at most) until it has.
-    for (int tries = 0; tries < 500 && !server.is_running(); ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+HttpLimits TestServer::DefaultLimits() {
+    HttpLimits limits;
+    limits.maxBodyBytes = ScoreService::MaxBodyBytes();
+    return limits;
+}
+
+TestServer::TestServer(ScoreStore& store, ServiceOptions options, HttpLimits limits)
+    : certificate(folder.path), service(store, options) {
+    HttpServer::Options http;
+    http.certificate = certificate.certificate.string();
+    http.key = certificate.key.string();
+    http.limits = limits;
+    http.handlerThreads = options.threads;
+    http.log = options.log;
+    this->http = std::make_unique<HttpServer>(
+        std::move(http), [this](const HttpRequest& request) { return service.Handle(request); });
+    port = this->http->Start("127.0.0.1", 0);
 }
 
 TestServer::~TestServer() {
-    server.stop();
-    thread.join();
+    http->Stop();
 }
 
 std::unique_ptr<httplib::Client> TestServer::Client() const {
