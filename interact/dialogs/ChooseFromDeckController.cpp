@@ -41,8 +41,21 @@ void ChooseFromDeckController::Hide() {
 }
 
 void ChooseFromDeckController::OnPointer(bool down, engine::Vec2 point) {
+    if (down && !pressing_) {
+        pickBeforePress_ = selectedCardIndex;
+        scrolledThisPress_ = false;
+    }
+    pressing_ = down;
+    const float before = list_.Scrolled();
     list_.Drag(down, point);
     if (!down) {
+        return;
+    }
+    if (list_.Scrolled() != before && !scrolledThisPress_) {
+        scrolledThisPress_ = true;
+        Restore(pickBeforePress_);
+    }
+    if (scrolledThisPress_) {
         return;
     }
     if (const int index = list_.ThumbnailAt(point); index >= 0) {
@@ -50,7 +63,22 @@ void ChooseFromDeckController::OnPointer(bool down, engine::Vec2 point) {
     }
 }
 
-void ChooseFromDeckController::Pick(int index) {
+void ChooseFromDeckController::Restore(int index) {
+    if (index == selectedCardIndex) {
+        return;
+    }
+    if (index >= 0) {
+        Pick(index, true);
+        return;
+    }
+    selectedCardIndex = -1;
+    frame_.visible = false;
+    if (onPicked_) {
+        onPicked_(-1);
+    }
+}
+
+void ChooseFromDeckController::Pick(int index, bool quiet) {
     const bool changed = index != selectedCardIndex;
     engine::Entity& thumb = *list_.Thumbnails()[index];
     frame_.position = thumb.position;
@@ -60,7 +88,7 @@ void ChooseFromDeckController::Pick(int index) {
         onPicked_(index);
     }
     // A press resting on a card picks it every frame; the click sounds once per new pick.
-    if (changed && playSound) {
+    if (changed && !quiet && playSound) {
         playSound("Button");
     }
 }

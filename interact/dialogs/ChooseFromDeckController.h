@@ -8,7 +8,8 @@
 namespace vf {
 
 // The deck as a scrolling list in which the player picks one card by pressing on it; a press
-// that slides across the list picks each card it passes, the last one staying picked.
+// that slides across the list picks each card it passes, the last one staying picked. A press
+// that scrolls the list picks nothing: the pick it found stays.
 class ChooseFromDeckController {
   public:
     // Gap added to the list's height under the last row.
@@ -38,11 +39,17 @@ class ChooseFromDeckController {
     engine::Entity& Frame() const { return frame_; }
 
   private:
-    void Pick(int index);
+    void Pick(int index, bool quiet = false);
+    // Back to the pick a press found, as if it had never picked.
+    void Restore(int index);
 
     CardListView list_;
     engine::Entity& frame_;
     std::function<void(int)> onPicked_;
+    // The press in progress: whether one is down, the pick it found, whether it has scrolled.
+    bool pressing_ = false;
+    int pickBeforePress_ = -1;
+    bool scrolledThisPress_ = false;
 };
 
 }  // namespace vf

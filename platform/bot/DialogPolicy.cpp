@@ -50,6 +50,10 @@ Action DialogPolicy::Removal(const DialogState& dialog, const Player& player) {
             return Action::PressEntity(card, PressSeconds);
         }
     }
+    // The shopkeeper asks again before taking the card.
+    if (Shows(dialog, "ConfirmRemoveButton")) {
+        return Action::TapEntity("ConfirmRemoveButton");
+    }
     return Action::TapEntity(Shows(dialog, "RemoveCardButton") ? "RemoveCardButton" : "NoButton");
 }
 

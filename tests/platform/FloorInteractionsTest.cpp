@@ -301,6 +301,8 @@ TEST_F(FloorInteractionsTest, AWareIsBoughtAndTwoCardsRemovedAtRisingPrices) {
     PickInChooser(1);
     ASSERT_TRUE(FloorBot::ButtonShown(OpenDialog("RemoveDialog"), "RemoveCardButton"));
     Press("RemoveCardButton");
+    EXPECT_TRUE(FloorBot::ButtonShown(OpenDialog("RemoveDialog"), "ConfirmRemoveButton"));
+    Press("ConfirmRemoveButton");
     EXPECT_TRUE(OpenDialog("RemoveDialog").is_null());
     EXPECT_EQ(Gold(), goldAtShopkeeper - 50);
     deck.erase(deck.begin() + 1);
@@ -314,6 +316,7 @@ TEST_F(FloorInteractionsTest, AWareIsBoughtAndTwoCardsRemovedAtRisingPrices) {
     PickInChooser(deck.size() - 1);
     ASSERT_TRUE(FloorBot::ButtonShown(OpenDialog("RemoveDialog"), "RemoveCardButton"));
     Press("RemoveCardButton");
+    Press("ConfirmRemoveButton");
     EXPECT_EQ(Gold(), goldAtShopkeeper - 60);
     deck.pop_back();
     EXPECT_EQ(DeckList(), deck);

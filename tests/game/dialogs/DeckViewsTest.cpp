@@ -105,6 +105,36 @@ TEST_F(DeckChooserTest, DraggingScrollsWithinTheListAndBringsTheLastCardsIntoVie
     EXPECT_FALSE(Thumb(0).Shown());
 }
 
+TEST_F(DeckChooserTest, AScrollNeverPicksAndKeepsThePickItFound) {
+    const struct { int pickedBefore; } cases[] = {{-1}, {1}};
+    for (const auto& c : cases) {
+        chooser.Show(Player::GetInstance().deck);
+        if (c.pickedBefore >= 0) {
+            scene->Input().PointerDown(Thumb(c.pickedBefore).WorldPosition(), engine->Now());
+            Frames(2);
+            scene->Input().PointerUp(Thumb(c.pickedBefore).WorldPosition(), engine->Now());
+            Frames(1);
+        }
+        const int sounds = CountSound("Button");
+        // The finger lands on a card, rests a frame, then scrolls the list over other cards.
+        const engine::Vec2 start = Thumb(3).WorldPosition();
+        scene->Input().PointerDown(start, engine->Now());
+        Frames(1);
+        for (int step = 1; step <= 4; ++step) {
+            scene->Input().PointerMove(start - engine::Vec2{0, 60.0f * step}, engine->Now());
+            Frames(1);
+        }
+        scene->Input().PointerUp(start - engine::Vec2{0, 240}, engine->Now());
+        Frames(1);
+        EXPECT_FLOAT_EQ(chooser.List().Scrolled(), 240);
+        EXPECT_EQ(chooser.selectedCardIndex, c.pickedBefore);
+        EXPECT_EQ(picks.empty() ? -1 : picks.back(), c.pickedBefore);
+        EXPECT_EQ(chooser.Frame().visible, c.pickedBefore >= 0);
+        EXPECT_LE(CountSound("Button") - sounds, 1) << "at most the landing's click";
+        picks.clear();
+    }
+}
+
 TEST_F(DeckChooserTest, HidingDestroysTheListAndResetsItsSize) {
     chooser.Show(Player::GetInstance().deck);
     engine::Entity* first = &Thumb(0);

@@ -92,6 +92,7 @@ class RemoveDialogTest : public testing_support::DialogFixture {
         dialog.Show(Player::GetInstance().nextRemoveCardCost);
         Pick(index);
         Tap("RemoveCardButton");
+        Tap("ConfirmRemoveButton");
         engine->Advance(0.05);
     }
     RemoveDialog dialog{*scene, Hooks()};
@@ -121,6 +122,53 @@ TEST_F(RemoveDialogTest, RemovingTwoCardsCostsFiftyThenSixtyAndOffersTheThirdAtS
               (std::vector<std::string>{"Sword", "Shield", "Sword", "Shield", "Sword", "Flask"}));
     dialog.Show(Player::GetInstance().nextRemoveCardCost);
     EXPECT_TRUE(HasText(dialog.Describe(), "70 gold pieces?"));
+}
+
+TEST_F(RemoveDialogTest, RemoveAsksAgainNamingTheCardAndThePriceAndShowsWhatWasDone) {
+    dialog.Show(50);
+    Pick(1);
+    Tap("RemoveCardButton");
+    auto state = dialog.Describe();
+    EXPECT_TRUE(HasText(state, "Remove Shield from your deck for 50 gold?"));
+    EXPECT_TRUE(Button(state, "ConfirmRemoveButton")->shown);
+    EXPECT_FALSE(Button(state, "RemoveCardButton")->shown);
+    EXPECT_FALSE(Button(state, "NoButton")->shown);
+    EXPECT_EQ(Player::GetInstance().gold, 200) << "nothing taken yet";
+    // A press on the list behind the question picks nothing.
+    const engine::Vec2 other = dialog.Chooser()->List().Thumbnails()[0]->WorldPosition();
+    Press(other);
+    Release();
+    EXPECT_EQ(dialog.selectedIndex, 1);
+
+    Tap("KeepCardButton");
+    state = dialog.Describe();
+    EXPECT_TRUE(Button(state, "RemoveCardButton")->shown) << "back to the deck, the pick kept";
+    EXPECT_FALSE(Button(state, "ConfirmRemoveButton")->shown);
+    EXPECT_EQ(dialog.selectedIndex, 1);
+    EXPECT_EQ(Player::GetInstance().deck.originalCards.size(), 6u);
+
+    Tap("RemoveCardButton");
+    Tap("ConfirmRemoveButton");
+    engine->Advance(0.05);
+    EXPECT_FALSE(dialog.IsShowing());
+    EXPECT_EQ(Player::GetInstance().gold, 150);
+    EXPECT_EQ(DeckNames(Player::GetInstance()),
+              (std::vector<std::string>{"Sword", "Sword", "Shield", "Sword", "Flask"}));
+    const engine::Entity* result = scene->Find(RemoveDialog::ResultName);
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->Shown());
+    EXPECT_EQ(result->text, "Shield was removed from your deck.\n150 gold left.");
+    engine->Advance(RemoveDialog::ResultSeconds);
+    EXPECT_EQ(scene->Find(RemoveDialog::ResultName), nullptr) << "gone after a moment";
+}
+
+TEST_F(RemoveDialogTest, TheTitleLiesInsideThePanelsFrame) {
+    dialog.Show(50);
+    const engine::Entity& panel = *scene->Find("RemoveDialog");
+    const engine::Entity& title = *scene->Find("RemoveTitle");
+    const float panelTop = panel.WorldPosition().y - panel.size.y / 2;
+    // The frame is drawn along the panel's edge; the title's glyphs start well below it.
+    EXPECT_GT(title.WorldPosition().y - title.textStyle.size, panelTop + 30);
 }
 
 TEST_F(RemoveDialogTest, YesWithoutAPickClosesWithoutCharging) {
