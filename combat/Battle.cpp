@@ -93,6 +93,18 @@ void Battle::Note(const std::string& line) const {
     }
 }
 
+void Battle::Begin(std::shared_ptr<Player> player, const std::vector<std::string>& foes,
+                   int level) {
+    state_.player = std::move(player);
+    Binding bound(*this);
+    Start(*state_.player);
+    for (size_t slot = 0; slot < foes.size() && slot < BattleRules::CreatureSlots; ++slot) {
+        PlaceCreature(foes[slot], static_cast<int>(slot), level);
+    }
+    OpenFirstTurn(*state_.player);
+    DealOpeningHand(*state_.player);
+}
+
 void Battle::Start(Player& player) {
     state_.battleMode = true;
     state_.encounterIsDone = false;

@@ -60,6 +60,9 @@ class Battle final : public BattleOperations {
     // The floor the battle is fought on, 0-based; summons take their level from it.
     int floorIndex = 0;
 
+    // A whole battle start off screen: the player against these kinds at one level, in slots
+    // from 0, the first hand dealt.
+    void Begin(std::shared_ptr<Player> player, const std::vector<std::string>& foes, int level);
     // Battle start, for the player: block at its starting value, turn 1.
     void Start(Player& player);
     // Places a creature of a kind in a slot; false for an unknown kind.

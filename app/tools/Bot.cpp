@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/tools/ToolCommands.h"
+#include "platform/bot/BattlePolicy.h"
 #include "platform/bot/Chart.h"
 #include "platform/bot/RunPool.h"
 #include "platform/bot/RunReport.h"
@@ -26,6 +27,7 @@ struct BotOptions {
     int moveLimit = 8000;
     double frameSeconds = 0;
     std::string dataRoot;
+    std::string policy = bot::BattlePolicy::Greedy;
 };
 
 // A class or glory level as the driver's arguments take it: a number when all digits, else a name.
@@ -79,6 +81,7 @@ int PlayBot(const BotOptions& options) {
     pool.moveLimit = options.moveLimit;
     pool.frameSeconds = options.frameSeconds;
     pool.dataRoot = options.dataRoot;
+    pool.policy = options.policy;
     const auto started = std::chrono::steady_clock::now();
     const auto records = bot::PlayRuns(pool);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
@@ -126,6 +129,8 @@ std::function<int()> SetUpBot(CLI::App& command) {
                     "folder for the runs' data folders (default OUT/data); a memory-backed "
                     "one such as /dev/shm spares the disk the saves' syncs")
         ->check(NamesAFolder());
+    command.add_option("--policy", options->policy, "how battles are played: greedy or search")
+        ->check(CLI::IsMember({bot::BattlePolicy::Greedy, bot::BattlePolicy::Search}));
     return [options] { return PlayBot(*options); };
 }
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <regex>
 
-#include "combat/CombatState.h"
+#include "combat/Battle.h"
 #include "content/Player.h"
 
 namespace vf::bot {
@@ -104,13 +104,36 @@ double BattlePolicy::Worth(const PlayerCard& card, const CombatState& battle) {
     return gains - 1.5 * paid;
 }
 
-Action BattlePolicy::Next(const CombatState& battle) {
-    if (battle.encounterIsDone) {
+BattlePolicy::BattlePolicy(const std::string& kind, std::uint64_t seed) {
+    if (kind == Search) {
+        search_.emplace(seed);
+    }
+}
+
+Action BattlePolicy::Next(const Battle& battle) {
+    const CombatState& state = battle.State();
+    if (state.encounterIsDone) {
         return Action::TapScreen(VictoryTap);
     }
-    if (!battle.isPlayersTurn) {
+    if (!state.isPlayersTurn) {
         return Action::Wait(0.5);
     }
+    return search_ ? BySearch(battle) : Greedily(state);
+}
+
+Action BattlePolicy::BySearch(const Battle& battle) {
+    const BattleMove move = search_->Choose(battle, refused_);
+    const auto creatures = battle.Creatures();
+    if (move.EndsTurn() || creatures.empty()) {
+        return Action::TapEntity("Clock");
+    }
+    // An untargeted card is dropped on the field: on a creature is as good as anywhere.
+    const int target = move.target >= 0 ? move.target : battle.State().SlotOf(*creatures.front());
+    return Action::Drag("HandCard" + std::to_string(move.slot),
+                        "Creature" + std::to_string(target));
+}
+
+Action BattlePolicy::Greedily(const CombatState& battle) {
     const auto creatures = battle.Creatures();
     int bestSlot = -1;
     double best = 0;

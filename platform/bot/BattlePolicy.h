@@ -1,10 +1,13 @@
 #pragma once
+#include <optional>
 #include <set>
 #include <string>
 
 #include "platform/bot/Action.h"
+#include "platform/bot/BattleSearch.h"
 
 namespace vf {
+class Battle;
 class CombatState;
 class PlayerCard;
 }  // namespace vf
@@ -24,14 +27,23 @@ struct CardPromise {
 
 CardPromise ReadCard(const std::string& text, int energy);
 
-// A battle move: the victory tap, the affordable card with the best damage or block for the
-// moment dragged onto a creature (the weakest, or one it kills), or the clock.
+// A battle move: the victory tap, then by the policy's kind either the affordable card with the
+// best damage or block for the moment dragged onto a creature (the weakest, or one it kills) —
+// "greedy" — or the move a search over copies of the battle finds best — "search"; or the clock.
 class BattlePolicy {
   public:
     // Where the victory screen is tapped away.
     static constexpr engine::Vec2 VictoryTap{270, 480};
+    // The policies by name.
+    static constexpr const char* Greedy = "greedy";
+    static constexpr const char* Search = "search";
 
-    Action Next(const CombatState& battle);
+    // A greedy policy.
+    BattlePolicy() = default;
+    // A policy of this kind; the search draws its own chance from the seed.
+    BattlePolicy(const std::string& kind, std::uint64_t seed);
+
+    Action Next(const Battle& battle);
     // The card in this hand slot would not be played this turn; another is tried.
     void Refused(int slot) { refused_.insert(slot); }
     // A new turn: every card may be tried again.
@@ -41,7 +53,11 @@ class BattlePolicy {
     // How good playing the card is now; 0 or less: better not.
     static double Worth(const PlayerCard& card, const CombatState& battle);
 
+    Action Greedily(const CombatState& battle);
+    Action BySearch(const Battle& battle);
+
     std::set<int> refused_;
+    std::optional<BattleSearch> search_;
 };
 
 }  // namespace vf::bot

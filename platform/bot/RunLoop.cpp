@@ -40,6 +40,7 @@ constexpr int MenuWaits = 20;
 RunLoop::RunLoop(RunPlan plan)
     : plan_(std::move(plan)),
       floorPolicy_(plan_.seed),
+      battlePolicy_(plan_.policy, plan_.seed),
       dialogPolicy_([this](double chance) { return floorPolicy_.Coin(chance); }) {
     record_.seed = plan_.seed;
     record_.characterClass = plan_.characterClass;
@@ -185,9 +186,9 @@ Action RunLoop::Decide(FloorScene& floor) {
 }
 
 Action RunLoop::DecideInBattle(FloorScene& floor) {
-    const CombatState& battle = floor.Battle().State();
-    if (battle.TurnsThisEncounter != battleTurn_) {
-        battleTurn_ = battle.TurnsThisEncounter;
+    const Battle& battle = floor.Battle().Battle();
+    if (battle.State().TurnsThisEncounter != battleTurn_) {
+        battleTurn_ = battle.State().TurnsThisEncounter;
         battlePolicy_.NewTurn();
     }
     return battlePolicy_.Next(battle);

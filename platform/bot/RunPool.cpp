@@ -109,6 +109,7 @@ RunPlan PlanOf(const PoolPlan& pool, int index) {
     plan.dataDirectory = std::filesystem::absolute(DataOf(pool, index));
     plan.moveLimit = pool.moveLimit;
     plan.frameSeconds = pool.frameSeconds;
+    plan.policy = pool.policy;
     return plan;
 }
 

@@ -23,6 +23,8 @@ struct PoolPlan {
     std::filesystem::path out;
     int moveLimit = 8000;
     double frameSeconds = 0;
+    // The battle policy every run plays with.
+    std::string policy = "greedy";
     // Where the runs' data folders go; under `out` when empty.
     std::filesystem::path dataRoot;
 };

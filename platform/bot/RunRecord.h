@@ -26,6 +26,8 @@ struct RunPlan {
     // The length of a frame while the bot waits; 0 for the game's own 1/60 s. Longer frames
     // play the same rules in fewer updates.
     double frameSeconds = 0;
+    // How battles are played: "greedy" (by the cards' texts) or "search" (over battle copies).
+    std::string policy = "greedy";
 };
 
 // A broken rule and how to replay what led to it.

@@ -60,16 +60,8 @@ class BattleCopyTest : public ::testing::Test {
 
     // A battle off screen against these creatures, its first hand dealt.
     void Fight(const std::vector<std::string>& foes) {
-        Battle::Binding bound(Original());
-        auto& state = Original().State();
-        state.player = vf::Player::Shared();
         Original().floorIndex = 1;
-        Original().Start(*state.player);
-        for (size_t slot = 0; slot < foes.size(); ++slot) {
-            Original().PlaceCreature(foes[slot], static_cast<int>(slot), 2);
-        }
-        Original().OpenFirstTurn(*state.player);
-        Original().DealOpeningHand(*state.player);
+        Original().Begin(vf::Player::Shared(), foes, 2);
     }
 
     // The moves every case makes on both battles: the card in slot 0 on the first creature (or

@@ -1,0 +1,108 @@
+#include "platform/bot/BattleSearch.h"
+
+#include <gtest/gtest.h>
+
+#include "combat/Battle.h"
+#include "content/DefaultActionManager.h"
+#include "content/Player.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using vf::bot::BattleMove;
+using vf::bot::BattleSearch;
+
+// Plenty of playouts and no clock, so a decision depends on the seed alone.
+constexpr vf::bot::SearchBudget Exact{1e9, 400};
+
+class BattleSearchTest : public ::testing::Test {
+  protected:
+    BattleSearchTest() {
+        vf::Player::ResetInstance();
+        battle.Begin(vf::Player::Shared(), {"Rat", "Kobold Archer", "Wild Dog"}, 2);
+    }
+
+    testing_support::TestWorld world{1'700'000'000'000, 5};
+    vf::Battle battle;
+};
+
+TEST_F(BattleSearchTest, TheRealGeneratorsFutureNeitherChangesNorIsDrawnByTheChoice) {
+    auto& rolls = world.engine->GlobalRandom();
+    auto& pile = battle.State().player->deck.rng;
+    auto& bags = vf::DefaultActionManager::rng();
+    const std::vector<engine::Random*> real{&rolls, &pile, &bags};
+    // Decision after decision of a battle played on: moving the real generators on between two
+    // searches of the same seed changes nothing the search decides.
+    for (int decision = 0; decision < 12 && !battle.Won() && !battle.Lost(); ++decision) {
+        const BattleMove chosen = BattleSearch(11 + decision, Exact).Choose(battle);
+        for (auto* random : real) {
+            for (int i = 0; i <= decision; ++i) {
+                random->NextU64();
+            }
+        }
+        EXPECT_EQ(BattleSearch(11 + decision, Exact).Choose(battle), chosen) << decision;
+        vf::Battle::Binding bound(battle);
+        if (chosen.EndsTurn()) {
+            battle.EndTurn();
+            battle.RunEnemyTurn();
+        } else {
+            battle.PlayCard(chosen.slot, chosen.target < 0
+                                             ? nullptr
+                                             : battle.GetCreatureAtPosition(chosen.target));
+        }
+    }
+
+    // Whatever the real generators are scripted to say, the search neither hears nor draws it.
+    const BattleMove unscripted = BattleSearch(11, Exact).Choose(battle);
+    std::vector<double> future(200, 0.999);
+    for (auto* random : real) {
+        for (const double result : future) {
+            random->Script({result});
+        }
+    }
+    const auto before = std::make_tuple(rolls.GetState(), pile.GetState(), bags.GetState());
+    BattleSearch search(11, Exact);
+    EXPECT_EQ(search.Choose(battle), unscripted);
+    EXPECT_EQ(std::make_tuple(rolls.GetState(), pile.GetState(), bags.GetState()), before);
+    for (auto* random : real) {
+        EXPECT_EQ(random->ScriptedLeft(), future.size());
+    }
+}
+
+TEST_F(BattleSearchTest, AFinishingBlowIsPreferredToTheClock) {
+    // One creature left at 1 health: any attack card ends the battle now.
+    auto& state = battle.State();
+    for (auto* creature : battle.Creatures()) {
+        creature->currentHealth = creature == battle.Creatures().front() ? 1 : 0;
+    }
+    battle.ScheduleDestroy(*battle.Creatures()[1]);
+    battle.ScheduleDestroy(*battle.Creatures()[2]);
+    battle.DoDestroyList();
+    ASSERT_EQ(battle.Creatures().size(), 1U);
+    const BattleMove move = BattleSearch(3, Exact).Choose(battle);
+    ASSERT_FALSE(move.EndsTurn());
+    vf::Battle::Binding bound(battle);
+    battle.PlayCard(move.slot,
+                    move.target < 0 ? nullptr : battle.GetCreatureAtPosition(move.target));
+    EXPECT_TRUE(battle.Won()) << state.playerHand[0]->name;
+}
+
+TEST_F(BattleSearchTest, MovesAreTheAffordableCardsOnEveryTargetAndTheClock) {
+    auto& state = battle.State();
+    state.energyLeft = 0;
+    auto moves = vf::bot::MovesOf(battle);
+    ASSERT_FALSE(moves.empty());
+    EXPECT_TRUE(moves.back().EndsTurn());
+    for (const auto& move : moves) {
+        if (!move.EndsTurn()) {
+            EXPECT_LE(state.playerHand[static_cast<size_t>(move.slot)]->energyCost(), 0);
+        }
+    }
+    state.energyLeft = 99;
+    moves = vf::bot::MovesOf(battle, {0, 1, 2, 3});
+    EXPECT_EQ(moves.size(), 1U);
+    state.isPlayersTurn = false;
+    EXPECT_TRUE(vf::bot::MovesOf(battle).empty());
+}
+
+}  // namespace
