@@ -133,15 +133,15 @@ void FindPath(benchmark::State& state) {
 }
 BENCHMARK(FindPath)->DenseRange(0, 9, 3)->Unit(benchmark::kMicrosecond);
 
-// The first search after the grid changed, as on the first monster's turn after a step: a
-// corner's dimming flips, so the walkability the finder keeps between searches is worked out
-// again.
+// The first search after a step that explored something, as on the first monster's turn
+// then: a corner's fog flips, so the walkability the finder keeps between searches is worked
+// out again. (A step that only moves the dimming keeps it.)
 void FindPathAfterChange(benchmark::State& state) {
     ExploredFloor floor(static_cast<int>(state.range(0)));
     std::size_t i = 0;
     for (auto _ : state) {
         const auto& [from, to] = floor.endpoints[i++ % floor.endpoints.size()];
-        floor.level.Grid().SetDimmed({-FloorGrid::Extent, -FloorGrid::Extent}, i % 2 == 0);
+        floor.level.Grid().SetFog({-FloorGrid::Extent, -FloorGrid::Extent}, i % 2 == 0);
         auto steps = vf::FloorUtils::Instance().FindPath(from, to);
         benchmark::DoNotOptimize(steps.data());
     }

@@ -62,6 +62,7 @@ void FloorGrid::SetType(GridPos cell, FunctionalType type) {
         types_[i] = type;
         Touch(i);
         version_ = NextVersion();
+        pathVersion_ = version_;
     }
 }
 
@@ -82,6 +83,7 @@ void FloorGrid::SetDimmed(GridPos cell, bool dimmed) {
 
 void FloorGrid::TouchAll() {
     version_ = NextVersion();
+    pathVersion_ = version_;
     for (std::size_t i = 0; i < Cells; ++i) {
         Touch(i);
     }

@@ -64,6 +64,9 @@ class FloorGrid {
     // Changes with every change of any cell; two grids of the same version hold the same
     // cells, so what was worked out from one still holds for the other.
     std::uint64_t Version() const { return version_; }
+    // The same for what paths read, types and fog: the dimming that moves with every step
+    // leaves it alone.
+    std::uint64_t PathVersion() const { return pathVersion_; }
 
     // Unchecked access by the flat index of a cell inside the square, for the loops that run
     // over thousands of cells on every hero step. Columns are Side apart, rows 1.
@@ -93,9 +96,13 @@ class FloorGrid {
     void SetFlagsAt(std::size_t index, int flags) {
         const auto next = static_cast<std::uint8_t>(flags);
         if (flags_[index] != next) {
+            const bool fogChanged = ((flags_[index] ^ next) & Fog) != 0;
             flags_[index] = next;
             Touch(index);
             version_ = NextVersion();
+            if (fogChanged) {
+                pathVersion_ = version_;
+            }
         }
     }
     static std::uint64_t NextVersion();
@@ -108,6 +115,7 @@ class FloorGrid {
     // Flat indices of the changed cells, in the order of their first change.
     std::vector<std::uint16_t> changes_;
     std::uint64_t version_ = NextVersion();
+    std::uint64_t pathVersion_ = version_;
 };
 
 }  // namespace vf

@@ -1,20 +1,19 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "core/GridPos.h"
 #include "dungeon/FloorGrid.h"
 #include "engine/random/Random.h"
-#include "explore/PathFindingNode.h"
 
 namespace vf {
 
 // The path finder's working state, kept between searches so that a search allocates only its
 // result. The open list takes nodes by F and then by the time they were added, exactly the
 // order of a list sorted stably by F before every expansion: F takes few values in a search, so
-// it is a row of first-in-first-out buckets, one per value. The lists are found by cell in
-// flat arrays.
+// it is a row of first-in-first-out buckets, one per value. A node is its cell's flat index;
+// per-cell stamps tell which cells this search has opened, so nothing is wiped between
+// searches but the buckets it used.
 class PathSearch {
   public:
     PathSearch();
@@ -25,44 +24,68 @@ class PathSearch {
                              engine::Random& random);
 
   private:
-    // Cells a path can reach: a cell beyond the fog's square by two has no visible neighbour.
-    static constexpr int Reach = FloorGrid::Extent + 2;
-    static constexpr int Side = 2 * Reach + 1;
-    enum Mark : std::uint8_t { InOpen = 1, InClosed = 2 };
+    // Cells a path can reach lie within the fog's square grown by one, as a cell two beyond it
+    // has no visible neighbour; one more ring lets a start there look at its neighbours
+    // without a bounds check, and one more again holds their neighbours.
+    static constexpr int Reach = FloorGrid::Extent + 1;
+    static constexpr int Pad = Reach + 2;
+    static constexpr int Side = 2 * Pad + 1;
+    static constexpr std::uint16_t None = 0xffff;
+    static_assert(Side * Side < None, "a node is a 16-bit cell index");
     enum class Walk : std::uint8_t { Untested, Blocked, Passable };
+    struct Cell {
+        // The search that opened the cell, as its stamp.
+        std::uint32_t opened = 0;
+        std::uint16_t parent = None;
+        // The next node in the cell's bucket.
+        std::uint16_t next = None;
+    };
 
-    static bool Inside(GridPos cell) {
-        return cell.x >= -Reach && cell.x <= Reach && cell.y >= -Reach && cell.y <= Reach;
+    static bool Inside(GridPos cell, int bound) {
+        return cell.x >= -bound && cell.x <= bound && cell.y >= -bound && cell.y <= bound;
     }
-    static std::size_t Index(GridPos cell) {
-        return static_cast<std::size_t>((cell.x + Reach) * Side + (cell.y + Reach));
+    static std::uint16_t Index(GridPos cell) {
+        return static_cast<std::uint16_t>((cell.x + Pad) * Side + (cell.y + Pad));
     }
-    // Prepares one empty bucket for every F a node of this search can have.
-    void ResetBuckets();
-    std::size_t BucketOf(float f) const;
-    bool Walkable(GridPos cell);
-    void Open(GridPos cell, std::int32_t parent, int g);
-    std::int32_t TakeBest();
-    int KeptNeighbours(GridPos cell, std::array<GridPos, 4>& kept);
-    std::vector<GridPos> PathTo(std::int32_t node) const;
+    static GridPos CellOf(std::uint32_t index) {
+        return {static_cast<std::int32_t>(index / Side) - Pad,
+                static_cast<std::int32_t>(index % Side) - Pad};
+    }
+    void NextStamp();
+    // Empties the buckets the last search used and makes room for every F of this one.
+    void ResetBuckets(GridPos end);
+    bool Walkable(std::uint32_t index);
+    // The cell of every index, read instead of divided out in the loop.
+    struct Coords {
+        std::int8_t x;
+        std::int8_t y;
+    };
+    static const std::vector<Coords>& CoordsTable();
+    template <bool ScriptedDraws, bool NearEnd>
+    std::vector<GridPos> Search(std::uint16_t start, engine::Random& random);
+    std::vector<GridPos> PathTo(std::uint16_t node) const;
 
     const FloorGrid* grid_ = nullptr;
     GridPos end_;
-    engine::Random* random_ = nullptr;
-    std::vector<std::uint8_t> marks_;
+    // The end's index, or None when it lies beyond every path.
+    std::uint32_t endIndex_ = None;
+    std::uint32_t stamp_ = 0;
+    std::vector<Cell> cells_;
     // Whether a path to any other cell may use each cell, worked out when first asked and kept
-    // while the grid keeps this version: a monsters' turn searches the same grid many times.
+    // while what paths read of the grid is unchanged: a monsters' turn searches the same grid
+    // many times, and the hero's steps change only the dimming once the floor is explored.
     std::vector<Walk> walk_;
     std::uint64_t walkVersion_ = 0;
-    std::vector<PathFindingNode> nodes_;
-    // The open list: each bucket's first and last node, and each node's follower in its bucket.
-    std::vector<std::int32_t> first_;
-    std::vector<std::int32_t> last_;
-    std::vector<std::int32_t> next_;
-    // F of the first bucket, as a whole number; no open node lies in a bucket before lowest_.
+    // The open list: each bucket's first and last node.
+    std::vector<std::uint16_t> first_;
+    std::vector<std::uint16_t> last_;
+    // F of the first bucket, as a whole number, and the buckets this search may use.
     std::int64_t lowF_ = 0;
+    std::size_t bucketCount_ = 0;
+    // The buckets the search has filled lie in [lowest_, highest_]; none before lowest_ holds
+    // an open node.
     std::size_t lowest_ = 0;
-    std::size_t openCount_ = 0;
+    std::size_t highest_ = 0;
 };
 
 }  // namespace vf

@@ -15,10 +15,6 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     return MixBits(x += GoldenGamma);
 }
 
-std::uint64_t Rotl(std::uint64_t x, int k) {
-    return (x << k) | (x >> (64 - k));
-}
-
 }  // namespace
 
 void Random::Seed(std::uint64_t seed) {
@@ -53,21 +49,11 @@ bool Random::TakeScripted(double low, double high, bool closed, double& result) 
 }
 
 std::uint64_t Random::StreamU64() {
-    const std::uint64_t result = Rotl(state_[1] * 5, 7) * 9;
-    const std::uint64_t t = state_[1] << 17;
-    state_[2] ^= state_[0];
-    state_[3] ^= state_[1];
-    state_[1] ^= state_[2];
-    state_[0] ^= state_[3];
-    state_[2] ^= t;
-    state_[3] = Rotl(state_[3], 45);
-    return result;
+    return Step(state_);
 }
 
 std::uint64_t Random::StreamBelow(std::uint64_t bound) {
-    // Rejection keeps every value equally likely.
-    const std::uint64_t limit = std::numeric_limits<std::uint64_t>::max() -
-                                std::numeric_limits<std::uint64_t>::max() % bound;
+    const std::uint64_t limit = RejectFrom(bound);
     std::uint64_t draw = StreamU64();
     while (draw >= limit) {
         draw = StreamU64();

@@ -37,7 +37,29 @@ class Random {
     std::uint64_t Below(std::uint64_t bound);
     std::uint64_t NextU64();
 
+    // One step of the seeded stream on a copy of the state, for loops that draw many times
+    // and put the state back once; only while nothing is scripted.
+    static std::uint64_t Step(State& s) {
+        const std::uint64_t result = Rotl(s[1] * 5, 7) * 9;
+        const std::uint64_t t = s[1] << 17;
+        s[2] ^= s[0];
+        s[3] ^= s[1];
+        s[1] ^= s[2];
+        s[0] ^= s[3];
+        s[2] ^= t;
+        s[3] = Rotl(s[3], 45);
+        return result;
+    }
+    // The least draw Below(bound) turns down: rejection keeps every value equally likely.
+    static constexpr std::uint64_t RejectFrom(std::uint64_t bound) {
+        constexpr std::uint64_t most = ~std::uint64_t{0};
+        return most - most % bound;
+    }
+
   private:
+    static constexpr std::uint64_t Rotl(std::uint64_t x, int k) {
+        return (x << k) | (x >> (64 - k));
+    }
     // Takes the next scripted result, checked against [low, high] (high included when closed).
     bool TakeScripted(double low, double high, bool closed, double& result);
     std::uint64_t StreamU64();

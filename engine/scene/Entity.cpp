@@ -75,6 +75,10 @@ float Entity::ShownOpacity() const {
 }
 
 void Entity::Destroy() {
+    // An ancestor already marked has its own ancestors marked.
+    for (Entity* e = parent_; e != nullptr && !e->sweepPending_; e = e->parent_) {
+        e->sweepPending_ = true;
+    }
     destroyed_ = true;
     routines_.Kill();
     for (auto& child : children_) {
@@ -83,6 +87,10 @@ void Entity::Destroy() {
 }
 
 void Entity::SweepDestroyed() {
+    if (!sweepPending_) {
+        return;
+    }
+    sweepPending_ = false;
     std::erase_if(children_, [](const auto& child) { return child->destroyed_; });
     for (auto& child : children_) {
         child->SweepDestroyed();

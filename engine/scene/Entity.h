@@ -82,7 +82,8 @@ class Entity {
 
     void Destroy();
     bool Destroyed() const { return destroyed_; }
-    // Removes destroyed descendants for good.
+    // Removes destroyed descendants for good; walks only the branches where one was destroyed
+    // since the last sweep.
     void SweepDestroyed();
 
     RoutineHost& Routines() { return routines_; }
@@ -93,6 +94,8 @@ class Entity {
     Entity* parent_ = nullptr;
     std::vector<std::unique_ptr<Entity>> children_;
     bool destroyed_ = false;
+    // Some descendant was destroyed and not yet swept; then every ancestor has it set too.
+    bool sweepPending_ = false;
     RoutineHost routines_;
     // Lives exactly as long as the entity; handles watch it.
     std::shared_ptr<Entity* const> life_ = std::make_shared<Entity* const>(this);

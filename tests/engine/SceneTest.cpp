@@ -54,6 +54,19 @@ TEST_F(SceneTest, DestroyedEntitiesVanishAtTheFramesEndAndLeaveFindAtOnce) {
     EXPECT_EQ(scene.WorldRoot().Children().size(), 1u);
     scene.SweepDestroyed();
     EXPECT_TRUE(scene.WorldRoot().Children().empty());
+    // A sweep walks only where something was destroyed: a leaf deep under a branch swept
+    // before, destroyed later, still goes, and its siblings stay.
+    auto& panel = scene.WorldRoot().AddChild("panel");
+    auto& row = panel.AddChild("row");
+    auto& first = row.AddChild("first");
+    row.AddChild("second");
+    first.Destroy();
+    scene.SweepDestroyed();
+    ASSERT_EQ(row.Children().size(), 1u);
+    row.Children().front()->Destroy();
+    scene.SweepDestroyed();
+    EXPECT_TRUE(row.Children().empty());
+    EXPECT_EQ(scene.WorldRoot().Children().size(), 1u);
 }
 
 TEST_F(SceneTest, HandlesResolveUntilTheirEntityIsDestroyedAndNeverDangle) {

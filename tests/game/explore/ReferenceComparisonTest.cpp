@@ -83,6 +83,44 @@ TEST_F(ReferenceComparisonTest, BothAgreeOnEveryPathAndEveryLitCell) {
     EXPECT_GT(misses, 300);
 }
 
+// Many searches on every floor between flips of single cells' fog, type and dimming, with the
+// finder's kept walkability reused across them: each search keeps the reference's path, its
+// failure and the generator's state after it, with draws now and then scripted by a test.
+TEST_F(ReferenceComparisonTest, BothAgreeOverManySearchesBetweenSmallChanges) {
+    for (int floorIndex = 0; floorIndex < 10; ++floorIndex) {
+        Generate(5000 + floorIndex, floorIndex);
+        TakeGeneratedFloor();
+        for (int step = 0; step < 12; ++step) {
+            lighting.UpdateLighting(PlainCell());
+        }
+        for (int query = 0; query < 500; ++query) {
+            const GridPos cell = AnyCell();
+            switch (picks.Range(0, 4)) {
+                case 0:
+                    grid().SetDimmed(cell, !grid().IsDimmed(cell));
+                    break;
+                case 1:
+                    grid().SetFog(cell, !grid().HasFog(cell));
+                    break;
+                case 2:
+                    grid().SetType(cell,
+                                   grid().Has(cell) ? FunctionalType::None : FunctionalType::Wall);
+                    break;
+                default:
+                    break;
+            }
+            if (query % 50 == 0) {
+                engine->GlobalRandom().Script({1, 0, 1});
+            }
+            const GridPos start = query % 3 == 0 ? AnyCell() : PlainCell();
+            ASSERT_NO_FATAL_FAILURE(
+                ExpectSamePath(start, query % 2 == 0 ? AnyCell() : PlainCell()));
+        }
+    }
+    EXPECT_GT(finds, 1000);
+    EXPECT_GT(misses, 1000);
+}
+
 // Heroes on and beyond the square's edges, where sight lines leave it and cells lose their
 // neighbours; ends outside the reach of any path, far enough for F to round.
 TEST_F(ReferenceComparisonTest, BothAgreeAtTheSquaresEdgesAndTowardsFarCells) {

@@ -10,6 +10,7 @@
 #include "dungeon/FloorGrid.h"
 #include "dungeon/LineDrawingAlgorithm.h"
 #include "engine/random/Random.h"
+#include "explore/PathFindingNode.h"
 
 namespace testing_support {
 
@@ -38,12 +39,8 @@ inline bool ReferenceWalkable(const vf::FloorGrid& grid, vf::GridPos c, vf::Grid
 inline std::vector<vf::GridPos> ReferenceFindPath(const vf::FloorGrid& grid, vf::GridPos start,
                                                   vf::GridPos end, engine::Random& random,
                                                   bool& failed) {
-    struct Node {
-        vf::GridPos coords;
-        int parent;
-        float F, G, H;
-    };
-    std::vector<Node> nodes{{start, -1, 0, 0, 0}};
+    using Node = vf::PathFindingNode;
+    std::vector<Node> nodes{{start, -1}};
     std::vector<int> open{0};
     std::vector<int> closed;
     const auto listed = [&](const std::vector<int>& list, vf::GridPos cell) {
