@@ -105,7 +105,7 @@ void UpdateLighting(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         floor.lighting.UpdateLighting(floor.tour[i++ % floor.tour.size()]);
-        benchmark::DoNotOptimize(floor.lighting.currentVisibleTiles().data());
+        benchmark::ClobberMemory();
     }
 }
 BENCHMARK(UpdateLighting)->DenseRange(0, 9, 3)->Unit(benchmark::kMicrosecond);

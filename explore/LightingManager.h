@@ -41,8 +41,9 @@ class LightingManager {
     // Whether the cell lies under fog.
     bool hasFogOfWar(GridPos cell) const;
 
-    // The cells lit since the last update began, in the order they were lit, repeats included.
-    const std::vector<GridPos>& currentVisibleTiles() const { return visible_; }
+    // The cells lit since the last update began, in the order they were lit, repeats included;
+    // written out when first asked after a change.
+    const std::vector<GridPos>& currentVisibleTiles() const;
 
   private:
     // Cells with room after them, so that an entry can be written and dropped.
@@ -52,8 +53,9 @@ class LightingManager {
 
         std::span<const GridPos> Cells() const { return {room.data(), count}; }
     };
-    // Where a batch of visits writes: copies of the members rather than the members, which the
-    // grid's byte stores could alias and so force to be read again after every visit.
+    // Where a batch of visits writes (the visits themselves only when recorded one by one): copies
+    // of the members rather than the members, which the grid's byte stores could alias and so force
+    // to be read again after every visit.
     struct Visits {
         GridPos* visited;
         GridPos* first;
@@ -65,9 +67,11 @@ class LightingManager {
     template <bool WholeCircleInside>
     void CastSightLines(FloorGrid& grid, GridPos hero);
     // Makes room for at most that many visits.
-    Visits BeginVisits(std::size_t most);
-    void EndVisits(const Visits& visits);
+    Visits BeginVisits(std::size_t most, bool recorded);
+    void EndVisits(const Visits& visits, bool recorded);
+    template <bool Recorded>
     bool VisitCell(FloorGrid& grid, Visits& visits, GridPos cell);
+    template <bool Recorded>
     bool VisitInside(FloorGrid& grid, Visits& visits, GridPos cell, std::size_t index);
     bool Blocks(FunctionalType type, GridPos cell) const {
         return type == FunctionalType::Wall || (type == FunctionalType::Door && DoorShut(cell));
@@ -75,12 +79,20 @@ class LightingManager {
     bool DoorShut(GridPos cell) const;
     void DimWhatLeftSight(FloorGrid& grid);
     void RemoveExtraFog(FloorGrid& grid);
-    // Treats a fogged cell inside the square once per update.
-    void TreatFoggedCell(FloorGrid& grid, GridPos cell);
+    // Treats a fogged cell inside the square not yet handled in this update.
+    void TreatFoggedCell(FloorGrid& grid, std::size_t index);
     void Paint();
 
     LevelStateManager& level_;
-    std::vector<GridPos> visible_;
+    // The last update's sight lines, as how many cells each visited, cast from castFrom_ (when
+    // cast_), and the cells visited by lines of sight since.
+    std::vector<std::uint8_t> cuts_;
+    GridPos castFrom_;
+    bool cast_ = false;
+    std::vector<GridPos> laterVisits_;
+    // All of them in order, written out when asked.
+    mutable std::vector<GridPos> visible_;
+    mutable bool visibleStale_ = false;
     // The cells of visible_ without repeats, in the order they were first lit; cells beyond
     // the square, which keep no mark, are listed at each visit.
     CellList firstLit_;
