@@ -68,7 +68,12 @@ SessionArguments::SessionArguments(CLI::App& app)
                                    "score server's base address, e.g. https://localhost:5001")
                         ->check(ServerAddress())),
       caOption_(app.add_option("--ca", caFile_, "certificate file to trust for the score server")
-                    ->check(CLI::ExistingFile)) {}
+                    ->check(CLI::ExistingFile)),
+      screenOption_(app.add_option("--screen-height", screenHeight_,
+                                   "logical screen height for a 540-wide screen (960 is 16:9, "
+                                   "1170 is 19.5:9, 1260 is 21:9)")
+                        ->check(WholeNumberFrom(engine::Screen::ShortestHeight,
+                                                engine::Screen::TallestHeight))) {}
 
 SessionOptions SessionArguments::Options() const {
     SessionOptions options;
@@ -87,6 +92,7 @@ SessionOptions SessionArguments::Options() const {
     if (*caOption_) {
         options.serverCa = caFile_;
     }
+    options.screen.height = screenHeight_;
     return options;
 }
 

@@ -20,7 +20,8 @@ CLI::Validator NamesAFolder();
 CLI::Validator ServerAddress();
 
 // The options every program that starts a game session shares: --seed, --data-dir, --assets,
-// and the score server's --server and --ca (the signing text comes from the environment).
+// the score server's --server and --ca (the signing text comes from the environment), and the
+// logical screen's --screen-height (the phone's shape: 960 for 16:9 up to 1260 for 21:9).
 class SessionArguments {
   public:
     explicit SessionArguments(CLI::App& app);
@@ -38,6 +39,8 @@ class SessionArguments {
     std::string caFile_;
     CLI::Option* serverOption_;
     CLI::Option* caOption_;
+    int screenHeight_ = engine::Screen::ShortestHeight;
+    CLI::Option* screenOption_;
 };
 
 }  // namespace vf

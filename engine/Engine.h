@@ -81,6 +81,9 @@ class Engine {
 
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
+    // Whether the platform lets the game end itself: a page cannot, it is only closed.
+    bool CanQuit() const { return canQuit_; }
+    void SetCanQuit(bool can) { canQuit_ = can; }
 
   private:
     void SeedGenerators();
@@ -102,6 +105,7 @@ class Engine {
     SceneManager scenes_;
     std::optional<std::uint64_t> runSeed_;
     bool quitRequested_ = false;
+    bool canQuit_ = true;
 };
 
 }  // namespace engine

@@ -55,12 +55,15 @@ FloorScreen::FloorScreen(engine::Entity& screenRoot, float width, float height)
       levelText(Label(Plate(root, "LevelLabel", {150, 44}, {280, 60}), "LevelText", {30, 0}, 24)),
       levelPortrait(Icon(*root.Find("LevelLabel"), "LevelPortrait", "", {-110, 0})),
       healthBar(root.AddChild("HealthBar")),
-      settingsIcon(Icon(root, "SettingsIcon", "UI/SettingsIcon", {width - 48, height - 52})),
-      playerIcon(Icon(root, "PlayerIcon", "UI/PlayerIcon", {48, height - 52})),
+      settingsIcon(Icon(root, "SettingsIcon", "UI/SettingsIcon", {48, height - 52})),
+      playerIcon(Icon(root, "PlayerIcon", "", {150, 44})),
       loadingScreen(screenRoot.AddChild("LoadingScreen")),
       loadingText(Label(loadingScreen, "LoadingText", {0, 0}, 44)) {
     levelPortrait.size = {52, 52};
     levelPortrait.hitTestable = false;
+    // The hero's portrait with the level beside it: one touch opens the stats and
+    // the deck, as the tutorial's sign says.
+    playerIcon.size = {280, 60};
     // The numbers in front of the red fill, the fill in front of its dark ground.
     healthBar.position = {150, 100};
     healthBar.size = {280, 30};

@@ -16,7 +16,9 @@ class FloorScreen {
     engine::Entity& levelText;
     engine::Entity& levelPortrait;
     engine::Entity& healthBar;
+    // Lower left: the settings menu, which leads back to the main menu.
     engine::Entity& settingsIcon;
+    // Upper left, over the portrait and the level label: stats and deck.
     engine::Entity& playerIcon;
     engine::Entity& loadingScreen;
     engine::Entity& loadingText;

@@ -36,31 +36,38 @@ std::string CharacterSelector::CharacterClassText(CharacterClass characterClass)
 }
 
 void CharacterSelector::Start() {
-    MakeLabel(ScreenRoot(), "SelectTitle", "Choose your hero", {270, 70}, 40);
-    BuildEntries();
-    classText_ = &MakeLabel(ScreenRoot(), "ClassText", "", {270, 640}, 24);
+    const auto& screen = GetEngine().GetScreen();
+    const float middle = MiddleShift(screen);
+    const float bottom = BottomShift(screen);
+    MakeLabel(ScreenRoot(), "SelectTitle", "Choose your hero", {270, 70 + middle}, 40);
+    BuildEntries(middle);
+    classText_ = &MakeLabel(ScreenRoot(), "ClassText", "", {270, 640 + middle}, 24);
     classText_->textStyle.wrapWidth = 480;
-    defeatedGameText = &MakeLabel(ScreenRoot(), "DefeatedGameText",
-                                  "You have conquered the dungeon with this hero.", {270, 730}, 18);
-    goButton = &MakeButton(ScreenRoot(), "GoButton", "Go", {370, 860}, {200, 70});
+    defeatedGameText =
+        &MakeLabel(ScreenRoot(), "DefeatedGameText",
+                   "You have conquered the dungeon with this hero.", {270, 730 + middle}, 18);
+    goButton = &MakeButton(ScreenRoot(), "GoButton", "Go", {370, 860 + bottom}, {200, 70});
     buttons_.Add(*goButton, [this] { GoButtonPressed(); });
-    auto& back = MakeButton(ScreenRoot(), "BackButton", "Back", {150, 860}, {200, 70});
+    auto& back = MakeButton(ScreenRoot(), "BackButton", "Back", {150, 860 + bottom}, {200, 70});
     buttons_.Add(back, [this] { BackButtonPressed(); });
     BuildAvatarPopup();
+    avatarPopup->position.y += middle;
     gloryPopup =
         std::make_unique<GlorySelect>(ScreenRoot(), buttons_, [this] { TallyButtonPressed(); });
-    loadingScreen = &MakePanel(ScreenRoot(), "loadingScreen", {270, 480}, {540, 960});
+    Find("gloryPopup")->position.y += middle;
+    const engine::Vec2 size{static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    loadingScreen = &MakePanel(ScreenRoot(), "loadingScreen", size / 2, size);
     loadingScreen->drawOrder = 60;
     MakeLabel(*loadingScreen, "LoadingText", "loading...", {0, 0}, 34).drawOrder = 61;
     loadingScreen->visible = false;
     SelectClass(0);
 }
 
-void CharacterSelector::BuildEntries() {
+void CharacterSelector::BuildEntries(float shift) {
     for (int i = 0; i < CharacterClassCount; ++i) {
         auto& entry = ScreenRoot().AddChild("Class" + ClassName(ClassAt(i)));
         entry.position = {90 + 120 * static_cast<float>(i % 4),
-                          200 + 180 * static_cast<float>(i / 4)};
+                          200 + shift + 180 * static_cast<float>(i / 4)};
         entry.size = {110, 150};
         entry.picture = Portrait(i, 0);
         entry.drawOrder = 2;

@@ -36,7 +36,7 @@ class CharacterSelector final : public engine::Scene {
     int selectedAvatar = 0;
 
   private:
-    void BuildEntries();
+    void BuildEntries(float shift);
     void BuildAvatarPopup();
     void StartGame();
 

@@ -23,8 +23,11 @@ void MainMenuManager::Start() {
     backdrop.size = size;
     backdrop.drawOrder = -10;
     backdrop.hitTestable = false;
-    MakeLabel(ScreenRoot(), "Title", "Vellumfall", {size.x / 2, 250}, 72);
-    MakeLabel(ScreenRoot(), "VersionText", std::string(GameVersion), {size.x / 2, 320}, 26);
+    const float middle = MiddleShift(screen);
+    panelPlace_ = {size.x / 2, 590 + middle};
+    MakeLabel(ScreenRoot(), "Title", "Vellumfall", {size.x / 2, 120 + middle}, 72);
+    MakeLabel(ScreenRoot(), "VersionText", std::string(GameVersion), {size.x / 2, 185 + middle},
+              26);
     backlay = &MakeBacklay(ScreenRoot(), "Backlay", size);
     popupBacklay = &MakeBacklay(ScreenRoot(), "PopupBacklay", size);
     popupBacklay->drawOrder = 20;
@@ -40,13 +43,13 @@ void MainMenuManager::Start() {
     AttachScoreOutboxNotice(*this);
     sliding_ = true;
     StartRoutine([](MainMenuManager& menu) -> engine::Routine {
-        co_await PanelSlide::Up(*menu.mainMenu, menu.backlay, PanelPlace);
+        co_await PanelSlide::Up(*menu.mainMenu, menu.backlay, menu.panelPlace_);
         menu.sliding_ = false;
     }(*this));
 }
 
 engine::Entity& MainMenuManager::AddPanel(const std::string& name, engine::Vec2 size) {
-    return MakePanel(ScreenRoot(), name, PanelPlace, size);
+    return MakePanel(ScreenRoot(), name, panelPlace_, size);
 }
 
 void MainMenuManager::AddButton(engine::Entity& parent, const std::string& name,
@@ -74,8 +77,8 @@ void MainMenuManager::SwitchPanels(engine::Entity& from, engine::Entity& to) {
 }
 
 engine::Routine MainMenuManager::SwitchRoutine(engine::Entity& from, engine::Entity& to) {
-    co_await PanelSlide::Down(from, backlay, PanelPlace);
-    co_await PanelSlide::Up(to, backlay, PanelPlace);
+    co_await PanelSlide::Down(from, backlay, panelPlace_);
+    co_await PanelSlide::Up(to, backlay, panelPlace_);
     sliding_ = false;
 }
 
@@ -131,7 +134,7 @@ void MainMenuManager::NewGameButtonPressed() {
     popupBacklay->opacity = 0.5f;
     sliding_ = true;
     StartRoutine([](MainMenuManager& menu) -> engine::Routine {
-        co_await PanelSlide::Up(*menu.confirmNewGamePopup, nullptr, PanelPlace);
+        co_await PanelSlide::Up(*menu.confirmNewGamePopup, nullptr, menu.panelPlace_);
         menu.sliding_ = false;
     }(*this));
 }
@@ -147,7 +150,7 @@ void MainMenuManager::CloseConfirmPopup() {
     }
     sliding_ = true;
     StartRoutine([](MainMenuManager& menu) -> engine::Routine {
-        co_await PanelSlide::Down(*menu.confirmNewGamePopup, nullptr, PanelPlace);
+        co_await PanelSlide::Down(*menu.confirmNewGamePopup, nullptr, menu.panelPlace_);
         menu.popupBacklay->opacity = 0;
         menu.sliding_ = false;
     }(*this));

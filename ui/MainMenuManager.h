@@ -14,8 +14,7 @@ class MainMenuManager final : public engine::Scene {
     static constexpr const char* SceneName = "NewMenu";
     // The preference key the tutorial sets when it is finished.
     static constexpr const char* HasPlayedTutorialStr = "hasPlayedTutorial";
-    // Where every panel sits when it is shown.
-    static constexpr engine::Vec2 PanelPlace{270, 640};
+    static constexpr const char* TextSizeButtonName = "TextSizeButton";
 
     explicit MainMenuManager(engine::Engine& engine);
     void Start() override;
@@ -75,6 +74,8 @@ class MainMenuManager final : public engine::Scene {
     engine::Entity* loadingScreen = nullptr;
     std::unique_ptr<AlmanacPages> almanac_;
     bool sliding_ = false;
+    // Where every panel sits when it is shown.
+    engine::Vec2 panelPlace_;
 };
 
 }  // namespace vf

@@ -4,6 +4,7 @@
 #include "ui/Credits.h"
 #include "ui/MainMenuManager.h"
 #include "ui/OutsideLinks.h"
+#include "ui/Settings.h"
 #include "ui/Widgets.h"
 
 namespace vf {
@@ -12,19 +13,25 @@ namespace {
 
 // Rows of buttons on a panel, from the top.
 engine::Vec2 Row(int row) {
-    return {0, -200 + 80 * static_cast<float>(row)};
+    return {0, -225 + 74 * static_cast<float>(row)};
 }
 
 }  // namespace
 
 void MainMenuManager::BuildMainMenu() {
-    mainMenu = &AddPanel("mainMenu");
+    mainMenu = &AddPanel("mainMenu", {460, 690});
     AddButton(*mainMenu, "PlayButton", "Play", Row(0), [this] { PlayButtonPressed(); });
     AddButton(*mainMenu, "RankingButton", "Rankings", Row(1), [this] { EnableRankingMenu(); });
     AddButton(*mainMenu, "AlmanacButton", "Almanac", Row(2), [this] { AlmanacButtonPressed(); });
     AddButton(*mainMenu, "AboutButton", "About", Row(3), [this] { AboutButtonPressed(); });
     AddButton(*mainMenu, "GuardianButton", "Guardian", Row(4), [this] { OpenGuardianPopup(); });
-    AddButton(*mainMenu, "QuitButton", "Quit", Row(5), [this] { GetEngine().Quit(); });
+    AddButton(*mainMenu, TextSizeButtonName, Settings::TextSizeCaption(), Row(5), [this] {
+        Settings::ToggleTextSize(GetEngine());
+        Find(TextSizeButtonName)->text = Settings::TextSizeCaption();
+    });
+    if (GetEngine().CanQuit()) {
+        AddButton(*mainMenu, "QuitButton", "Quit", Row(6), [this] { GetEngine().Quit(); });
+    }
     // The outside pages: a small button each, only when its address is configured.
     const struct {
         const char* name;
@@ -36,7 +43,7 @@ void MainMenuManager::BuildMainMenu() {
                  {"WebsiteButton", "Web", OutsideLink::Website, &MainMenuManager::OpenWebsite}};
     float x = -140;
     for (const auto& link : links) {
-        auto& button = MakeButton(*mainMenu, link.name, link.caption, {x, 250}, {130, 50});
+        auto& button = MakeButton(*mainMenu, link.name, link.caption, {x, 300}, {130, 64});
         button.drawOrder = mainMenu->drawOrder + 1;
         button.visible = !LinkAddress(link.link).empty();
         buttons_.Add(button, [this, open = link.open] { (this->*open)(); });
@@ -84,7 +91,7 @@ void MainMenuManager::BuildAlmanacMenu() {
 }
 
 void MainMenuManager::BuildPopups() {
-    confirmNewGamePopup = &MakePanel(ScreenRoot(), "confirmNewGamePopup", PanelPlace, {440, 300});
+    confirmNewGamePopup = &MakePanel(ScreenRoot(), "confirmNewGamePopup", panelPlace_, {440, 300});
     confirmNewGamePopup->drawOrder = 21;
     auto& question = MakeLabel(*confirmNewGamePopup, "ConfirmText",
                                "Start a new game?\nYour saved run will be lost.", {0, -70}, 26);
@@ -94,7 +101,7 @@ void MainMenuManager::BuildPopups() {
     AddButton(*confirmNewGamePopup, "CancelNewGameButton", "Cancel", {0, 105},
               [this] { CloseConfirmPopup(); });
 
-    guardianPopup = &MakePanel(ScreenRoot(), "guardianPopup", PanelPlace, {440, 360});
+    guardianPopup = &MakePanel(ScreenRoot(), "guardianPopup", panelPlace_, {440, 360});
     guardianPopup->drawOrder = 21;
     auto& note = MakeLabel(*guardianPopup, "GuardianText", GuardianText(), {0, -60}, 20);
     note.textStyle.wrapWidth = 400;
@@ -102,8 +109,9 @@ void MainMenuManager::BuildPopups() {
     AddButton(*guardianPopup, "CloseGuardianButton", "Close", {0, 120},
               [this] { CloseGuardianPopup(); });
 
-    loadingScreen = &MakePanel(ScreenRoot(), "loadingScreen", PanelPlace, {540, 960});
-    loadingScreen->position = {270, 480};
+    const auto& screen = GetEngine().GetScreen();
+    const engine::Vec2 size{static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    loadingScreen = &MakePanel(ScreenRoot(), "loadingScreen", size / 2, size);
     loadingScreen->drawOrder = 30;
     MakeLabel(*loadingScreen, "LoadingText", "loading...", {0, 0}, 34).drawOrder = 31;
 }

@@ -19,19 +19,23 @@ PastRunsManager::PastRunsManager(engine::Engine& engine)
     : Scene(engine, SceneName), buttons_(*this) {}
 
 void PastRunsManager::Start() {
+    const auto& screen = GetEngine().GetScreen();
+    const float bottom = BottomShift(screen);
     MakeLabel(ScreenRoot(), "HistoryTitle", "Past Runs", {270, 60}, 40);
     content_ = &ScreenRoot().AddChild("PastRunList");
     content_->position = {270, 160};
     content_->size = {0, 0};
     content_->hitTestable = false;
-    sortButton_ = &MakeButton(ScreenRoot(), "SortButton", SortByScoreText, {400, 890}, {200, 80});
+    sortButton_ =
+        &MakeButton(ScreenRoot(), "SortButton", SortByScoreText, {400, 890 + bottom}, {200, 80});
     sortButton_->textStyle.size = 24;
     buttons_.Add(*sortButton_, [this] { SortButtonPressed(); });
-    backButton_ = &MakeButton(ScreenRoot(), "BackButton", "Back", {140, 890}, {200, 80});
+    backButton_ = &MakeButton(ScreenRoot(), "BackButton", "Back", {140, 890 + bottom}, {200, 80});
     buttons_.Add(*backButton_, [this] { BackButtonPressed(); });
     auto& notice = MakeLabel(ScreenRoot(), "UnreadableNotice", UnreadableNotice, {270, 110}, 20);
     notice.textStyle.color = {240, 150, 120, 255};
     popup_ = std::make_unique<PastRunPopup>(ScreenRoot(), buttons_);
+    Find("PastRunPopup")->position.y += MiddleShift(screen);
     byScore_ = false;
     ShowList();
     // Reading the list is what finds an unreadable one.

@@ -45,6 +45,7 @@ void YouDiedSceneManager::Start() {
     ScreenRoot().Find("GloryText")->visible = GameManager::IsAtOrAbove(GloryLevel::One);
     auto& proceed = MakeButton(ScreenRoot(), "ProceedButton", "Proceed", {270, 820});
     buttons_.Add(proceed, [this] { ProceedButtonClicked(); });
+    CentreOnTallScreen(ScreenRoot(), GetEngine().GetScreen());
     SaveFiles::DeleteSaveFile();
     NoiseMaker::Instance().Play("You Died");
 }

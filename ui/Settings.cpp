@@ -123,8 +123,7 @@ void Settings::UpdateTexts() {
     saveExit_.text = host_.isTutorial ? "Main Menu" : "Save and Exit";
     sound_.text = std::string("Sound: ") + OnOff(NoiseMaker::Instance().IsMuted());
     music_.text = std::string("Music: ") + OnOff(MusicMaker::Instance().IsMuted());
-    textSize_.text = StoredPreferences::Current().GetTextSize() == TextSize::Large ? "Text: Large"
-                                                                                   : "Text: Normal";
+    textSize_.text = TextSizeCaption();
     battleSpeed_.text =
         "Battles: " + std::to_string(StoredPreferences::Current().BattleSpeed()) + "×";
 }
@@ -164,12 +163,21 @@ void Settings::ToggleMusicClicked() {
 }
 
 void Settings::ToggleTextSizeClicked() {
+    ToggleTextSize(scene_.GetEngine());
+    UpdateTexts();
+}
+
+void Settings::ToggleTextSize(engine::Engine& engine) {
     auto stored = StoredPreferences::Current();
     const TextSize next =
         stored.GetTextSize() == TextSize::Large ? TextSize::Normal : TextSize::Large;
     stored.SetTextSize(next);
-    ApplyStoredTextSize(scene_.GetEngine());
-    UpdateTexts();
+    ApplyStoredTextSize(engine);
+}
+
+std::string Settings::TextSizeCaption() {
+    return StoredPreferences::Current().GetTextSize() == TextSize::Large ? "Text: Large"
+                                                                         : "Text: Normal";
 }
 
 void Settings::BattleSpeedClicked() {

@@ -58,6 +58,10 @@ class Settings final : public FloorMenu {
     void ToggleTextSizeClicked();
     // Steps the battle speed 1×, 2×, 3× and round again.
     void BattleSpeedClicked();
+    // The text size switch, shared with the main menu: flips and applies the stored size; the
+    // caption of its button.
+    static void ToggleTextSize(engine::Engine& engine);
+    static std::string TextSizeCaption();
 
     // The menu as the player sees it: whether it is shown, its visible buttons and texts.
     nlohmann::json Describe() const override;

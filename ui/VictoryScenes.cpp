@@ -33,6 +33,7 @@ void YouWonSceneManager::Start() {
     }
     auto& proceed = MakeButton(ScreenRoot(), "ProceedButton", "Proceed", {270, 820});
     buttons_.Add(proceed, [this] { ProceedButtonClicked(); });
+    CentreOnTallScreen(ScreenRoot(), GetEngine().GetScreen());
     NoiseMaker::Instance().Play("You Won");
 }
 
@@ -50,9 +51,12 @@ float EndCreditsManager::BlockHeight() const {
 
 void EndCreditsManager::Start() {
     MusicMaker::Instance().Play(MusicMaker::Theme);
-    creditsText = &MakeLabel(ScreenRoot(), "creditsText", CreditsText(), {270, 960}, 16);
+    const auto& screen = GetEngine().GetScreen();
+    creditsText = &MakeLabel(ScreenRoot(), "creditsText", CreditsText(),
+                             {270, static_cast<float>(screen.height)}, 16);
     creditsText->textStyle.wrapWidth = 520;
-    auto& proceed = MakeButton(ScreenRoot(), "ProceedButton", "Proceed", {270, 900});
+    auto& proceed =
+        MakeButton(ScreenRoot(), "ProceedButton", "Proceed", {270, 900 + BottomShift(screen)});
     proceed.drawOrder = 5;
     buttons_.Add(proceed, [this] { ProceedButtonClicked(); });
     StartRoutine(Roll());

@@ -39,6 +39,23 @@ engine::Entity& MakePanel(engine::Entity& parent, std::string name, engine::Vec2
     return panel;
 }
 
+float MiddleShift(const engine::Screen& screen) {
+    return BottomShift(screen) / 2;
+}
+
+float BottomShift(const engine::Screen& screen) {
+    return static_cast<float>(screen.height - engine::Screen::ShortestHeight);
+}
+
+void CentreOnTallScreen(engine::Entity& screenRoot, const engine::Screen& screen) {
+    const float shift = MiddleShift(screen);
+    for (const auto& child : screenRoot.Children()) {
+        if (child->size.y < static_cast<float>(screen.height)) {
+            child->position.y += shift;
+        }
+    }
+}
+
 engine::Entity& MakeBacklay(engine::Entity& parent, std::string name, engine::Vec2 screenSize) {
     auto& backlay = parent.AddChild(std::move(name));
     backlay.position = {screenSize.x / 2, screenSize.y / 2};

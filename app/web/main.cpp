@@ -10,6 +10,8 @@ int main() {
         vf::SdlGameOptions options;
         options.session.dataDirectory = vf::web::DataFolder;
         options.session.assetDirectory = vf::web::AssetFolder;
+        options.session.canQuit = false;
+        options.session.screen = vf::web::PageScreen();
         options.frameLoop = vf::web::RunInBrowser;
         return vf::SdlGame(std::move(options)).Run();
     });

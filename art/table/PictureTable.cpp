@@ -379,7 +379,6 @@ const std::vector<NamedSource>& Interface() {
         {"UI/Panel", Draw(Drawing::Panel, 0x221a1c)},
         // The floor screen's two corner icons: the settings and the hero's own menu.
         {"UI/SettingsIcon", Glyph("⚙️")},
-        {"UI/PlayerIcon", Glyph("🎒")},
         {"TextIcons/0", Icon(196, 32)},
         {"TextIcons/1", Item(153, 689, 19, 26)},
     };

@@ -1,6 +1,19 @@
 #include "engine/scene/Camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
+
+Screen Screen::Filling(int pixelsWide, int pixelsHigh) {
+    Screen screen;
+    if (pixelsWide <= 0 || pixelsHigh <= 0) {
+        return screen;
+    }
+    const double height = std::round(static_cast<double>(Width) * pixelsHigh / pixelsWide);
+    screen.height = static_cast<int>(std::clamp<double>(height, ShortestHeight, TallestHeight));
+    return screen;
+}
 
 float Camera::UnitsPerPixel(const Screen& screen) const {
     return 2 * halfHeight / static_cast<float>(screen.height);

@@ -42,7 +42,8 @@ engine::Entity& FloorDialog::Open(engine::Vec2 size) {
     Hide();
     closing_ = false;
     root_ = &scene_.ScreenRoot().AddChild(name_);
-    root_->position = ScreenCentre;
+    const auto& screen = scene_.GetEngine().GetScreen();
+    root_->position = {static_cast<float>(screen.width) / 2, static_cast<float>(screen.height) / 2};
     root_->size = size;
     root_->picture = "UI/Panel";
     root_->fill = DialogLook::PanelFill;

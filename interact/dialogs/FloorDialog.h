@@ -36,9 +36,6 @@ struct FloorHooks {
 // as it hides, so its widgets can be found by name exactly while they are on the screen.
 class FloorDialog {
   public:
-    // Logical screen the dialogs are laid out on (pixels, y down).
-    static constexpr engine::Vec2 ScreenCentre{270, 480};
-
     FloorDialog(engine::Scene& scene, FloorHooks hooks, std::string name);
     virtual ~FloorDialog();
     FloorDialog(const FloorDialog&) = delete;

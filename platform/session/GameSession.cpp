@@ -93,6 +93,8 @@ GameSession::GameSession(SessionOptions options) {
     }
 
     ApplyStoredTextSize(*engine_);
+    engine_->SetScreen(options.screen);
+    engine_->SetCanQuit(options.canQuit);
     world_ = std::make_unique<World>(*engine_);
     Config::Apply(OnlineSettingsOf(options));
     SetDevelopmentEnvironment(DevelopmentBuild);

@@ -28,6 +28,11 @@ struct SessionOptions {
     std::unique_ptr<engine::HttpClient> http;
     // Where log lines at or above this level are printed.
     engine::LogLevel printFrom = engine::LogLevel::Warning;
+    // The logical screen the scenes lay themselves out on: its height follows the shape of
+    // the window or phone it is shown on.
+    engine::Screen screen;
+    // False where the game cannot end itself (a page): the menus offer no Quit.
+    bool canQuit = true;
 };
 
 // One running game: the engine with its services, the world of the game's records, every scene

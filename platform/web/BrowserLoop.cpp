@@ -1,6 +1,7 @@
 #include "platform/web/BrowserLoop.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <algorithm>
 #include <exception>
@@ -79,6 +80,15 @@ void PlayFrame() {
 }
 
 }  // namespace
+
+engine::Screen PageScreen() {
+    double width = 0;
+    double height = 0;
+    if (emscripten_get_element_css_size("#stage", &width, &height) != EMSCRIPTEN_RESULT_SUCCESS) {
+        return {};
+    }
+    return engine::Screen::Filling(static_cast<int>(width), static_cast<int>(height));
+}
 
 int RunInBrowser(std::unique_ptr<SdlFrontend> frontend) {
     running = std::make_unique<BrowserGame>();

@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/Camera.h"
+
 namespace vf {
 
 class SdlFrontend;
@@ -12,6 +14,9 @@ namespace web {
 inline constexpr const char* DataFolder = "/data";
 // Where the page's packaged assets appear.
 inline constexpr const char* AssetFolder = "/assets";
+
+// The logical screen that fills the page's stage (the phone's screen inside its safe areas).
+engine::Screen PageScreen();
 
 // Hands the built game to the browser, which calls for a frame at each display refresh; returns
 // at once (the game lives on after main returns).

@@ -11,6 +11,8 @@
 #include "progress/PastRun.h"
 #include "run/GameManager.h"
 #include "support/DriverSession.h"
+#include "ui/MainMenuManager.h"
+#include "ui/Settings.h"
 
 namespace {
 
@@ -261,3 +263,66 @@ TEST_F(MenuFlowTest, TheAlmanacShowsWhatABattleMet) {
 }
 
 }  // namespace
+
+// The tutorial's signs name the controls by where they are: the portrait in the upper left opens
+// the stats and the deck, the icon in the lower left leads back to the main menu. The taps land
+// on those corners of the screen, not on the widgets by name.
+TEST_F(MenuFlowTest, TheControlsTheTutorialSignsNameDoWhatTheySay) {
+    Tap("PlayButton");
+    Tap("TutorialButton");
+    ASSERT_EQ(State()["scene"], "Floor");
+    Advance(2);
+    const auto& screen = game.session.GetEngine().GetScreen();
+    const auto tapAt = [&](float x, float y) {
+        game.Ask({{"cmd", "tap"}, {"screenX", x}, {"screenY", y}});
+        Advance(0.6);
+    };
+    const auto portrait = game.session.GetEngine().CurrentScene()->Find("LevelPortrait");
+    ASSERT_NE(portrait, nullptr);
+    const engine::Vec2 at = portrait->WorldPosition();
+    ASSERT_LT(at.x, static_cast<float>(screen.width) / 4) << "the portrait is on the left";
+    ASSERT_LT(at.y, static_cast<float>(screen.height) / 4) << "the portrait is at the top";
+    tapAt(at.x, at.y);
+    EXPECT_TRUE(Shown("StatsButton")) << "the portrait opens the player's menu";
+    EXPECT_TRUE(Shown("DeckButton"));
+
+    game.session.GetEngine().Scenes().Load("NewMenu");
+    Advance(0.5);
+    Tap("PlayButton");
+    Tap("TutorialButton");
+    Advance(2);
+    tapAt(40, static_cast<float>(screen.height) - 40);
+    ASSERT_EQ(Text(vf::Settings::SaveExitName), "Main Menu") << "the lower left opens the menu";
+    Tap(vf::Settings::SaveExitName);
+    Advance(1);
+    EXPECT_EQ(State()["scene"], "NewMenu");
+}
+
+TEST_F(MenuFlowTest, TheTextSizeIsSwitchedOnTheMainMenuAndKept) {
+    const std::string button = vf::MainMenuManager::TextSizeButtonName;
+    EXPECT_EQ(Text(button), "Text: Normal");
+    Tap(button);
+    EXPECT_EQ(Text(button), "Text: Large");
+    EXPECT_GT(game.session.GetEngine().TextScale(), 1.0f);
+    game.session.GetEngine().Scenes().Load("NewMenu");
+    Advance(0.5);
+    EXPECT_EQ(Text(button), "Text: Large") << "the choice is stored";
+    Tap(button);
+    EXPECT_EQ(game.session.GetEngine().TextScale(), 1.0f);
+}
+
+// A page cannot end itself: its main menu offers no Quit, the window's does.
+TEST(MenuQuitTest, QuitIsOfferedOnlyWhereTheGameCanEndItself) {
+    for (const bool canQuit : {true, false}) {
+        testing_support::TempDir data;
+        vf::SessionOptions options;
+        options.seed = 3;
+        options.dataDirectory = data.Path();
+        options.printFrom = engine::LogLevel::Exception;
+        options.canQuit = canQuit;
+        vf::GameSession session(std::move(options));
+        session.GetEngine().Advance(0.5);
+        auto* quit = session.GetEngine().CurrentScene()->Find("QuitButton");
+        EXPECT_EQ(quit != nullptr && quit->Shown(), canQuit);
+    }
+}

@@ -32,6 +32,7 @@ void EnterScoreManager::Start() {
     buttons_.Add(MakeButton(root, "SubmitButton", "Submit", {x, 560}),
                  [this] { SubmitButtonPressed(); });
     buttons_.Add(MakeButton(root, "SkipButton", "Skip", {x, 680}), [this] { SkipButtonPressed(); });
+    CentreOnTallScreen(root, GetEngine().GetScreen());
 }
 
 void EnterScoreManager::TextTyped(std::string_view text) {

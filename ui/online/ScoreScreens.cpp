@@ -28,6 +28,14 @@ float CentreX(const engine::Scene& scene) {
     return static_cast<float>(scene.GetEngine().GetScreen().width) / 2;
 }
 
+float BottomButtonY(const engine::Scene& scene) {
+    return static_cast<float>(scene.GetEngine().GetScreen().height) - 70;
+}
+
+float TextWidth(const engine::Scene& scene) {
+    return static_cast<float>(scene.GetEngine().GetScreen().width) - 60;
+}
+
 void SwitchSceneSoon(engine::Scene& scene, std::string name) {
     scene.StartRoutine(LoadAfterPause(scene.GetEngine(), std::move(name)));
 }

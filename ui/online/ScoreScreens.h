@@ -13,6 +13,10 @@ namespace vf {
 void AddScoreBackdrop(engine::Scene& scene);
 // The screen's horizontal middle.
 float CentreX(const engine::Scene& scene);
+// Where a button along the bottom edge of the screen sits, whatever the screen's height.
+float BottomButtonY(const engine::Scene& scene);
+// The width a text spanning the screen wraps at, clear of its edges.
+float TextWidth(const engine::Scene& scene);
 // Loads the named scene 0.1 seconds from now, so the button's press is seen first.
 void SwitchSceneSoon(engine::Scene& scene, std::string name);
 

@@ -1,5 +1,6 @@
 #include "ui/online/ScoreboardManager.h"
 
+#include "engine/Engine.h"
 #include "online/ScoreRequests.h"
 #include "ui/online/ScoreScreens.h"
 
@@ -12,10 +13,14 @@ void ScoreboardManager::Start() {
     AddScoreBackdrop(*this);
     const float x = CentreX(*this);
     MakeLabel(ScreenRoot(), "Title", "High Scores", {x, 140}, 48);
-    MakeLabel(ScreenRoot(), "NamesText", "loading...", {x - 120, 600}, 26);
+    // The names column also carries the one-line notices, which wrap across the screen.
+    MakeLabel(ScreenRoot(), "NamesText", "loading...", {x - 120, 600}, 26).textStyle.wrapWidth =
+        TextWidth(*this) / 2;
     MakeLabel(ScreenRoot(), "ScoresText", "", {x + 180, 600}, 26);
-    buttons_.Add(MakeButton(ScreenRoot(), "BackButton", "Back", {x, 1180}, {200, 64}),
-                 [this] { BackButtonTapped(); });
+    CentreOnTallScreen(ScreenRoot(), GetEngine().GetScreen());
+    buttons_.Add(
+        MakeButton(ScreenRoot(), "BackButton", "Back", {x, BottomButtonY(*this)}, {200, 64}),
+        [this] { BackButtonTapped(); });
     StartRoutine(FetchAllScores([this](const auto& data) { Show(data); }));
 }
 

@@ -51,11 +51,15 @@ void ScoreboardManagerV2::Start() {
     auto& scores = ScreenRoot().AddChild("ScoresScreen");
     scores.size = {0, 0};
     scores.visible = false;
-    MakeLabel(scores, "LoadingText", "loading...", {x, 200}, 30);
+    MakeLabel(scores, "LoadingText", "loading...", {x, 200}, 30).textStyle.wrapWidth =
+        TextWidth(*this);
     scores.AddChild("ScoreList").size = {0, 0};
-    buttons_.Add(MakeButton(ScreenRoot(), "BackButton", "Back", {x, 1180}, {200, 64}),
-                 [this] { BackButtonTapped(); });
+    CentreOnTallScreen(ScreenRoot(), GetEngine().GetScreen());
+    buttons_.Add(
+        MakeButton(ScreenRoot(), "BackButton", "Back", {x, BottomButtonY(*this)}, {200, 64}),
+        [this] { BackButtonTapped(); });
     popup_ = std::make_unique<PastRunPopup>(ScreenRoot(), buttons_);
+    Find("PastRunPopup")->position.y += MiddleShift(GetEngine().GetScreen());
 }
 
 void ScoreboardManagerV2::CharacterClassClicked(int characterClass) {

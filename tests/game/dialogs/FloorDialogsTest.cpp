@@ -32,7 +32,9 @@ TEST_F(FloorDialogsTest, DescribesOnlyTheOpenDialogsWithTheirButtons) {
 }
 
 TEST_F(FloorDialogsTest, AnOpenPanelCoversTheFloorUnderIt) {
-    const engine::Vec2 middle = FloorDialog::ScreenCentre;
+    const auto& screen = engine->GetScreen();
+    const engine::Vec2 middle{static_cast<float>(screen.width) / 2,
+                              static_cast<float>(screen.height) / 2};
     EXPECT_FALSE(dialogs.Covers(middle));
     dialogs.levelUp.Show(false);
     EXPECT_TRUE(dialogs.Covers(middle));
