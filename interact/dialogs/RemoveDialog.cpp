@@ -1,6 +1,7 @@
 #include "interact/dialogs/RemoveDialog.h"
 
 #include "content/Player.h"
+#include "engine/Engine.h"
 #include "interact/CardRemoval.h"
 #include "interact/dialogs/DialogLook.h"
 
@@ -111,7 +112,7 @@ void RemoveDialog::ShowResult(const std::string& text) {
         old->Destroy();
     }
     auto& result = scene_.ScreenRoot().AddChild(ResultName);
-    result.position = {ScreenCentre.x, 200};
+    result.position = {static_cast<float>(scene_.GetEngine().GetScreen().width) / 2, 200};
     result.size = {500, 90};
     result.picture = "UI/Panel";
     result.fill = DialogLook::PanelFill;
