@@ -73,6 +73,7 @@ void Engine::Step(Micros dt) {
         scene->SweepDestroyed();
     }
     scenes_.FinishPendingLoad();
+    preferences_->RetryWaitingChanges();
 }
 
 void Engine::Advance(double seconds) {

@@ -49,6 +49,8 @@ void AddNames(const std::string& key, const std::vector<std::string>& met) {
 
 void Almanac::MeetBattle(const std::vector<std::string>& foeNames,
                          const std::vector<std::string>& deckNames) {
+    // One transaction for the battle, and none when it met nothing new.
+    engine::PreferenceChanges together(Store());
     AddNames(menu_keys::MetMonsters(), foeNames);
     AddNames(menu_keys::MetCards(), deckNames);
 }

@@ -276,3 +276,107 @@ TEST_F(SqliteStoreFiles, ASecondUnreadableFileDoesNotReplaceTheFirstSetAside) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct SqliteStoreWrites : SqliteStoreFiles {};
+
+TEST_F(SqliteStoreWrites, OnlyChangesAreWrittenAndAGroupGoesInOneTransaction) {
+    auto store = Open();
+    store->SetInt("isMuted", 1);
+    store->SetString("playername", "Ada");
+    EXPECT_EQ(store->Commits(), 2u);
+    store->SetInt("isMuted", 1);
+    store->SetString("playername", "Ada");
+    store->DeleteKey("never stored");
+    EXPECT_EQ(store->Commits(), 2u) << "the same values again write nothing";
+    {
+        engine::PreferenceChanges together(*store);
+        store->SetString("MetMonsters", "Rat\n");
+        {
+            engine::PreferenceChanges inner(*store);
+            store->SetString("MetCards", "Strike\n");
+        }
+        EXPECT_EQ(store->Commits(), 2u) << "nothing goes in before the group ends";
+    }
+    EXPECT_EQ(store->Commits(), 3u);
+    store->SetInt("isMuted", 0);
+    store->DeleteKey("playername");
+    EXPECT_EQ(store->Commits(), 5u);
+    store.reset();
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetInt("isMuted", 7), 0);
+    EXPECT_FALSE(reopened->HasKey("playername"));
+    EXPECT_EQ(reopened->GetString("MetMonsters"), "Rat\n");
+    EXPECT_EQ(reopened->GetString("MetCards"), "Strike\n");
+}
+
+// Another program takes the file during play: no write waits for it (the store would wait an
+// hour if it did), the changes wait in memory, and they all go in once it lets go.
+TEST_F(SqliteStoreWrites, ChangesMadeWhileAnotherProgramHoldsTheFileWaitInMemoryAndAreNotLost) {
+    StoreUnlocks();
+    auto store = Open(1h);
+    sqlite.entries.clear();
+    {
+        OtherProgram other(path, "BEGIN EXCLUSIVE;");
+        ASSERT_EQ(other.Began(), SQLITE_OK);
+        store->SetInt("IsBishopUnlocked", 1);
+        store->SetString("pastRunList", "won,lost,died");
+        store->SetInt("isMuted", 1);
+        store->RetryWaitingChanges();
+        EXPECT_EQ(store->WaitingChanges(), 3u);
+        EXPECT_EQ(store->GetInt("IsBishopUnlocked"), 1) << "the session sees its changes";
+        EXPECT_EQ(store->GetString("pastRunList"), "won,lost,died");
+        ASSERT_EQ(sqlite.entries.size(), 1u) << "one line, not one per write";
+        EXPECT_NE(sqlite.entries[0].message.find("wait in memory"), std::string::npos);
+        ASSERT_EQ(other.Run("ROLLBACK;"), SQLITE_OK);
+    }
+    store->RetryWaitingChanges();
+    EXPECT_EQ(store->WaitingChanges(), 0u);
+    EXPECT_EQ(sqlite.entries.size(), 2u) << "and one when they are written";
+    store.reset();
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetInt("IsBishopUnlocked"), 1);
+    EXPECT_EQ(reopened->GetInt("IsVikingUnlocked"), 1);
+    EXPECT_EQ(reopened->GetString("pastRunList"), "won,lost,died");
+    EXPECT_EQ(reopened->GetInt("isMuted"), 1);
+}
+
+TEST_F(SqliteStoreWrites, ChangesStillWaitingWhenTheStoreClosesAreWrittenThen) {
+    auto store = Open(2s);
+    {
+        OtherProgram other(path, "BEGIN EXCLUSIVE;");
+        ASSERT_EQ(other.Began(), SQLITE_OK);
+        store->SetInt("WonAsViking", 1);
+        EXPECT_EQ(store->WaitingChanges(), 1u);
+    }
+    store.reset();
+    EXPECT_EQ(Open()->GetInt("WonAsViking"), 1);
+}
+
+TEST_F(SqliteStoreWrites, APreferencesTableOfAnotherShapeIsMovedAsideNotUsed) {
+    {
+        OtherProgram other(path, "CREATE TABLE preferences (key TEXT, value TEXT);");
+        ASSERT_EQ(other.Began(), SQLITE_OK);
+        ASSERT_EQ(other.Run("INSERT INTO preferences VALUES ('IsVikingUnlocked', 'yes');"),
+                  SQLITE_OK);
+    }
+    auto store = Open();
+    EXPECT_FALSE(store->InMemoryOnly());
+    const auto message = OnlyMessage();
+    EXPECT_NE(message.find("another shape"), std::string::npos) << message;
+    EXPECT_NE(message.find("moved aside"), std::string::npos) << message;
+    EXPECT_FALSE(store->HasKey("IsVikingUnlocked"));
+    store->SetInt("isMuted", 1);
+    EXPECT_EQ(store->WaitingChanges(), 0u);
+    const auto files = FilesIn(dir.Path());
+    ASSERT_EQ(files.size(), 2u);
+    // The file set aside still holds what it held.
+    OtherProgram aside(dir.Path() / files[1], "SELECT 1;");
+    EXPECT_EQ(aside.Run("SELECT value FROM preferences WHERE key = 'IsVikingUnlocked';"),
+              SQLITE_OK);
+}
+
+}  // namespace

@@ -20,3 +20,12 @@ std::string MemoryPreferenceStore::GetString(const std::string& key,
 }
 
 }  // namespace engine
+
+namespace engine {
+
+const MemoryPreferenceStore::Value* MemoryPreferenceStore::Find(const std::string& key) const {
+    const auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+}  // namespace engine

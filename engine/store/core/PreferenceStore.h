@@ -15,6 +15,24 @@ class PreferenceStore {
     virtual void SetString(const std::string& key, const std::string& value) = 0;
     virtual bool HasKey(const std::string& key) const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
+
+    // Changes made between these two calls (which may nest) reach the file together.
+    virtual void BeginChanges() {}
+    virtual void EndChanges() {}
+    // Writes changes that had to wait for the file, never waiting for it; called every frame.
+    virtual void RetryWaitingChanges() {}
+};
+
+// Holds a store's changes together while it lives.
+class PreferenceChanges {
+  public:
+    explicit PreferenceChanges(PreferenceStore& store) : store_(store) { store_.BeginChanges(); }
+    ~PreferenceChanges() { store_.EndChanges(); }
+    PreferenceChanges(const PreferenceChanges&) = delete;
+    PreferenceChanges& operator=(const PreferenceChanges&) = delete;
+
+  private:
+    PreferenceStore& store_;
 };
 
 }  // namespace engine

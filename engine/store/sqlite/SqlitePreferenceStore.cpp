@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <chrono>
+#include <iterator>
 
 namespace engine {
 
@@ -35,16 +37,68 @@ class Statement {
     sqlite3_stmt* stmt_ = nullptr;
 };
 
-// Stores a key's value in the column of its kind; false when the database refused.
-template <class Value>
-bool Upsert(sqlite3* db, const std::string& key, int kind, const Value& value) {
-    Statement upsert(db, kind == KindInt
-                             ? "INSERT OR REPLACE INTO preferences (key, kind, int_value, "
-                               "text_value) VALUES (?1, ?2, ?3, NULL);"
-                             : "INSERT OR REPLACE INTO preferences (key, kind, int_value, "
-                               "text_value) VALUES (?1, ?2, NULL, ?3);");
-    upsert.Bind(1, key).Bind(2, kind).Bind(3, value);
+// Stores a key's value in the column of its kind, or deletes the key; false when the database
+// refused.
+bool Write(sqlite3* db, const std::string& key, const MemoryPreferenceStore::Value* value) {
+    if (value == nullptr) {
+        Statement remove(db, "DELETE FROM preferences WHERE key = ?1;");
+        remove.Bind(1, key);
+        return remove.Step() == SQLITE_DONE;
+    }
+    const bool isInt = std::holds_alternative<int>(*value);
+    Statement upsert(db, isInt ? "INSERT OR REPLACE INTO preferences (key, kind, int_value, "
+                                 "text_value) VALUES (?1, ?2, ?3, NULL);"
+                               : "INSERT OR REPLACE INTO preferences (key, kind, int_value, "
+                                 "text_value) VALUES (?1, ?2, NULL, ?3);");
+    upsert.Bind(1, key).Bind(2, isInt ? KindInt : KindString);
+    if (isInt) {
+        upsert.Bind(3, std::get<int>(*value));
+    } else {
+        upsert.Bind(3, std::get<std::string>(*value));
+    }
     return upsert.Step() == SQLITE_DONE;
+}
+
+bool Execute(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+// What is wrong with the preferences table's columns; empty when they are the ones written here.
+std::string ShapeProblem(sqlite3* db) {
+    static constexpr struct {
+        const char* name;
+        const char* type;
+        bool key;
+    } Columns[] = {{"key", "text", true},
+                   {"kind", "integer", false},
+                   {"int_value", "integer", false},
+                   {"text_value", "text", false}};
+    Statement info(db, "PRAGMA table_info(preferences);");
+    std::size_t count = 0;
+    int step = info.Step();
+    for (; step == SQLITE_ROW; step = info.Step(), ++count) {
+        const auto* name = sqlite3_column_text(info.Raw(), 1);
+        const auto* type = sqlite3_column_text(info.Raw(), 2);
+        const std::string column = name ? reinterpret_cast<const char*>(name) : "";
+        const std::string declared = type ? Lower(reinterpret_cast<const char*>(type)) : "";
+        const bool key = sqlite3_column_int(info.Raw(), 5) != 0;
+        if (count >= std::size(Columns) || column != Columns[count].name ||
+            declared != Columns[count].type || key != Columns[count].key) {
+            return "the preferences table has another shape: column " + std::to_string(count + 1) +
+                   " is " + column + " " + declared;
+        }
+    }
+    if (step == SQLITE_DONE && count != std::size(Columns)) {
+        return "the preferences table has another shape: " + std::to_string(count) + " columns";
+    }
+    return {};
 }
 
 // The first column of the first row of a statement, or the statement's error code.
@@ -114,6 +168,8 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path, Log& lo
     const Opened opened = Open(reason);
     const std::string where = path_.string();
     if (opened == Opened::Ready) {
+        // From here on no write waits: a locked file makes the changes wait in memory instead.
+        sqlite3_busy_timeout(db_->db, 0);
         return;
     }
     if (opened == Opened::Unreadable && HasContent(path_)) {
@@ -136,7 +192,18 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path, Log& lo
                         "); this session keeps them in memory.");
 }
 
-SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    if (waiting_.empty() || !db_) {
+        return;
+    }
+    // The last chance for changes that waited: closing may wait, a frame never does.
+    sqlite3_busy_timeout(db_->db, static_cast<int>(busyWait_.count()));
+    if (!WriteWaiting()) {
+        log_.Error("Preferences at " + path_.string() + ": " + std::to_string(waiting_.size()) +
+                   " changes could not be written before closing (" + sqlite3_errmsg(db_->db) +
+                   ")");
+    }
+}
 
 SqlitePreferenceStore::Opened SqlitePreferenceStore::Open(std::string& reason) {
     db_ = std::make_unique<Connection>();
@@ -158,6 +225,8 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::Open(std::string& reason) {
         reason = "integrity check failed: " + check;
         return Opened::Unreadable;
     }
+    // Every commit reaches the disk before the game goes on: an ended run's record among them.
+    Execute(db_->db, "PRAGMA synchronous = FULL;");
     std::string unused;
     if (const int failed = FirstText(db_->db,
                                      "CREATE TABLE IF NOT EXISTS preferences ("
@@ -169,7 +238,36 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::Open(std::string& reason) {
         reason = sqlite3_errmsg(db_->db);
         return Classify(failed);
     }
+    if (reason = ShapeProblem(db_->db); !reason.empty()) {
+        return Opened::Unreadable;
+    }
+    if (const int failed = Load()) {
+        reason = sqlite3_errmsg(db_->db);
+        return Classify(failed);
+    }
     return Opened::Ready;
+}
+
+int SqlitePreferenceStore::Load() {
+    values_ = MemoryPreferenceStore();
+    Statement rows(db_->db, "SELECT key, kind, int_value, text_value FROM preferences;");
+    if (!rows.Ok()) {
+        return sqlite3_errcode(db_->db);
+    }
+    int step = rows.Step();
+    for (; step == SQLITE_ROW; step = rows.Step()) {
+        const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(rows.Raw(), 0));
+        if (sqlite3_column_int(rows.Raw(), 1) == KindInt) {
+            values_.SetInt(key, sqlite3_column_int(rows.Raw(), 2));
+        } else {
+            const auto* text = sqlite3_column_text(rows.Raw(), 3);
+            const int size = sqlite3_column_bytes(rows.Raw(), 3);
+            values_.SetString(key, text ? std::string(reinterpret_cast<const char*>(text),
+                                                      static_cast<std::size_t>(size))
+                                        : std::string());
+        }
+    }
+    return step == SQLITE_DONE ? 0 : step;
 }
 
 void SqlitePreferenceStore::SetAside(const std::string& reason) {
@@ -188,6 +286,7 @@ void SqlitePreferenceStore::SetAside(const std::string& reason) {
     existed_ = false;
     std::string again;
     if (Open(again) == Opened::Ready) {
+        sqlite3_busy_timeout(db_->db, 0);
         Tell("Preferences at " + where + " could not be read (" + reason + "); moved aside to " +
              aside.string() + " and started afresh.");
         return;
@@ -200,26 +299,18 @@ void SqlitePreferenceStore::SetAside(const std::string& reason) {
 }
 
 bool SqlitePreferenceStore::KeepInMemory() {
-    memory_ = std::make_unique<MemoryPreferenceStore>();
     bool read = false;
     if (db_ && db_->db) {
         // Another program's lock has been waited for already; read now or not at all.
         sqlite3_busy_timeout(db_->db, 0);
-        Statement rows(db_->db, "SELECT key, kind, int_value, text_value FROM preferences;");
-        int step = rows.Step();
-        for (; step == SQLITE_ROW; step = rows.Step()) {
-            const std::string key =
-                reinterpret_cast<const char*>(sqlite3_column_text(rows.Raw(), 0));
-            if (sqlite3_column_int(rows.Raw(), 1) == KindInt) {
-                memory_->SetInt(key, sqlite3_column_int(rows.Raw(), 2));
-            } else {
-                const auto* text = sqlite3_column_text(rows.Raw(), 3);
-                memory_->SetString(key, text ? reinterpret_cast<const char*>(text) : "");
-            }
-        }
-        read = step == SQLITE_DONE;
+    }
+    if (db_ && db_->db && ShapeProblem(db_->db).empty()) {
+        read = Load() == 0;
+    } else {
+        values_ = MemoryPreferenceStore();
     }
     db_.reset();
+    waiting_.clear();
     return read;
 }
 
@@ -242,70 +333,100 @@ void SqlitePreferenceStore::Tell(std::string line) {
     log_.Warning(notice_);
 }
 
-void SqlitePreferenceStore::Report(const char* what) const {
-    log_.Error(std::string("Preference store: ") + what +
-               " failed: " + (db_ && db_->db ? sqlite3_errmsg(db_->db) : "no database"));
+void SqlitePreferenceStore::Change(const std::string& key, std::optional<Value> value) {
+    const Value* now = values_.Find(key);
+    if (value ? now != nullptr && *now == *value : now == nullptr) {
+        return;
+    }
+    if (!value) {
+        values_.DeleteKey(key);
+    } else if (const int* number = std::get_if<int>(&*value)) {
+        values_.SetInt(key, *number);
+    } else {
+        values_.SetString(key, std::get<std::string>(*value));
+    }
+    if (db_ == nullptr) {
+        return;
+    }
+    waiting_[key] = std::move(value);
+    if (groupDepth_ == 0) {
+        WriteWaiting();
+    }
+}
+
+bool SqlitePreferenceStore::WriteWaiting() {
+    if (waiting_.empty() || db_ == nullptr) {
+        return true;
+    }
+    sqlite3* db = db_->db;
+    bool written = Execute(db, "BEGIN IMMEDIATE;");
+    if (written) {
+        for (const auto& [key, value] : waiting_) {
+            if (!(written = Write(db, key, value ? &*value : nullptr))) {
+                break;
+            }
+        }
+        written = written && Execute(db, "COMMIT;");
+    }
+    if (!written) {
+        const std::string why = sqlite3_errmsg(db);
+        if (!sqlite3_get_autocommit(db)) {
+            Execute(db, "ROLLBACK;");
+        }
+        if (!writesWaiting_) {
+            writesWaiting_ = true;
+            log_.Warning("Preferences at " + path_.string() + " could not be written (" + why +
+                         "); the changes wait in memory and go in once the file can be used.");
+        }
+        return false;
+    }
+    ++commits_;
+    waiting_.clear();
+    if (writesWaiting_) {
+        writesWaiting_ = false;
+        log_.Info("Preferences at " + path_.string() + ": the changes that waited are written.");
+    }
+    return true;
 }
 
 int SqlitePreferenceStore::GetInt(const std::string& key, int defaultValue) const {
-    if (memory_) {
-        return memory_->GetInt(key, defaultValue);
-    }
-    Statement query(db_->db, "SELECT int_value FROM preferences WHERE key = ?1 AND kind = ?2;");
-    query.Bind(1, key).Bind(2, KindInt);
-    return query.Step() == SQLITE_ROW ? sqlite3_column_int(query.Raw(), 0) : defaultValue;
+    return values_.GetInt(key, defaultValue);
 }
 
 std::string SqlitePreferenceStore::GetString(const std::string& key,
                                              const std::string& defaultValue) const {
-    if (memory_) {
-        return memory_->GetString(key, defaultValue);
-    }
-    Statement query(db_->db, "SELECT text_value FROM preferences WHERE key = ?1 AND kind = ?2;");
-    query.Bind(1, key).Bind(2, KindString);
-    if (query.Step() != SQLITE_ROW) {
-        return defaultValue;
-    }
-    const auto* text = sqlite3_column_text(query.Raw(), 0);
-    const int size = sqlite3_column_bytes(query.Raw(), 0);
-    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(size))
-                : std::string();
+    return values_.GetString(key, defaultValue);
 }
 
 void SqlitePreferenceStore::SetInt(const std::string& key, int value) {
-    if (memory_) {
-        memory_->SetInt(key, value);
-    } else if (!Upsert(db_->db, key, KindInt, value)) {
-        Report("saving an integer");
-    }
+    Change(key, Value(value));
 }
 
 void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) {
-    if (memory_) {
-        memory_->SetString(key, value);
-    } else if (!Upsert(db_->db, key, KindString, value)) {
-        Report("saving a string");
-    }
+    Change(key, Value(value));
 }
 
 bool SqlitePreferenceStore::HasKey(const std::string& key) const {
-    if (memory_) {
-        return memory_->HasKey(key);
-    }
-    Statement query(db_->db, "SELECT 1 FROM preferences WHERE key = ?1;");
-    query.Bind(1, key);
-    return query.Step() == SQLITE_ROW;
+    return values_.HasKey(key);
 }
 
 void SqlitePreferenceStore::DeleteKey(const std::string& key) {
-    if (memory_) {
-        memory_->DeleteKey(key);
-        return;
+    Change(key, std::nullopt);
+}
+
+void SqlitePreferenceStore::BeginChanges() {
+    ++groupDepth_;
+}
+
+void SqlitePreferenceStore::EndChanges() {
+    if (groupDepth_ > 0 && --groupDepth_ == 0) {
+        WriteWaiting();
     }
-    Statement remove(db_->db, "DELETE FROM preferences WHERE key = ?1;");
-    remove.Bind(1, key);
-    if (remove.Step() != SQLITE_DONE) {
-        Report("deleting a key");
+}
+
+void SqlitePreferenceStore::RetryWaitingChanges() {
+    if (groupDepth_ == 0 && !waiting_.empty()) {
+        WriteWaiting();
     }
 }
 
