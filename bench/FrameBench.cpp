@@ -117,13 +117,13 @@ void FloorFrameAfterLayerChange(benchmark::State& state) {
     constexpr std::size_t StepCells = 120;
     FloorFrames frames;
     const auto& layers = frames.floor.level.Layers();
-    engine::TileLayer& fog = layers.fogOfWar->Cells().empty() ? *layers.floors : *layers.fogOfWar;
+    engine::TileLayer& fog = layers.fogOfWar->Empty() ? *layers.floors : *layers.fogOfWar;
     std::vector<std::pair<engine::Int2, std::string>> cells;
-    for (const auto& entry : fog.Cells()) {
+    fog.ForEach([&cells](engine::Int2 cell, const std::string& tile) {
         if (cells.size() < StepCells) {
-            cells.push_back(entry);
+            cells.emplace_back(cell, tile);
         }
-    }
+    });
     if (cells.empty()) {
         state.SkipWithError("the floor has no tiles");
         return;

@@ -16,20 +16,35 @@ engine::Int2 CellCount(const engine::CellArea& area) {
     return {area.max.x - area.min.x + 1, area.max.y - area.min.y + 1};
 }
 
+}  // namespace
+
+const std::optional<SheetPicture>& LayerTexture::PictureOf(SdlPictures& pictures,
+                                                           const engine::TileLayer& layer,
+                                                           engine::TileLayer::TileId id) {
+    if (pictures_.size() < layer.PaletteSize()) {
+        pictures_.resize(layer.PaletteSize());
+        found_.resize(layer.PaletteSize(), false);
+    }
+    const std::size_t slot = id - 1u;
+    if (!found_[slot]) {
+        pictures_[slot] = pictures.Find(layer.Name(id));
+        found_[slot] = true;
+    }
+    return pictures_[slot];
+}
+
 // The largest tile's height, within what the renderer can hold for the whole layer.
-int CellPixelsFor(SdlPictures& pictures, const engine::TileLayer& layer, engine::Int2 cells,
-                  int largestTexture) {
+int LayerTexture::CellPixelsFor(SdlPictures& pictures, const engine::TileLayer& layer,
+                                engine::Int2 cells, int largestTexture) {
     int pixels = 1;
-    for (const auto& [cell, tile] : layer.Cells()) {
-        if (const auto picture = pictures.Find(tile)) {
+    layer.ForEachId([&](engine::Int2, engine::TileLayer::TileId id) {
+        if (const auto& picture = PictureOf(pictures, layer, id)) {
             pixels = std::max(pixels, picture->source.h);
         }
-    }
+    });
     const int fits = largestTexture / std::max(cells.x, cells.y);
     return std::clamp(std::min(pixels, FinestCell), 1, std::max(fits, 1));
 }
-
-}  // namespace
 
 LayerTexture::Update LayerTexture::Refresh(SDL_Renderer* renderer, SdlPictures& pictures,
                                            int largestTexture, const engine::TileLayer& layer,
@@ -38,8 +53,7 @@ LayerTexture::Update LayerTexture::Refresh(SDL_Renderer* renderer, SdlPictures& 
         return Update::None;
     }
     const std::size_t known = cells.size();
-    const bool inPlace = texture_ && !layer.Cells().empty() &&
-                         layer.ChangedSince(changes_, cells) &&
+    const bool inPlace = texture_ && !layer.Empty() && layer.ChangedSince(changes_, cells) &&
                          RedrawCells(renderer, pictures, layer, cells);
     version_ = layer.Version();
     changes_ = layer.ChangeCount();
@@ -72,8 +86,10 @@ bool LayerTexture::RedrawCells(SDL_Renderer* renderer, SdlPictures& pictures,
     RenderTarget target(renderer, texture_.get());
     for (const engine::Int2 cell : cells) {
         const SDL_Rect box = CellBox(cell);
-        const std::string* tile = layer.Get(cell);
-        const auto picture = tile ? pictures.Find(*tile) : std::nullopt;
+        const engine::TileLayer::TileId id = layer.IdAt(cell);
+        const std::optional<SheetPicture> none;
+        const auto& picture =
+            id != engine::TileLayer::NoTile ? PictureOf(pictures, layer, id) : none;
         if (picture) {
             CopyOver(renderer, picture->texture, picture->source, box);
         } else {
@@ -85,7 +101,7 @@ bool LayerTexture::RedrawCells(SDL_Renderer* renderer, SdlPictures& pictures,
 
 bool LayerTexture::RedrawWhole(SDL_Renderer* renderer, SdlPictures& pictures, int largestTexture,
                                const engine::TileLayer& layer) {
-    if (layer.Cells().empty()) {
+    if (layer.Empty()) {
         return false;
     }
     area_ = layer.UsedArea();
@@ -98,11 +114,11 @@ bool LayerTexture::RedrawWhole(SDL_Renderer* renderer, SdlPictures& pictures, in
     RenderTarget target(renderer, texture_.get());
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
-    for (const auto& [cell, tile] : layer.Cells()) {
-        if (const auto picture = pictures.Find(tile)) {
+    layer.ForEachId([&](engine::Int2 cell, engine::TileLayer::TileId id) {
+        if (const auto& picture = PictureOf(pictures, layer, id)) {
             CopyOver(renderer, picture->texture, picture->source, CellBox(cell));
         }
-    }
+    });
     return true;
 }
 

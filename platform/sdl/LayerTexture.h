@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/TileLayer.h"
@@ -32,11 +33,20 @@ class LayerTexture {
     bool Covers(engine::Int2 cell) const;
 
   private:
+    // The picture of a tile id of the layer, found once per id.
+    const std::optional<SheetPicture>& PictureOf(SdlPictures& pictures,
+                                                 const engine::TileLayer& layer,
+                                                 engine::TileLayer::TileId id);
+    int CellPixelsFor(SdlPictures& pictures, const engine::TileLayer& layer, engine::Int2 cells,
+                      int largestTexture);
     bool RedrawCells(SDL_Renderer* renderer, SdlPictures& pictures, const engine::TileLayer& layer,
                      std::vector<engine::Int2>& cells);
     bool RedrawWhole(SDL_Renderer* renderer, SdlPictures& pictures, int largestTexture,
                      const engine::TileLayer& layer);
 
+    // Pictures by tile id - 1, and whether each was looked for.
+    std::vector<std::optional<SheetPicture>> pictures_;
+    std::vector<bool> found_;
     SdlPtr<SDL_Texture> texture_;
     std::uint64_t version_ = 0;
     std::uint64_t changes_ = 0;

@@ -161,16 +161,16 @@ void TileLayerCache::DrawEachTile(const engine::Grid& grid,
                                   std::span<const engine::TileLayer* const> layers,
                                   const ViewTransform& view) {
     for (const engine::TileLayer* layer : layers) {
-        for (const auto& [cell, tile] : layer->Cells()) {
+        layer->ForEach([&](engine::Int2 cell, const std::string& tile) {
             const auto picture = pictures_.Find(tile);
             if (!picture) {
-                continue;
+                return;
             }
             const SDL_FRect box = OutputBox(grid, view, cell, cell);
             SDL_SetTextureColorMod(picture->texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(picture->texture, Faded(255, layer->opacity));
             SDL_RenderCopyF(renderer_, picture->texture, &picture->source, &box);
-        }
+        });
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/scene/Buttons.h"
 #include "engine/scene/Scene.h"
 #include "support/TestEngine.h"
@@ -117,6 +119,38 @@ TEST_F(SceneTest, TileLayersAreFoundByTagAndKnowTheirUsedArea) {
     EXPECT_EQ(walls.Get({3, -2}), nullptr);
     walls.ClearAll();
     EXPECT_TRUE(walls.UsedArea().Empty());
+}
+
+// The layer's array grows towards every side a tile lands beyond it; what was set before stays,
+// each name keeps one id, and a cell set to its own tile again is no change.
+TEST_F(SceneTest, ATileLayerKeepsItsCellsAsItGrowsInEveryDirection) {
+    engine::TileLayer layer("Floors", 1);
+    const std::vector<std::pair<Int2, std::string>> cells{
+        {{0, 0}, "a"},   {{40, 0}, "b"},   {{-40, 0}, "a"},  {{0, 55}, "c"},
+        {{0, -70}, "b"}, {{-3, 200}, "c"}, {{90, -90}, "a"}, {{-100, 100}, "d"}};
+    for (const auto& [cell, tile] : cells) {
+        layer.Set(cell, tile);
+    }
+    EXPECT_EQ(layer.Count(), cells.size());
+    EXPECT_EQ(layer.PaletteSize(), 4u);
+    for (const auto& [cell, tile] : cells) {
+        ASSERT_NE(layer.Get(cell), nullptr) << cell.x << "," << cell.y;
+        EXPECT_EQ(*layer.Get(cell), tile);
+    }
+    EXPECT_EQ(layer.Get({1, 0}), nullptr);
+    EXPECT_EQ(layer.IdAt({0, 0}), layer.IdAt({-40, 0}));
+    std::vector<std::pair<Int2, std::string>> visited;
+    layer.ForEach([&](Int2 cell, const std::string& tile) { visited.emplace_back(cell, tile); });
+    auto sorted = cells;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(visited, sorted) << "column by column, from the lowest x";
+    const auto changes = layer.ChangeCount();
+    layer.Set({40, 0}, "b");
+    layer.Clear({1000, 1000});
+    EXPECT_EQ(layer.ChangeCount(), changes);
+    layer.Set({40, 0}, "a");
+    EXPECT_EQ(layer.ChangeCount(), changes + 1);
+    EXPECT_EQ(layer.Count(), cells.size());
 }
 
 TEST_F(SceneTest, GridCellsConvertToWorldAndBack) {

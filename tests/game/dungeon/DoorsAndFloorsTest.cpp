@@ -174,10 +174,10 @@ TEST(PaintTest, TwoToneSetIsAboutFortyFivePercentPatternedOthersSeventyPercentPl
         const FloorGrid plainGrid;
         DoorsAndFloors::Paint(plainGrid, layers, set, 3, 21, rng);
         int plain = 0;
-        for (const auto& [cell, tile] : layers.floors->Cells()) {
+        layers.floors->ForEach([&](engine::Int2, const std::string& tile) {
             plain += tile == set.FloorTiles()[0] ? 1 : 0;
-        }
-        EXPECT_EQ(layers.floors->Cells().size(), 43u * 43u);
+        });
+        EXPECT_EQ(layers.floors->Count(), 43u * 43u);
         EXPECT_NEAR(static_cast<double>(plain) / (43 * 43), c.plainShare, 0.04) << c.set;
     }
 }
@@ -193,8 +193,8 @@ TEST(PaintTest, WallsAndDoorsGetTheirImages) {
     DoorsAndFloors::Paint(functional, layers, set, 9, 2, rng);
     EXPECT_EQ(*layers.walls->Get({0, 0}), "Tiles/SnowyGrayTileset/WallTile");
     EXPECT_EQ(*layers.doors->Get({1, 0}), "Tiles/Furniture/Doors/5_closed");
-    EXPECT_EQ(layers.walls->Cells().size(), 1u);
-    EXPECT_EQ(layers.doors->Cells().size(), 1u);
+    EXPECT_EQ(layers.walls->Count(), 1u);
+    EXPECT_EQ(layers.doors->Count(), 1u);
 }
 
 }  // namespace

@@ -30,11 +30,11 @@ class LevelStateManagerTest : public ::testing::Test, public testing_support::Fl
                 continue;
             }
             auto& cells = out[layer->Tag()];
-            for (const auto& [cell, tile] : layer->Cells()) {
+            layer->ForEach([&cells](engine::Int2 cell, const std::string& tile) {
                 if (cell.x >= -21 && cell.x < 21 && cell.y >= -21 && cell.y < 21) {
                     cells.emplace_back(cell, tile);
                 }
-            }
+            });
             std::sort(cells.begin(), cells.end());
         }
         return out;
@@ -133,7 +133,7 @@ TEST_F(LevelStateManagerTest, ClearEmptiesLayersAndDestroysFigures) {
     EXPECT_TRUE(monster->Destroyed());
     EXPECT_EQ(level.Shopkeeper(), nullptr);
     for (const auto& layer : scene.Tiles().Layers()) {
-        EXPECT_TRUE(layer->Cells().empty()) << layer->Tag();
+        EXPECT_TRUE(layer->Empty()) << layer->Tag();
     }
     EXPECT_TRUE(level.Signs().empty());
     EXPECT_TRUE(level.Buyables().empty());
