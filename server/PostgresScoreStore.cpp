@@ -30,6 +30,9 @@ void Prepare(pqxx::connection& connection) {
     connection.prepare("count_scores", kCountScoresSql);
     connection.prepare("count_logs", kCountLogsSql);
     connection.prepare("count_run_stats", kCountRunStatsSql);
+    connection.prepare(
+        "take_token", ReplaceAll(ReplaceAll(kTakeTokenSql, "{MIN}", "LEAST"), "{MAX}", "GREATEST"));
+    connection.prepare("forget_buckets", kForgetBucketsSql);
 }
 
 std::size_t CountOf(pqxx::work& work, const char* statement) {
@@ -98,6 +101,22 @@ void PostgresScoreStore::AddRunStats(const RunStats& stats) {
                        stats.characterClass, stats.gloryLevel, stats.encounter, stats.startHealth,
                        stats.endHealth, stats.maxHealth, stats.floorIdx, stats.turnsTaken,
                        stats.cardsPlayed);
+    work.commit();
+}
+
+bool PostgresScoreStore::TakeToken(const std::string& bucket, RateLimit limit, double now) {
+    std::lock_guard lock(mutex);
+    pqxx::work work(Connection());
+    const pqxx::result result =
+        work.exec_prepared("take_token", bucket, limit.burst, limit.perMinute, now);
+    work.commit();
+    return result.affected_rows() == 1;
+}
+
+void PostgresScoreStore::ForgetFullBuckets(const std::string& kind, double before) {
+    std::lock_guard lock(mutex);
+    pqxx::work work(Connection());
+    work.exec_prepared("forget_buckets", kind + ":%", before);
     work.commit();
 }
 

@@ -22,6 +22,8 @@ class PostgresScoreStore : public ScoreStore {
     void AddLog(const LogReport& report) override;
     void AddRunStats(const RunStats& stats) override;
     StoreCounts Counts() override;
+    bool TakeToken(const std::string& bucket, RateLimit limit, double now) override;
+    void ForgetFullBuckets(const std::string& kind, double before) override;
 
   private:
     // The open connection, reconnecting and preparing the statements first when needed.

@@ -56,10 +56,13 @@ std::string OlderList(const std::vector<ScoreRow>& rows) {
 ScoreService::ScoreService(ScoreStore& store, ServiceOptions options)
     : store(store),
       options(std::move(options)),
-      scoreLimiter(this->options.scoreLimit, this->options.clock),
-      scoreAddressLimiter(this->options.scoreAddressLimit, this->options.clock),
-      telemetryLimiter(this->options.telemetryLimit, this->options.clock),
-      telemetryAddressLimiter(this->options.telemetryAddressLimit, this->options.clock),
+      scoreLimiter(store, "score-device", this->options.scoreLimit, this->options.clock),
+      scoreAddressLimiter(store, "score-address", this->options.scoreAddressLimit,
+                          this->options.clock),
+      telemetryLimiter(store, "telemetry-device", this->options.telemetryLimit,
+                       this->options.clock),
+      telemetryAddressLimiter(store, "telemetry-address", this->options.telemetryAddressLimit,
+                              this->options.clock),
       crossOrigin(this->options.allowedOrigins) {}
 
 std::size_t ScoreService::MaxBodyBytes() {

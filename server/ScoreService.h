@@ -35,7 +35,8 @@ struct ServiceOptions {
     RateLimit telemetryAddressLimit = kDefaultTelemetryAddressLimit;
     // Threads the requests are handled on (the connections need none of their own).
     int threads = kDefaultThreads;
-    RateLimiter::Clock clock = SteadySeconds;
+    // The rate limits' clock, in seconds; shared by every process on one database.
+    RateLimiter::Clock clock = WallSeconds;
     // The web pages on other origins that may read the answers (none by default).
     std::vector<std::string> allowedOrigins{};
     // Where refusals and failures are reported, one line each, with whatever the client sent

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "server/Records.h"
@@ -7,6 +8,12 @@
 namespace vf::server {
 
 enum class AddOutcome { Added, Duplicate };
+
+// How many requests one device or network address may send: a burst, then a steady rate.
+struct RateLimit {
+    double burst = 10;
+    double perMinute = 6;
+};
 
 // Where the server keeps what it accepted. Implementations are safe to call from several
 // request threads at once and reach their database only through prepared statements.
@@ -22,6 +29,14 @@ class ScoreStore {
     virtual void AddLog(const LogReport& report) = 0;
     virtual void AddRunStats(const RunStats& stats) = 0;
     virtual StoreCounts Counts() = 0;
+
+    // Takes a token from a rate limit's bucket, filled up first by the time since it was last
+    // touched; false when it holds less than one. One atomic statement, so server processes
+    // sharing the database never both take the last token. `now` is in seconds; a clock that
+    // steps back gives nothing.
+    virtual bool TakeToken(const std::string& bucket, RateLimit limit, double now) = 0;
+    // Forgets the buckets of one kind ("kind:key") last touched before `before`.
+    virtual void ForgetFullBuckets(const std::string& kind, double before) = 0;
 };
 
 }  // namespace vf::server

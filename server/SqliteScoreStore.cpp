@@ -31,12 +31,16 @@ class SqliteScoreStore::Statement {
     Statement& operator=(const Statement&) = delete;
 
     Statement& Bind(int index, const std::string& text) {
-        Check(sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()),
+        Check(sqlite3_bind_text(stmt, Slot(index), text.data(), static_cast<int>(text.size()),
                                 SQLITE_TRANSIENT));
         return *this;
     }
     Statement& Bind(int index, int value) {
-        Check(sqlite3_bind_int(stmt, index, value));
+        Check(sqlite3_bind_int(stmt, Slot(index), value));
+        return *this;
+    }
+    Statement& Bind(int index, double value) {
+        Check(sqlite3_bind_double(stmt, Slot(index), value));
         return *this;
     }
     // Steps once: true while a row is ready.
@@ -72,6 +76,11 @@ class SqliteScoreStore::Statement {
     };
 
   private:
+    // SQLite numbers "$n" parameters in the order they first appear, not by n: find $n's slot.
+    int Slot(int index) const {
+        const int slot = sqlite3_bind_parameter_index(stmt, ("$" + std::to_string(index)).c_str());
+        return slot > 0 ? slot : index;
+    }
     void Check(int result) {
         if (result != SQLITE_OK) {
             Fail(db, "cannot bind a value");
@@ -108,6 +117,10 @@ SqliteScoreStore::SqliteScoreStore(const std::string& path) {
     countScores = std::make_unique<Statement>(handle, kCountScoresSql);
     countLogs = std::make_unique<Statement>(handle, kCountLogsSql);
     countRunStats = std::make_unique<Statement>(handle, kCountRunStatsSql);
+    const std::string takeToken =
+        ReplaceAll(ReplaceAll(kTakeTokenSql, "{MIN}", "min"), "{MAX}", "max");
+    this->takeToken = std::make_unique<Statement>(handle, takeToken.c_str());
+    forgetBuckets = std::make_unique<Statement>(handle, kForgetBucketsSql);
 }
 
 SqliteScoreStore::~SqliteScoreStore() = default;
@@ -188,6 +201,19 @@ std::size_t SqliteScoreStore::CountRows(Statement& count) {
     Statement::Scope scope(count);
     count.Step();
     return static_cast<std::size_t>(count.Int(0));
+}
+
+bool SqliteScoreStore::TakeToken(const std::string& bucket, RateLimit limit, double now) {
+    std::lock_guard lock(mutex);
+    Statement::Scope scope(*takeToken);
+    takeToken->Bind(1, bucket).Bind(2, limit.burst).Bind(3, limit.perMinute).Bind(4, now).Step();
+    return sqlite3_changes(db.get()) == 1;
+}
+
+void SqliteScoreStore::ForgetFullBuckets(const std::string& kind, double before) {
+    std::lock_guard lock(mutex);
+    Statement::Scope scope(*forgetBuckets);
+    forgetBuckets->Bind(1, kind + ":%").Bind(2, before).Step();
 }
 
 StoreCounts SqliteScoreStore::Counts() {

@@ -22,6 +22,8 @@ class SqliteScoreStore : public ScoreStore {
     void AddLog(const LogReport& report) override;
     void AddRunStats(const RunStats& stats) override;
     StoreCounts Counts() override;
+    bool TakeToken(const std::string& bucket, RateLimit limit, double now) override;
+    void ForgetFullBuckets(const std::string& kind, double before) override;
 
   private:
     class Statement;
@@ -43,6 +45,8 @@ class SqliteScoreStore : public ScoreStore {
     std::unique_ptr<Statement> countScores;
     std::unique_ptr<Statement> countLogs;
     std::unique_ptr<Statement> countRunStats;
+    std::unique_ptr<Statement> takeToken;
+    std::unique_ptr<Statement> forgetBuckets;
 };
 
 }  // namespace vf::server

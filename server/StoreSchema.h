@@ -22,6 +22,8 @@ inline constexpr const char* kSchemaStatements[] = {
     "end_health INTEGER NOT NULL, max_health INTEGER NOT NULL, floor_idx INTEGER NOT NULL, "
     "turns_taken INTEGER NOT NULL, cards_played TEXT NOT NULL, "
     "received_at TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP)",
+    "CREATE TABLE IF NOT EXISTS rate_buckets (bucket TEXT PRIMARY KEY, "
+    "tokens DOUBLE PRECISION NOT NULL, updated_at DOUBLE PRECISION NOT NULL)",
 };
 
 // The statements, with numbered parameters that both databases bind.
@@ -41,6 +43,24 @@ inline constexpr const char* kInsertRunStatsSql =
     "INSERT INTO run_stats (run_id, device_id, version, character_class, glory_level, encounter, "
     "start_health, end_health, max_health, floor_idx, turns_taken, cards_played) "
     "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12)";
+// A token bucket's refill and take in one statement: a new bucket starts full, less the token
+// taken; an old one is refilled by the time since it was touched, up to the burst, and
+// loses a token only when it has one. $1 bucket, $2 burst, $3 per minute, $4 now. The smaller
+// and larger of two numbers are spelled {MIN} and {MAX}: each database has its own word.
+inline constexpr const char* kTakeTokenSql =
+    "INSERT INTO rate_buckets (bucket, tokens, updated_at) "
+    "VALUES ($1, CAST($2 AS DOUBLE PRECISION) - 1, CAST($4 AS DOUBLE PRECISION)) "
+    "ON CONFLICT (bucket) DO UPDATE SET "
+    "tokens = {MIN}(CAST($2 AS DOUBLE PRECISION), rate_buckets.tokens + "
+    "{MAX}(0, CAST($4 AS DOUBLE PRECISION) - rate_buckets.updated_at) * "
+    "CAST($3 AS DOUBLE PRECISION) / 60) - 1, "
+    "updated_at = {MAX}(rate_buckets.updated_at, CAST($4 AS DOUBLE PRECISION)) "
+    "WHERE {MIN}(CAST($2 AS DOUBLE PRECISION), rate_buckets.tokens + "
+    "{MAX}(0, CAST($4 AS DOUBLE PRECISION) - rate_buckets.updated_at) * "
+    "CAST($3 AS DOUBLE PRECISION) / 60) >= 1";
+// $1 the kind's pattern ("kind:%"), $2 the moment before which buckets are forgotten.
+inline constexpr const char* kForgetBucketsSql =
+    "DELETE FROM rate_buckets WHERE bucket LIKE $1 AND updated_at < CAST($2 AS DOUBLE PRECISION)";
 inline constexpr const char* kCountScoresSql = "SELECT COUNT(*) FROM scores";
 inline constexpr const char* kCountLogsSql = "SELECT COUNT(*) FROM logs";
 inline constexpr const char* kCountRunStatsSql = "SELECT COUNT(*) FROM run_stats";

@@ -244,6 +244,10 @@ class BrokenStore : public ScoreStore {
     void AddLog(const LogReport&) override { throw std::runtime_error("gone"); }
     void AddRunStats(const RunStats&) override { throw std::runtime_error("gone"); }
     StoreCounts Counts() override { return {}; }
+    bool TakeToken(const std::string&, RateLimit, double) override {
+        throw std::runtime_error("gone");
+    }
+    void ForgetFullBuckets(const std::string&, double) override {}
 };
 
 TEST(ScoreServiceFailureTest, AFailingStoreAnswers500AndTheServerGoesOn) {

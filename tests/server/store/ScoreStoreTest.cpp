@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -168,6 +169,35 @@ TYPED_TEST(ScoreStoreTest, TakesScoresFromManyThreadsAtOnce) {
         thread.join();
     }
     EXPECT_EQ(store.Counts().scores, 8u * 24u + 1u);
+}
+
+// Two server processes, each with its own connection, taking tokens from one bucket at once:
+// never more than the burst between them.
+TYPED_TEST(ScoreStoreTest, TwoServersTakeEachRateLimitTokenOnce) {
+    const auto other = this->backend.Open();
+    constexpr RateLimit kTen{10, 1};
+    std::atomic<int> taken{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        ScoreStore& store = t % 2 == 0 ? *this->store : *other;
+        threads.emplace_back([&store, &taken] {
+            for (int i = 0; i < 5; ++i) {
+                taken += store.TakeToken("score-device:0a1b2c3d", kTen, 1000) ? 1 : 0;
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(taken.load(), 10);
+    // Other buckets are their own; a bucket refills with time, and forgetting makes it new.
+    EXPECT_TRUE(other->TakeToken("score-address:127.0.0.1", kTen, 1000));
+    EXPECT_FALSE(this->store->TakeToken("score-device:0a1b2c3d", kTen, 1000 + 30));
+    EXPECT_TRUE(this->store->TakeToken("score-device:0a1b2c3d", kTen, 1000 + 61));
+    other->ForgetFullBuckets("score-device", 2000);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_TRUE(this->store->TakeToken("score-device:0a1b2c3d", kTen, 1000 + 62)) << i;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "server/support/PostgresCluster.h"
 
+#include "server/support/FreePort.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -33,22 +35,6 @@ std::string FindBinaries() {
         }
     }
     return best;
-}
-
-// A port nothing listens on right now, chosen by the system.
-int FreePort() {
-    const int sock = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    int port = 0;
-    if (bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-        getsockname(sock, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-        port = ntohs(address.sin_port);
-    }
-    close(sock);
-    return port;
 }
 
 // Runs a program to its end, as "nobody" when we are root, its output appended to a log;
@@ -110,7 +96,7 @@ std::unique_ptr<PostgresCluster> PostgresCluster::Start(std::string& whyNot) {
     }
     // A few tries, in case another process takes the free port first.
     for (int attempt = 0; attempt < 3 && !cluster->running; ++attempt) {
-        cluster->port = FreePort();
+        cluster->port = FreeLoopbackPort();
         cluster->running = RunProgram({cluster->binaries + "/pg_ctl", "-D", data, "-l",
                                        folder + "/log", "-w", "-t", "30", "-o",
                                        "-p " + std::to_string(cluster->port) + " -k " + folder +

@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -24,6 +25,8 @@ sockaddr_in Loopback(const std::string& address, int port) {
 }  // namespace
 
 RawClient::RawClient(int port, const std::string& localAddress) {
+    // Writing to a connection the server closed must fail, not end the process.
+    signal(SIGPIPE, SIG_IGN);
     socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const sockaddr_in local = Loopback(localAddress, 0);
     const sockaddr_in server = Loopback("127.0.0.1", port);
@@ -70,29 +73,33 @@ bool RawClient::Send(std::string_view bytes) {
     return true;
 }
 
+std::string RawClient::ReadSome(std::chrono::steady_clock::time_point until, bool& closed) {
+    const bool buffered = tls_ != nullptr && SSL_pending(tls_) > 0;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        until - std::chrono::steady_clock::now());
+    pollfd waiting{socket_, POLLIN, 0};
+    if (!buffered &&
+        (left.count() <= 0 || poll(&waiting, 1, static_cast<int>(left.count())) <= 0)) {
+        return {};
+    }
+    char buffer[16 * 1024];
+    const int read = tls_ != nullptr ? SSL_read(tls_, buffer, sizeof(buffer))
+                                     : static_cast<int>(::recv(socket_, buffer, sizeof(buffer), 0));
+    if (read <= 0) {
+        closed = true;
+        return {};
+    }
+    return std::string(buffer, static_cast<std::size_t>(read));
+}
+
 std::string RawClient::Read(std::chrono::milliseconds limit, bool& closed) {
     const auto until = std::chrono::steady_clock::now() + limit;
     std::string received;
     closed = false;
-    char buffer[4096];
-    for (;;) {
-        const bool buffered = tls_ != nullptr && SSL_pending(tls_) > 0;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            until - std::chrono::steady_clock::now());
-        pollfd waiting{socket_, POLLIN, 0};
-        if (!buffered &&
-            (left.count() <= 0 || poll(&waiting, 1, static_cast<int>(left.count())) <= 0)) {
-            return received;
-        }
-        const int read = tls_ != nullptr
-                             ? SSL_read(tls_, buffer, sizeof(buffer))
-                             : static_cast<int>(::recv(socket_, buffer, sizeof(buffer), 0));
-        if (read <= 0) {
-            closed = true;
-            return received;
-        }
-        received.append(buffer, static_cast<std::size_t>(read));
+    while (!closed && std::chrono::steady_clock::now() < until) {
+        received += ReadSome(until, closed);
     }
+    return received;
 }
 
 bool RawClient::ClosedWithin(std::chrono::milliseconds limit) {
@@ -101,18 +108,33 @@ bool RawClient::ClosedWithin(std::chrono::milliseconds limit) {
     return closed;
 }
 
-int RawClient::Status(std::chrono::milliseconds limit) {
-    bool closed = false;
+std::string RawClient::ReadAnswer(std::chrono::milliseconds limit) {
     const auto until = std::chrono::steady_clock::now() + limit;
     std::string received;
-    while (received.find("\r\n") == std::string::npos && !closed &&
-           std::chrono::steady_clock::now() < until) {
-        received += Read(std::chrono::milliseconds(50), closed);
+    bool closed = false;
+    while (!closed && std::chrono::steady_clock::now() < until) {
+        const auto headerEnd = received.find("\r\n\r\n");
+        if (headerEnd != std::string::npos) {
+            const auto length = received.find("Content-Length: ");
+            const std::size_t body =
+                length != std::string::npos && length < headerEnd
+                    ? std::stoul(
+                          received.substr(length + 16, received.find("\r\n", length) - length - 16))
+                    : 0;
+            if (received.size() >= headerEnd + 4 + body) {
+                break;
+            }
+        }
+        received += ReadSome(until, closed);
     }
+    return received;
+}
+
+int RawClient::Status(std::chrono::milliseconds limit) {
+    const std::string answer = ReadAnswer(limit);
     // "HTTP/1.1 431 ..."
-    return received.rfind("HTTP/1.", 0) == 0 && received.size() > 12
-               ? std::stoi(received.substr(9, 3))
-               : 0;
+    return answer.rfind("HTTP/1.", 0) == 0 && answer.size() > 12 ? std::stoi(answer.substr(9, 3))
+                                                                 : 0;
 }
 
 std::string RawClient::ClientHello() {

@@ -28,6 +28,9 @@ class RawClient {
     std::string Read(std::chrono::milliseconds limit, bool& closed);
     // Whether the server closed the connection within the time.
     bool ClosedWithin(std::chrono::milliseconds limit);
+    // One whole answer (its header and the body its Content-Length gives), or what came of it
+    // before the connection closed or the time was up.
+    std::string ReadAnswer(std::chrono::milliseconds limit);
     // The status of the answer that arrives within the time, or 0 when none does.
     int Status(std::chrono::milliseconds limit);
 
@@ -35,6 +38,10 @@ class RawClient {
     static std::string ClientHello();
 
   private:
+    // Waits for bytes and reads what is there; empty when the time is up or the connection
+    // closed (then `closed` is set).
+    std::string ReadSome(std::chrono::steady_clock::time_point until, bool& closed);
+
     int socket_ = -1;
     SSL_CTX* context_ = nullptr;
     SSL* tls_ = nullptr;
