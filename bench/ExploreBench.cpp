@@ -11,6 +11,7 @@
 #include "FloorBench.h"
 #include "explore/FloorUtils.h"
 #include "explore/LightingManager.h"
+#include "explore/MonsterTurn.h"
 
 namespace {
 
@@ -159,18 +160,51 @@ void LibraryFourWayPath(benchmark::State& state) {
 }
 BENCHMARK(LibraryFourWayPath)->DenseRange(0, 9, 3)->Unit(benchmark::kMicrosecond);
 
+// A hero's step with every monster awake: the lighting update and the monsters' turn, in which
+// each monster searches a path to the hero and steps along it. The monsters start on the
+// hero's walk, in explored cells, so that they chase; "moved" counts the monsters that
+// stepped, per step.
 void HeroStep(benchmark::State& state) {
     ExploredFloor floor(static_cast<int>(state.range(0)));
+    // The monsters stand on the hero's way, a few steps apart.
+    std::set<GridPos> taken(floor.tour.begin(), floor.tour.begin() + 10);
+    std::size_t next = 10;
+    for (const auto& [cell, monster] : floor.level.Encounters().Entries()) {
+        while (next < floor.tour.size() && !taken.insert(floor.tour[next]).second) {
+            ++next;
+        }
+        if (next < floor.tour.size() && !floor.level.Encounters().Find(floor.tour[next])) {
+            floor.level.MoveEncounter(*monster, cell, floor.tour[next]);
+        }
+        next += 7;
+    }
+    // A group that reaches the hero starts no battle here.
+    const vf::MonsterTurnHooks hooks;
+    vf::MonsterTurn turn(floor.level, hooks);
     std::size_t i = 0;
+    std::size_t moved = 0;
+    const auto awake = [](GridPos, const std::shared_ptr<vf::Encounter>& monster) {
+        monster->State = vf::MonsterState::Aggroed;
+        monster->TurnsStandingStill = 0;
+    };
     for (auto _ : state) {
         const GridPos hero = floor.tour[i++ % floor.tour.size()];
-        for (const GridPos group : floor.groupCells) {
-            auto steps = vf::FloorUtils::Instance().FindPath(group, hero);
-            benchmark::DoNotOptimize(steps.data());
-        }
+        floor.level.Encounters().ForEach(awake);
         floor.lighting.UpdateLighting(hero);
+        turn.Take(hero);
+        state.PauseTiming();
+        floor.level.Encounters().ForEach(
+            [&moved](GridPos, const std::shared_ptr<vf::Encounter>& monster) {
+                moved += monster->TurnsStandingStill == 0 ? 1 : 0;
+            });
+        // The figures' slides end, as they would before the hero's next step.
+        floor.engine.Advance(0.06);
+        state.ResumeTiming();
     }
     state.counters["groups"] = static_cast<double>(floor.groupCells.size());
+    state.counters["monsters"] = static_cast<double>(floor.level.Encounters().size());
+    state.counters["moved"] =
+        benchmark::Counter(static_cast<double>(moved) / static_cast<double>(i));
 }
 BENCHMARK(HeroStep)->DenseRange(0, 9, 3)->Unit(benchmark::kMicrosecond);
 
