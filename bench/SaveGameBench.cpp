@@ -70,7 +70,7 @@ void BM_SaveGameFromFile(benchmark::State& state) {
                                         SaveKeys::Defaults());
     store.Write(*run.save, nullptr);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(store.Load().get());
+        benchmark::DoNotOptimize(store.Read().save.get());
     }
 }
 BENCHMARK(BM_SaveGameFromFile)->Unit(benchmark::kMillisecond);

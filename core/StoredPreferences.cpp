@@ -45,6 +45,11 @@ void StoredPreferences::SetClassUnlocked(std::size_t unlockIndex) {
     }
 }
 
+bool StoredPreferences::IsRunRecorded() const {
+    const std::string run = RunId();
+    return !run.empty() && store_.GetString(RecordedRunIdKey) == run;
+}
+
 bool StoredPreferences::HasWonAs(CharacterClass characterClass) const {
     return IsClass(characterClass) && store_.GetInt(WinKeys[IndexOf(characterClass)], 0) != 0;
 }

@@ -29,6 +29,7 @@ class StoredPreferences {
     inline static const std::string PastRunsByScoreKey = "pastRunsByScore";
     inline static const std::string DeviceIdKey = "DeviceID";
     inline static const std::string RunIdKey = "RunID";
+    inline static const std::string RecordedRunIdKey = "RecordedRunID";
     inline static const std::string PlayerNameKey = "playername";
     inline static const std::string SoundMutedKey = "isMuted";
     inline static const std::string MusicMutedKey = "isMusicMuted";
@@ -65,6 +66,11 @@ class StoredPreferences {
     void SetDeviceId(const std::string& id) { store_.SetString(DeviceIdKey, id); }
     std::string RunId() const { return store_.GetString(RunIdKey); }
     void SetRunId(const std::string& id) { store_.SetString(RunIdKey, id); }
+    // Whether the run in progress (RunID) is in the history already: it has ended, so a save of
+    // it left behind by a game killed at its end is not continued, and it is never recorded
+    // twice. Recorded in the same transaction as the history.
+    bool IsRunRecorded() const;
+    void SetRunRecorded() { store_.SetString(RecordedRunIdKey, RunId()); }
     // None until a score was submitted with a name.
     std::optional<std::string> PlayerName() const;
     void SetPlayerName(const std::string& name) { store_.SetString(PlayerNameKey, name); }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/StoredPreferences.h"
 #include "core/World.h"
 #include "progress/PastRun.h"
 
@@ -77,6 +78,15 @@ bool PastRun::OlderRunsUnreadable() {
 }
 
 void PastRun::Save() const {
+    auto stored = StoredPreferences::Current();
+    World::Current().Instance<MostRecentRun>().run = *this;
+    if (stored.IsRunRecorded()) {
+        World::Current().GetEngine().GetLog().Info(
+            "This run is in the history already; it is not recorded again.");
+        return;
+    }
+    // Both lists and the mark of the run go in together, or none of them.
+    engine::PreferenceChanges together(Store());
     auto byScore = LoadAllByScore();
     byScore.push_back(*this);
     SortByScore(byScore);
@@ -85,8 +95,7 @@ void PastRun::Save() const {
     auto byDate = LoadAllByDate();
     byDate.insert(byDate.begin(), *this);
     StoreAll(ByDateKey, trimToMaxEntries(std::move(byDate)));
-
-    World::Current().Instance<MostRecentRun>().run = *this;
+    stored.SetRunRecorded();
 }
 
 std::vector<PastRun> PastRun::trimToMaxEntries(std::vector<PastRun> runs) {

@@ -4,10 +4,6 @@
 
 namespace vf {
 
-bool SaveFiles::CanLoadFromFile() {
-    return World::Current().GetEngine().Files().Exists(SaveFileName);
-}
-
 void SaveFiles::DeleteSaveFile() {
     // An ended run leaves no backup behind that a later damaged save could fall back to.
     World::Current().GetEngine().Files().Delete(SaveFileName);

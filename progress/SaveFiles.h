@@ -3,6 +3,15 @@
 
 namespace vf {
 
+// What the data folder holds of a run in progress.
+enum class SavedRun {
+    None,
+    // The save or its backup reads.
+    Continuable,
+    // Neither reads: what was there is kept aside, and the menu says so.
+    Unreadable,
+};
+
 // The one way the menus and the end scenes ask about the run in progress on disk.
 class SaveFiles {
   public:
@@ -11,8 +20,6 @@ class SaveFiles {
     // The previous good save, kept beside it by every write.
     static constexpr const char* BackupFileName = "floorInfo.dat.bak";
 
-    // Whether a saved run exists to be continued.
-    static bool CanLoadFromFile();
     // Removes the saved run and its backup; nothing happens when there is none.
     static void DeleteSaveFile();
 };

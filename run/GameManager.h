@@ -9,6 +9,7 @@
 #include "core/RunRules.h"
 #include "dungeon/Encounter.h"
 #include "engine/time/Routine.h"
+#include "progress/SaveFiles.h"
 #include "run/FloorHost.h"
 #include "run/SaveGame.h"
 
@@ -66,6 +67,9 @@ class GameManager : public RunRules {
     static std::string GetSaveFilePath();
     // Whether a saved run exists.
     static bool CanLoadFromFile();
+    // Reads the save (or its backup) through: what the menu can offer. Unreadable files are set
+    // aside, and a save of a run that is in the history already is removed.
+    static SavedRun InspectSaveFile();
     // Removes the saved run (and its backup); nothing happens when there is none.
     static void DeleteSaveFile();
     // Refreshes the run record and writes it to the save file, never in the tutorial. Returns

@@ -1,5 +1,6 @@
 #include "content/Altars.h"
 #include "content/Player.h"
+#include "core/StoredPreferences.h"
 #include "core/Tracker.h"
 #include "core/World.h"
 #include "dungeon/Floor.h"
@@ -29,7 +30,17 @@ std::string GameManager::GetSaveFilePath() {
 }
 
 bool GameManager::CanLoadFromFile() {
-    return SaveFiles::CanLoadFromFile();
+    return InspectSaveFile() == SavedRun::Continuable;
+}
+
+SavedRun GameManager::InspectSaveFile() {
+    if (StoredPreferences::Current().IsRunRecorded() && SaveFile().AnyThere()) {
+        // The game was stopped between recording the run's end and removing its save.
+        TheEngine().GetLog().Info("The saved run has ended already; its save is removed.");
+        DeleteSaveFile();
+        return SavedRun::None;
+    }
+    return SaveFile().Read().state;
 }
 
 void GameManager::DeleteSaveFile() {
@@ -59,7 +70,7 @@ bool GameManager::SaveToFile() {
 }
 
 std::shared_ptr<Floor> GameManager::LoadFromFile() {
-    auto loaded = SaveFile().Load();
+    auto loaded = SaveFile().Read().save;
     if (!loaded) {
         return nullptr;
     }

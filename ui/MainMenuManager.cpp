@@ -1,6 +1,5 @@
 #include "ui/MainMenuManager.h"
 
-#include "core/Version.h"
 #include "engine/Engine.h"
 #include "progress/SaveFiles.h"
 #include "run/GameManager.h"
@@ -26,8 +25,7 @@ void MainMenuManager::Start() {
     const float middle = MiddleShift(screen);
     panelPlace_ = {size.x / 2, 590 + middle};
     MakeLabel(ScreenRoot(), "Title", "Vellumfall", {size.x / 2, 120 + middle}, 72);
-    MakeLabel(ScreenRoot(), "VersionText", std::string(GameVersion), {size.x / 2, 185 + middle},
-              26);
+    MakeLabel(ScreenRoot(), "VersionText", GameManager::Version(), {size.x / 2, 185 + middle}, 26);
     backlay = &MakeBacklay(ScreenRoot(), "Backlay", size);
     popupBacklay = &MakeBacklay(ScreenRoot(), "PopupBacklay", size);
     popupBacklay->drawOrder = 20;
@@ -39,7 +37,15 @@ void MainMenuManager::Start() {
     BuildAlmanacMenu();
     BuildPopups();
     HideAllPanels();
-    continueButton->visible = SaveFiles::CanLoadFromFile();
+    const SavedRun saved = GameManager::InspectSaveFile();
+    continueButton->visible = saved == SavedRun::Continuable;
+    // Said before a new run starts: what was there is kept aside, never silently dropped.
+    auto& unreadable = MakeLabel(ScreenRoot(), UnreadableSaveName, UnreadableSaveText,
+                                 {size.x / 2, size.y - 90}, 24);
+    unreadable.fill = {28, 20, 24, 220};
+    unreadable.size = {size.x - 40, 80};
+    unreadable.drawOrder = 30;
+    unreadable.visible = saved == SavedRun::Unreadable;
     AttachScoreOutboxNotice(*this);
     sliding_ = true;
     StartRoutine([](MainMenuManager& menu) -> engine::Routine {
@@ -127,7 +133,7 @@ void MainMenuManager::NewGameButtonPressed() {
         return;
     }
     GameManager::Run().isTutorial = false;
-    if (!SaveFiles::CanLoadFromFile()) {
+    if (!GameManager::CanLoadFromFile()) {
         GetEngine().Scenes().LoadInBackground("CharacterSelect");
         return;
     }

@@ -15,6 +15,10 @@ class MainMenuManager final : public engine::Scene {
     // The preference key the tutorial sets when it is finished.
     static constexpr const char* HasPlayedTutorialStr = "hasPlayedTutorial";
     static constexpr const char* TextSizeButtonName = "TextSizeButton";
+    // Shown when neither the saved run nor its backup could be read.
+    static constexpr const char* UnreadableSaveName = "UnreadableSaveNotice";
+    static constexpr const char* UnreadableSaveText =
+        "Your saved run could not be read.\nIt is kept aside; a new run starts afresh.";
 
     explicit MainMenuManager(engine::Engine& engine);
     void Start() override;

@@ -11,8 +11,22 @@ namespace vf::save {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+bool Occupied(const fs::path& path) {
+    std::error_code ignored;
+    return fs::symlink_status(path, ignored).type() != fs::file_type::not_found &&
+           fs::symlink_status(path, ignored).type() != fs::file_type::none;
+}
+
+}  // namespace
+
 bool SaveFileStore::Exists() const {
     return files_.Exists(kFileName);
+}
+
+bool SaveFileStore::AnyThere() const {
+    return Occupied(files_.PathOf(kFileName)) || Occupied(files_.PathOf(kBackupName));
 }
 
 bool SaveFileStore::Write(const SaveGame& save, std::string* error) const {
@@ -32,7 +46,7 @@ void SaveFileStore::KeepBackup() const {
     fs::remove(link, failed);
     fs::create_hard_link(files_.PathOf(kFileName), link, failed);
     if (failed) {
-        if (auto bytes = files_.Read(kFileName)) {
+        if (auto bytes = files_.Read(kFileName, nullptr, kMaxBytes)) {
             files_.WriteAtomically(kBackupName, *bytes);
         }
         return;
@@ -45,7 +59,7 @@ void SaveFileStore::KeepBackup() const {
 
 std::shared_ptr<SaveGame> SaveFileStore::TryRead(const std::string& name, std::string* why) const {
     std::string error;
-    const auto bytes = files_.Read(name, &error);
+    const auto bytes = files_.Read(name, &error, kMaxBytes);
     if (!bytes) {
         *why = error;
         return nullptr;
@@ -62,7 +76,7 @@ std::string SaveFileStore::SetAside(const std::string& name) const {
     for (int n = 1;; ++n) {
         const std::string aside = name + ".unreadable-" + std::to_string(n);
         std::error_code failed;
-        if (fs::exists(files_.PathOf(aside), failed)) {
+        if (Occupied(files_.PathOf(aside))) {
             continue;
         }
         fs::rename(files_.PathOf(name), files_.PathOf(aside), failed);
@@ -70,31 +84,33 @@ std::string SaveFileStore::SetAside(const std::string& name) const {
     }
 }
 
-std::shared_ptr<SaveGame> SaveFileStore::Load() const {
+SaveFileStore::Loaded SaveFileStore::Read() const {
     std::string why;
-    if (Exists()) {
+    bool setAside = false;
+    if (Occupied(files_.PathOf(kFileName))) {
         if (auto save = TryRead(kFileName, &why)) {
-            return save;
+            return {std::move(save), SavedRun::Continuable};
         }
         const std::string kept = SetAside(kFileName);
-        log_.Error("The saved run could not be read (" + why + "); the file is kept as " +
+        log_.Error("The saved run could not be read (" + why + "); it is kept as " +
                    files_.PathOf(kept).string());
+        setAside = true;
     }
-    if (!files_.Exists(kBackupName)) {
-        return nullptr;
+    if (!Occupied(files_.PathOf(kBackupName))) {
+        return {nullptr, setAside ? SavedRun::Unreadable : SavedRun::None};
     }
     if (auto save = TryRead(kBackupName, &why)) {
         log_.Warning("Continuing the saved run from its backup " +
                      files_.PathOf(kBackupName).string());
-        if (auto bytes = files_.Read(kBackupName)) {
+        if (auto bytes = files_.Read(kBackupName, nullptr, kMaxBytes)) {
             files_.WriteAtomically(kFileName, *bytes);
         }
-        return save;
+        return {std::move(save), SavedRun::Continuable};
     }
     const std::string kept = SetAside(kBackupName);
     log_.Error("The backup of the saved run could not be read either (" + why +
                "); it is kept as " + files_.PathOf(kept).string());
-    return nullptr;
+    return {nullptr, SavedRun::Unreadable};
 }
 
 }  // namespace vf::save

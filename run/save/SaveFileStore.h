@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,16 +24,27 @@ class SaveFileStore {
   public:
     static constexpr const char* kFileName = SaveFiles::SaveFileName;
     static constexpr const char* kBackupName = SaveFiles::BackupFileName;
+    // A ten-floor run takes about 124 KB; anything past this is refused before it is read.
+    static constexpr std::uintmax_t kMaxBytes = 16 * 1024 * 1024;
+
+    // A read of the save: the run, when one reads, and what the folder held.
+    struct Loaded {
+        std::shared_ptr<SaveGame> save;
+        SavedRun state = SavedRun::None;
+    };
 
     SaveFileStore(const engine::FileStore& files, engine::Log& log, SaveKeys keys)
         : files_(files), log_(log), keys_(keys) {}
 
     bool Exists() const;
+    // Whether anything stands at the save's or the backup's name.
+    bool AnyThere() const;
     // Writes the run; false with the reason in error when it could not, the old file intact.
     bool Write(const SaveGame& save, std::string* error) const;
-    // The saved run, or null when there is none that reads. An unreadable save is set aside and
-    // reported in one line; its backup is offered instead when that reads, and becomes the save.
-    std::shared_ptr<SaveGame> Load() const;
+    // The saved run, or none when there is none that reads. Whatever stands at the save's name
+    // and does not read (a damaged or oversized file, a folder) is set aside and reported in one
+    // line; the backup is offered instead when that reads, and becomes the save.
+    Loaded Read() const;
 
   private:
     std::shared_ptr<SaveGame> TryRead(const std::string& name, std::string* why) const;

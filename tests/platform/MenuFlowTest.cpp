@@ -7,6 +7,7 @@
 
 #include "content/Player.h"
 #include "platform/headless/BattleCommands.h"
+#include "platform/headless/FloorCommands.h"
 #include "progress/GloryTracker.h"
 #include "progress/PastRun.h"
 #include "run/GameManager.h"
@@ -48,7 +49,12 @@ struct MenuFlowTest : ::testing::Test {
         return std::nullopt;
     }
     bool Shown(const std::string& entity) { return Text(entity).has_value(); }
-    void WriteSaveFile() { std::ofstream(game.data.Path() / "floorInfo.dat") << "run"; }
+    // A run saved as a battle would save it; the menu offers only a save that reads.
+    void WriteSaveFile() {
+        vf::AddFloorCommands(game.driver);
+        ASSERT_TRUE(game.Ask({{"cmd", "run"}, {"seed", 4}}).value("ok", false));
+        ASSERT_TRUE(vf::GameManager::Instance()->SaveToFile());
+    }
 };
 
 TEST_F(MenuFlowTest, ANewGameFromLaunchToTheHistoryOfItsDeath) {

@@ -15,6 +15,7 @@
 #include "run/GameManager.h"
 #include "support/FloorView.h"
 #include "support/TestEngine.h"
+#include "ui/MainMenuManager.h"
 
 namespace {
 
@@ -223,15 +224,22 @@ TEST_F(SaveContinueTest, AnUnreadableSaveStartsTheBackupOrElseANewRun) {
 
     NewSession(6);
     TapContinue();
-    EXPECT_EQ(game->Count(engine::LogLevel::Error, "The saved run could not be read"), 1);
     EXPECT_EQ(vf::Player::GetInstance().gold, 77) << "the backup is offered";
     EXPECT_TRUE(std::filesystem::exists(SavePath() + ".unreadable-1"));
 
     std::ofstream(SavePath(), std::ios::trunc) << "";
     std::ofstream(SavePath() + ".bak", std::ios::trunc) << "broken too";
     NewSession(7);
-    TapContinue();
-    EXPECT_EQ(game->Count(engine::LogLevel::Error, "could not be read"), 2);
+    Advance(0.5);
+    EXPECT_TRUE(Shown(vf::MainMenuManager::UnreadableSaveName)) << "the menu says so";
+    Tap("PlayButton");
+    EXPECT_FALSE(Shown("ContinueButton"));
+    EXPECT_TRUE(std::filesystem::exists(SavePath() + ".unreadable-2"));
+    EXPECT_TRUE(std::filesystem::exists(SavePath() + ".bak.unreadable-1"));
+    // Asked to continue all the same, the floor scene starts a new run.
+    GameManager::Run().AttemptLoad = true;
+    game->session.GetEngine().Scenes().Load("Floor");
+    Advance(0.5);
     EXPECT_TRUE(State()["floor"]["map"].is_array()) << "a new run, never an empty scene";
     EXPECT_EQ(vf::Player::GetInstance().gold, 0);
 }

@@ -1,12 +1,11 @@
 #include "engine/store/core/FileStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace engine {
 
@@ -33,6 +32,29 @@ bool WriteAll(int fd, const Bytes& data) {
     return true;
 }
 
+// Everything up to the end, or one byte past the limit; nothing when reading failed.
+std::optional<Bytes> ReadAll(int fd, std::size_t expected, std::uintmax_t limit) {
+    Bytes data;
+    data.reserve(expected);
+    std::uint8_t chunk[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return std::nullopt;
+        }
+        if (n == 0) {
+            return data;
+        }
+        data.insert(data.end(), chunk, chunk + n);
+        if (data.size() > limit) {
+            return data;
+        }
+    }
+}
+
 }  // namespace
 
 bool FileStore::Exists(const std::string& name) const {
@@ -45,17 +67,40 @@ void FileStore::Delete(const std::string& name) const {
     std::filesystem::remove(PathOf(name), ignored);
 }
 
-std::optional<Bytes> FileStore::Read(const std::string& name, std::string* error) const {
-    std::ifstream in(PathOf(name), std::ios::binary);
-    if (!in) {
-        SetError(error, "cannot open " + PathOf(name).string());
+std::optional<Bytes> FileStore::Read(const std::string& name, std::string* error,
+                                     std::uintmax_t maxBytes) const {
+    const auto path = PathOf(name);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        SetError(error, "cannot open " + path.string());
         return std::nullopt;
     }
-    Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        SetError(error, "cannot read " + PathOf(name).string());
-        return std::nullopt;
+    struct stat info {};
+    std::optional<Bytes> data;
+    if (::fstat(fd, &info) != 0) {
+        SetError(error, "cannot read " + path.string());
+    } else if (!S_ISREG(info.st_mode)) {
+        if (error) {
+            *error = path.string() + " is not a file";
+        }
+    } else if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        if (error) {
+            *error = path.string() + " is " + std::to_string(info.st_size) +
+                     " bytes, more than the " + std::to_string(maxBytes) + " it may be";
+        }
+    } else {
+        data = ReadAll(fd, static_cast<std::size_t>(info.st_size), maxBytes);
+        if (!data) {
+            SetError(error, "cannot read " + path.string());
+        } else if (data->size() > maxBytes) {
+            data.reset();
+            if (error) {
+                *error = path.string() + " grew past " + std::to_string(maxBytes) +
+                         " bytes while it was read";
+            }
+        }
     }
+    ::close(fd);
     return data;
 }
 
@@ -65,7 +110,10 @@ bool FileStore::WriteAtomically(const std::string& name, const Bytes& data,
     std::filesystem::create_directories(directory_, ignored);
     const auto target = PathOf(name);
     const auto temporary = PathOf(name + ".tmp");
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // A new file, never one that stood there: removing the name drops a link, not its target.
+    ::unlink(temporary.c_str());
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         SetError(error, "cannot create " + temporary.string());
         return false;

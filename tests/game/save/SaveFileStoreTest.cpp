@@ -71,11 +71,11 @@ TEST_F(SaveFileStoreTest, EachWriteKeepsThePreviousSaveAsTheBackup) {
     ASSERT_TRUE(store.Write(*SmallRun(3), nullptr));
     EXPECT_EQ(GoldIn(SaveFileStore::kFileName), 3);
     EXPECT_EQ(GoldIn(SaveFileStore::kBackupName), 2);
-    EXPECT_EQ(store.Load()->PlayerState->gold, 3);
+    EXPECT_EQ(store.Read().save->PlayerState->gold, 3);
     vf::SaveFiles::DeleteSaveFile();
     EXPECT_FALSE(store.Exists());
     EXPECT_FALSE(fs::exists(PathOf(SaveFileStore::kBackupName)));
-    EXPECT_EQ(store.Load(), nullptr);
+    EXPECT_EQ(store.Read().save, nullptr);
     EXPECT_EQ(Errors(), 0u);
 }
 
@@ -95,7 +95,7 @@ TEST_F(SaveFileStoreTest, AnUnreadableSaveIsSetAsideAndItsBackupOffered) {
     for (const auto& damage : damages) {
         env.log.clear();
         Put(SaveFileStore::kFileName, damage.bytes);
-        const auto loaded = store.Load();
+        const auto loaded = store.Read().save;
         ASSERT_NE(loaded, nullptr) << damage.name;
         EXPECT_EQ(loaded->PlayerState->gold, 1) << "the backup is offered: " << damage.name;
         EXPECT_EQ(Errors(), 1u) << damage.name;
@@ -109,13 +109,13 @@ TEST_F(SaveFileStoreTest, AnUnreadableSaveIsSetAsideAndItsBackupOffered) {
 
 TEST_F(SaveFileStoreTest, WithNoReadableBackupNothingLoadsAndBothAreKept) {
     Put(SaveFileStore::kFileName, {1, 2, 3, 4, 5, 6, 7, 8});
-    EXPECT_EQ(store.Load(), nullptr);
+    EXPECT_EQ(store.Read().save, nullptr);
     EXPECT_EQ(Errors(), 1u);
     ASSERT_TRUE(store.Write(*SmallRun(4), nullptr));
     ASSERT_TRUE(store.Write(*SmallRun(5), nullptr));
     Put(SaveFileStore::kFileName, {});
     Put(SaveFileStore::kBackupName, {9, 9, 9});
-    EXPECT_EQ(store.Load(), nullptr);
+    EXPECT_EQ(store.Read().save, nullptr);
     EXPECT_TRUE(fs::exists(PathOf("floorInfo.dat.unreadable-1")));
     EXPECT_TRUE(fs::exists(PathOf("floorInfo.dat.unreadable-2")));
     EXPECT_TRUE(fs::exists(PathOf("floorInfo.dat.bak.unreadable-1")));
@@ -147,9 +147,9 @@ TEST_F(SaveFileStoreTest, AWriteInterruptedAtAnyByteLeavesTheOldSaveWhole) {
     }
     ::signal(SIGXFSZ, previous);
     EXPECT_EQ(failed, size);
-    EXPECT_EQ(store.Load()->PlayerState->gold, 1);
+    EXPECT_EQ(store.Read().save->PlayerState->gold, 1);
     ASSERT_TRUE(store.Write(*next, nullptr)) << "the next write goes through";
-    EXPECT_EQ(store.Load()->PlayerState->gold, 2);
+    EXPECT_EQ(store.Read().save->PlayerState->gold, 2);
 }
 
 // A game killed while it saves, again and again: whatever it was doing, a run loads.
@@ -181,7 +181,7 @@ TEST_F(SaveFileStoreTest, AGameKilledWhileSavingLeavesARunThatLoads) {
         int status = 0;
         ::waitpid(child, &status, 0);
         ::close(pipeFds[0]);
-        const auto loaded = store.Load();
+        const auto loaded = store.Read().save;
         ASSERT_NE(loaded, nullptr) << "attempt " << attempt;
         EXPECT_TRUE(loaded->PlayerState->gold == 10 || loaded->PlayerState->gold == 20);
     }
