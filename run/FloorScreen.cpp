@@ -52,23 +52,25 @@ FloorScreen::FloorScreen(engine::Entity& screenRoot, float width, float height)
     : root(screenRoot.AddChild("FloorScreen")),
       floorText(
           Label(Plate(root, "FloorCounter", {width - 70, 44}, {116, 60}), "FloorText", {0, 0}, 30)),
-      levelText(Label(Plate(root, "LevelLabel", {150, 44}, {280, 60}), "LevelText", {30, 0}, 24)),
-      levelPortrait(Icon(*root.Find("LevelLabel"), "LevelPortrait", "", {-110, 0})),
+      levelText(Label(Plate(root, "LevelLabel", {180, 44}, {340, 60}), "LevelText", {28, 0}, 24)),
+      levelPortrait(Icon(*root.Find("LevelLabel"), "LevelPortrait", "", {-140, 0})),
       healthBar(root.AddChild("HealthBar")),
       settingsIcon(Icon(root, "SettingsIcon", "UI/SettingsIcon", {48, height - 52})),
-      playerIcon(Icon(root, "PlayerIcon", "", {150, 44})),
+      playerIcon(Icon(root, "PlayerIcon", "", {180, 44})),
       loadingScreen(screenRoot.AddChild("LoadingScreen")),
       loadingText(Label(loadingScreen, "LoadingText", {0, 0}, 44)) {
     levelPortrait.size = {52, 52};
     levelPortrait.hitTestable = false;
     // The hero's portrait with the level beside it: one touch opens the stats and
     // the deck, as the tutorial's sign says.
-    playerIcon.size = {280, 60};
+    playerIcon.size = {340, 60};
+    // "Level 10 Soothsayer" in large text still fits beside the portrait.
+    levelText.textStyle.fitWidth = 260;
     // The numbers in front of the red fill, the fill in front of its dark ground.
     healthBar.position = {150, 100};
     healthBar.size = {280, 30};
     healthBar.drawOrder = kStatusOrder + 3;
-    healthBar.textStyle.size = 20;
+    healthBar.textStyle.size = 24;
     healthBar.textStyle.color = kParchment;
     healthBar.hitTestable = false;
     auto& back = healthBar.AddChild("Back");

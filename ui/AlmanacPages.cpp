@@ -9,24 +9,23 @@ namespace vf {
 
 namespace {
 
-constexpr float EntryHeight = 130;
-
-engine::Entity& MakeSlot(engine::Entity& panel, int index) {
-    auto& slot = panel.AddChild("AlmanacEntry" + std::to_string(index));
-    slot.position = {0, -250 + EntryHeight * static_cast<float>(index)};
-    slot.size = {470, EntryHeight - 8};
+engine::Entity& MakeSlot(engine::Entity& panel) {
+    auto& slot = panel.AddChild("AlmanacEntry0");
+    slot.position = {0, -100};
+    slot.size = {470, 460};
     slot.fill = {60, 44, 40, 255};
     slot.drawOrder = 6;
     slot.hitTestable = false;
     auto& picture = slot.AddChild("Picture");
-    picture.position = {-190, 0};
-    picture.size = {80, 80};
+    picture.position = {0, -160};
+    picture.size = {110, 110};
     picture.drawOrder = 7;
     picture.hitTestable = false;
-    auto& name = MakeLabel(slot, "Name", "", {40, -45}, 22);
+    auto& name = MakeLabel(slot, "Name", "", {0, -78}, 30);
+    name.textStyle.wrapWidth = 440;
     name.drawOrder = 7;
-    auto& text = MakeLabel(slot, "Text", "", {40, 10}, 14);
-    text.textStyle.wrapWidth = 360;
+    auto& text = MakeLabel(slot, "Text", "", {0, 75}, 23);
+    text.textStyle.wrapWidth = 440;
     text.drawOrder = 7;
     return slot;
 }
@@ -41,20 +40,9 @@ std::string MonsterText(const CreatureBlueprint& monster) {
 
 }  // namespace
 
-AlmanacPages::AlmanacPages(engine::Entity& panel, engine::Buttons& buttons) : panel_(panel) {
-    for (int i = 0; i < EntriesPerPage; ++i) {
-        slots_.push_back(&MakeSlot(panel_, i));
-    }
-    pageText_ = &MakeLabel(panel_, "AlmanacPageText", "", {0, 240}, 20);
-    pageText_->drawOrder = 6;
-    previous_ = &MakeButton(panel_, "AlmanacPreviousButton", "<", {-180, 240}, {80, 50});
-    next_ = &MakeButton(panel_, "AlmanacNextButton", ">", {180, 240}, {80, 50});
-    for (auto* button : {previous_, next_}) {
-        button->drawOrder = 7;
-    }
-    buttons.Add(*previous_, [this] { ShowPage(page_ - 1); });
-    buttons.Add(*next_, [this] { ShowPage(page_ + 1); });
-}
+AlmanacPages::AlmanacPages(engine::Entity& panel, engine::Buttons& buttons)
+    : slot_(MakeSlot(panel)),
+      pager_(panel, buttons, "Almanac", {0, 225}, [this](int page) { ShowPage(page); }) {}
 
 std::vector<AlmanacPages::Entry> AlmanacPages::MetEntries() {
     std::vector<Entry> entries;
@@ -75,27 +63,17 @@ std::vector<AlmanacPages::Entry> AlmanacPages::MetEntries() {
 
 void AlmanacPages::Refresh() {
     entries_ = MetEntries();
-    ShowPage(0);
+    pager_.Reset(static_cast<int>(entries_.size()), "Nothing met yet: go and explore!");
 }
 
 void AlmanacPages::ShowPage(int page) {
-    const int pages =
-        std::max(1, (static_cast<int>(entries_.size()) + EntriesPerPage - 1) / EntriesPerPage);
-    page_ = std::clamp(page, 0, pages - 1);
-    for (int i = 0; i < EntriesPerPage; ++i) {
-        const auto index = static_cast<std::size_t>(page_ * EntriesPerPage + i);
-        auto& slot = *slots_[static_cast<std::size_t>(i)];
-        slot.visible = index < entries_.size();
-        if (slot.visible) {
-            slot.Find("Picture")->picture = entries_[index].picture;
-            slot.Find("Name")->text = entries_[index].name;
-            slot.Find("Text")->text = entries_[index].text;
-        }
+    const auto index = static_cast<std::size_t>(page);
+    slot_.visible = index < entries_.size();
+    if (slot_.visible) {
+        slot_.Find("Picture")->picture = entries_[index].picture;
+        slot_.Find("Name")->text = entries_[index].name;
+        slot_.Find("Text")->text = entries_[index].text;
     }
-    pageText_->text = entries_.empty() ? "Nothing met yet: go and explore!"
-                                       : std::to_string(page_ + 1) + " / " + std::to_string(pages);
-    previous_->visible = page_ > 0;
-    next_->visible = page_ + 1 < pages;
 }
 
 }  // namespace vf

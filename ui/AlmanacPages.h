@@ -4,16 +4,15 @@
 
 #include "engine/scene/Buttons.h"
 #include "engine/scene/Entity.h"
+#include "ui/Pager.h"
 
 namespace vf {
 
 // The almanac panel's pages: every card and monster the player has met, with its picture, name
-// and full text (a card's description, a monster's health, description and actions), a few to a
-// page.
+// and full text (a card's description, a monster's health, description and actions), one to a
+// page, so the text can be read on a phone.
 class AlmanacPages {
   public:
-    static constexpr int EntriesPerPage = 4;
-
     // One entry of the almanac.
     struct Entry {
         std::string name;
@@ -30,13 +29,9 @@ class AlmanacPages {
   private:
     void ShowPage(int page);
 
-    engine::Entity& panel_;
-    std::vector<engine::Entity*> slots_;
-    engine::Entity* pageText_ = nullptr;
-    engine::Entity* previous_ = nullptr;
-    engine::Entity* next_ = nullptr;
+    engine::Entity& slot_;
+    Pager pager_;
     std::vector<Entry> entries_;
-    int page_ = 0;
 };
 
 }  // namespace vf

@@ -5,12 +5,13 @@ namespace vf {
 const std::string& ArtAndSoundCredits() {
     static const std::string text =
         "PICTURES\n"
-        "crawl-tiles-data (Debian): floors, walls, stairs, doors, altars, items and card\n"
-        "pictures, interface icons, the creature figures, hero portraits and the shopkeeper,\n"
-        "cut from its tile sheets. Most tiles are public domain (CC0); the package as a\n"
+        "crawl-tiles-data (Debian): floors, walls, stairs, doors, altars, items and card "
+        "pictures, interface icons, the creature figures, hero portraits and the shopkeeper, "
+        "cut from its tile sheets. Most tiles are public domain (CC0); the package as a "
         "whole is GPL-2.0-or-later, and so is our atlas.\n"
+        "\n"
         "fonts-noto-color-emoji (Debian): the dice and the broken heart. SIL OFL 1.1.\n"
-        "Fog, dimming, crosshair, chests, panels, buttons, card frames, the menu backdrop\n"
+        "Fog, dimming, crosshair, chests, panels, buttons, card frames, the menu backdrop "
         "and the skeleton archer's bow: drawn by our own code.\n"
         "\n"
         "TEXT\n"
@@ -21,10 +22,22 @@ const std::string& ArtAndSoundCredits() {
     return text;
 }
 
-std::string AboutText() {
-    return "A dungeon crawl where every fight is a card battle.\n"
-           "Free software under the GNU GPL, version 3 or later.\n\n" +
-           ArtAndSoundCredits();
+std::vector<std::string> AboutPages() {
+    std::vector<std::string> pages{
+        "A dungeon crawl where every fight is a card battle.\n\n"
+        "Free software under the GNU GPL, version 3 or later."};
+    // One page per paragraph of the credits.
+    const std::string& credits = ArtAndSoundCredits();
+    std::size_t start = 0;
+    while (start < credits.size()) {
+        std::size_t end = credits.find("\n\n", start);
+        if (end == std::string::npos) {
+            end = credits.size();
+        }
+        pages.push_back(credits.substr(start, end - start));
+        start = end + 2;
+    }
+    return pages;
 }
 
 const std::string& GuardianText() {

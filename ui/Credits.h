@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace vf {
 
@@ -7,7 +8,7 @@ namespace vf {
 // the about page show it.
 const std::string& ArtAndSoundCredits();
 // The about page: the game, its licence and the credits.
-std::string AboutText();
+std::vector<std::string> AboutPages();
 // The note for parents and guardians.
 const std::string& GuardianText();
 // The end credits, our team and the sources.

@@ -25,7 +25,7 @@ void MainMenuManager::Start() {
     const float middle = MiddleShift(screen);
     panelPlace_ = {size.x / 2, 590 + middle};
     MakeLabel(ScreenRoot(), "Title", "Vellumfall", {size.x / 2, 120 + middle}, 72);
-    MakeLabel(ScreenRoot(), "VersionText", GameManager::Version(), {size.x / 2, 185 + middle}, 26);
+    MakeLabel(ScreenRoot(), "VersionText", GameManager::Version(), {size.x / 2, 200 + middle}, 26);
     backlay = &MakeBacklay(ScreenRoot(), "Backlay", size);
     popupBacklay = &MakeBacklay(ScreenRoot(), "PopupBacklay", size);
     popupBacklay->drawOrder = 20;

@@ -4,6 +4,7 @@
 #include "engine/scene/Buttons.h"
 #include "engine/scene/Scene.h"
 #include "ui/AlmanacPages.h"
+#include "ui/Pager.h"
 
 namespace vf {
 
@@ -77,6 +78,7 @@ class MainMenuManager final : public engine::Scene {
     engine::Entity* guardianPopup = nullptr;
     engine::Entity* loadingScreen = nullptr;
     std::unique_ptr<AlmanacPages> almanac_;
+    std::unique_ptr<Pager> aboutPager_;
     bool sliding_ = false;
     // Where every panel sits when it is shown.
     engine::Vec2 panelPlace_;

@@ -74,13 +74,20 @@ void MainMenuManager::BuildRankingMenu() {
 }
 
 void MainMenuManager::BuildAboutMenu() {
-    aboutMenu = &AddPanel("aboutMenu", {500, 620});
-    MakeLabel(*aboutMenu, "AboutVersion", "Vellumfall " + GameManager::Version(), {0, -270}, 30)
+    aboutMenu = &AddPanel("aboutMenu", {500, 700});
+    MakeLabel(*aboutMenu, "AboutVersion", "Vellumfall " + GameManager::Version(), {0, -300}, 30)
         .drawOrder = 6;
-    auto& credits = MakeLabel(*aboutMenu, "AboutCredits", AboutText(), {0, -20}, 15);
-    credits.textStyle.wrapWidth = 470;
+    auto& credits = MakeLabel(*aboutMenu, "AboutCredits", "", {0, -40}, 23);
+    credits.textStyle.wrapWidth = 440;
     credits.drawOrder = 6;
-    AddButton(*aboutMenu, "AboutBackButton", "Back", {0, 260}, [this] { GoBackFromAboutMenu(); });
+    // The credits are too long for one readable page.
+    aboutPager_ = std::make_unique<Pager>(*aboutMenu, buttons_, "About", engine::Vec2{0, 225},
+                                          [this, pages = AboutPages()](int page) {
+                                              aboutMenu->Find("AboutCredits")->text =
+                                                  pages[static_cast<std::size_t>(page)];
+                                          });
+    aboutPager_->Reset(static_cast<int>(AboutPages().size()));
+    AddButton(*aboutMenu, "AboutBackButton", "Back", {0, 300}, [this] { GoBackFromAboutMenu(); });
 }
 
 void MainMenuManager::BuildAlmanacMenu() {
@@ -101,12 +108,12 @@ void MainMenuManager::BuildPopups() {
     AddButton(*confirmNewGamePopup, "CancelNewGameButton", "Cancel", {0, 105},
               [this] { CloseConfirmPopup(); });
 
-    guardianPopup = &MakePanel(ScreenRoot(), "guardianPopup", panelPlace_, {440, 360});
+    guardianPopup = &MakePanel(ScreenRoot(), "guardianPopup", panelPlace_, {440, 420});
     guardianPopup->drawOrder = 21;
-    auto& note = MakeLabel(*guardianPopup, "GuardianText", GuardianText(), {0, -60}, 20);
+    auto& note = MakeLabel(*guardianPopup, "GuardianText", GuardianText(), {0, -50}, 23);
     note.textStyle.wrapWidth = 400;
     note.drawOrder = 22;
-    AddButton(*guardianPopup, "CloseGuardianButton", "Close", {0, 120},
+    AddButton(*guardianPopup, "CloseGuardianButton", "Close", {0, 150},
               [this] { CloseGuardianPopup(); });
 
     const auto& screen = GetEngine().GetScreen();

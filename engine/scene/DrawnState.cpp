@@ -47,6 +47,7 @@ void AddLooks(Fingerprint& print, const Entity& entity) {
     print.Add(entity.textStyle.color);
     print.Add(static_cast<int>(entity.textStyle.align));
     print.Add(entity.textStyle.wrapWidth);
+    print.Add(entity.textStyle.fitWidth);
 }
 
 // Hidden and destroyed branches are not drawn, so they leave no mark; the child count keeps

@@ -23,6 +23,9 @@ struct TextStyle {
     TextAlign align = TextAlign::Centre;
     // Lines wrap at this width; 0 keeps each line whole.
     float wrapWidth = 0;
+    // A text whose widest line is wider than this is drawn smaller until it fits (a label in a
+    // fixed frame, at any text size); 0 lets it be as wide as it is.
+    float fitWidth = 0;
 };
 
 // One thing on the screen: the game changes entities, the front end draws whatever exists.

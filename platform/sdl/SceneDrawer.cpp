@@ -82,19 +82,28 @@ void SceneDrawer::DrawEntity(const engine::Entity& entity, const ViewTransform& 
     const Placement placement =
         Placement::Of(view.ToOutput(entity.WorldPosition()), entity.rotation, entity.spin);
 
+    DrawnEntity drawn{
+        &entity, {placement.centre, {box.x * placement.squash, box.y}}, false, false, {}};
     if (entity.fill.a > 0) {
         engine::Color fill = Modulate(entity.fill, entity.tint);
         fill.a = Faded(fill.a, opacity);
         FillBox(renderer_, placement, box, fill);
+        drawn.framed = true;
+        // A panel's slightly see-through fill leaves what lies under it unreadable.
+        drawn.opaque = fill.a >= 230;
     }
     if (const auto picture = pictures_.Find(entity.picture)) {
         DrawPicture(entity.picture, *picture, placement, box, entity.tint,
                     Faded(entity.tint.a, opacity), entity.size.x * scale.x < 0);
+        drawn.framed = true;
     }
     if (!entity.text.empty()) {
         const float logicalHeight = entity.textStyle.size * ppu / outputScale;
-        text_.Draw({entity.text, entity.textStyle, ppu, box.x, placement, entity.tint, opacity,
-                    logicalHeight >= HeadingHeight});
+        drawn.text = text_.Draw({entity.text, entity.textStyle, ppu, box.x, placement, entity.tint,
+                                 opacity, logicalHeight >= HeadingHeight});
+    }
+    if (drawn_) {
+        drawn_->push_back(drawn);
     }
 }
 

@@ -15,6 +15,16 @@
 
 namespace vf {
 
+// One entity as it was drawn, in output pixels: its box (picture or fill) and its text.
+struct DrawnEntity {
+    const engine::Entity* entity = nullptr;
+    engine::Rect box;
+    // Whether a picture or a fill shows the box, and whether it hides what lies under it.
+    bool framed = false;
+    bool opaque = false;
+    DrawnText text;
+};
+
 // Paints one frame of a scene: its background, the tile layers (each kept drawn between its
 // changes) and world entities through the main camera, then the screen entities on top.
 class SceneDrawer {
@@ -27,6 +37,9 @@ class SceneDrawer {
           scaled_(renderer) {}
 
     void Draw(engine::Scene& scene, const Letterbox& letterbox);
+    // Every entity drawn in the frames after this is added here in drawing order, for checks of
+    // the layout against what really reached the screen; null stops it.
+    void Record(std::vector<DrawnEntity>* drawn) { drawn_ = drawn; }
     // The renderer lost its textures: the cached drawings are made again.
     void Forget() {
         tiles_.Clear();
@@ -48,6 +61,7 @@ class SceneDrawer {
     ScaledPictures scaled_;
     // Reused every frame to gather the entities in drawing order.
     std::vector<const engine::Entity*> drawList_;
+    std::vector<DrawnEntity>* drawn_ = nullptr;
 };
 
 }  // namespace vf

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "platform/sdl/SdlDraw.h"
 
@@ -29,27 +30,46 @@ std::size_t SdlText::RunKeyHash::operator()(const RunKey& key) const noexcept {
     return h;
 }
 
-void SdlText::Draw(const TextRequest& request) {
+DrawnText SdlText::Draw(const TextRequest& request) {
     if (request.text.empty() || request.style.color.a == 0) {
-        return;
+        return {};
     }
     const float scale = scale_ ? scale_() : 1.0f;
     const int pixelSize =
         static_cast<int>(std::lround(request.style.size * request.pixelsPerUnit * scale));
     if (pixelSize < SmallestGlyphs) {
-        return;
+        return {};
     }
     RunKey key{request.text, std::min(pixelSize, LargestGlyphs), request.heading,
                PackRgb(request.style.color),
                static_cast<int>(std::lround(request.style.wrapWidth * request.pixelsPerUnit))};
     TTF_Font* font = fonts_.Get(key.pixelSize, key.bold);
     if (!font) {
-        return;
+        return {};
+    }
+    if (request.style.fitWidth > 0) {
+        float widest = 0;
+        for (const auto& line : Layout(key, font)) {
+            widest = std::max(widest, line.width);
+        }
+        const float room = request.style.fitWidth * request.pixelsPerUnit;
+        if (widest > room) {
+            key.pixelSize = std::max(
+                SmallestGlyphs,
+                static_cast<int>(std::floor(static_cast<float>(key.pixelSize) * room / widest)));
+            font = fonts_.Get(key.pixelSize, key.bold);
+            if (!font) {
+                return {};
+            }
+        }
     }
     const auto& lines = Layout(key, font);
     const float lineSkip = static_cast<float>(TTF_FontLineSkip(font));
     const float area = key.wrap > 0 ? static_cast<float>(key.wrap) : request.boxWidth;
-    float middle = -lineSkip * static_cast<float>(lines.size()) / 2 + lineSkip / 2;
+    const float top = -lineSkip * static_cast<float>(lines.size()) / 2;
+    float middle = top + lineSkip / 2;
+    float leftmost = std::numeric_limits<float>::max();
+    float rightmost = std::numeric_limits<float>::lowest();
     for (const auto& line : lines) {
         float left = -line.width / 2;
         if (request.style.align == engine::TextAlign::Left) {
@@ -59,7 +79,16 @@ void SdlText::Draw(const TextRequest& request) {
         }
         DrawLine(line, key, font, {left, middle}, request);
         middle += lineSkip;
+        leftmost = std::min(leftmost, left);
+        rightmost = std::max(rightmost, left + line.width);
     }
+    if (lines.empty()) {
+        return {};
+    }
+    // The lines stand evenly above and below the placement's centre.
+    return {{request.placement.Apply({(leftmost + rightmost) / 2, 0}),
+             {(rightmost - leftmost) * request.placement.squash, -2 * top}},
+            key.pixelSize};
 }
 
 const std::vector<engine::RichLine>& SdlText::Layout(const RunKey& key, TTF_Font* font) {

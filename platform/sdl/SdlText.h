@@ -31,6 +31,13 @@ struct TextRequest {
     bool heading = false;
 };
 
+// Where a text was drawn: the box around its lines in output pixels (as if unturned) and the
+// glyphs' pixel size; an empty box when nothing was drawn.
+struct DrawnText {
+    engine::Rect area;
+    int pixelSize = 0;
+};
+
 // Draws rich text through the game's font: lines, wrapping, alignment and inline icons
 // ("<sprite=N>" shows the picture "TextIcons/N" at the text's height). Glyphs are rendered at
 // the output size so text stays sharp in a scaled window; rendered runs and layouts are cached.
@@ -39,7 +46,7 @@ class SdlText {
     SdlText(SDL_Renderer* renderer, SdlPictures& pictures, engine::Log& log)
         : renderer_(renderer), pictures_(pictures), fonts_(log), log_(log) {}
 
-    void Draw(const TextRequest& request);
+    DrawnText Draw(const TextRequest& request);
     // Where the player's text size is read each time text is drawn; 1 when none is given.
     void FollowScale(std::function<float()> scale) { scale_ = std::move(scale); }
 

@@ -253,17 +253,15 @@ TEST_F(MenuFlowTest, TheAlmanacShowsWhatABattleMet) {
     Advance(0.5);
     Tap("AlmanacButton");
     EXPECT_EQ(Text("AlmanacEntry0"), "");
-    bool sword = false;
-    bool rat = false;
-    const auto state = State();
-    for (const auto& e : state["entities"]) {
-        if (e["name"] == "Name") {
-            sword = sword || e["text"] == "Sword";
-            rat = rat || e["text"] == "Rat";
-        }
-    }
-    EXPECT_TRUE(sword);
-    EXPECT_TRUE(rat);
+    // One entry to a page, cards first.
+    EXPECT_EQ(Text("Name"), "Sword");
+    EXPECT_EQ(Text("AlmanacPageText"), "1 / 2");
+    EXPECT_FALSE(Shown("AlmanacPreviousButton"));
+    Tap("AlmanacNextButton");
+    EXPECT_EQ(Text("Name"), "Rat");
+    EXPECT_FALSE(Shown("AlmanacNextButton"));
+    Tap("AlmanacPreviousButton");
+    EXPECT_EQ(Text("Name"), "Sword");
     Tap("AlmanacBackButton");
     EXPECT_TRUE(Shown("PlayButton"));
 }

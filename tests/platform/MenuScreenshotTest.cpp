@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/MenuLines.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -59,37 +60,13 @@ std::vector<std::uint32_t> ScreenAfter(const fs::path& folder, const std::string
     return Pixels(shot);
 }
 
-std::string Tap(const std::string& entity) {
-    return R"({"cmd":"tap","entity":")" + entity + R"("})";
-}
-
 // Every menu screen is drawn, and each one differs from the title screen it was reached from.
 TEST(MenuScreenshotTest, EveryMenuScreenIsDrawnAndDiffersFromTheTitle) {
     testing_support::TempDir folder;
     const auto title = ScreenAfter(folder.Path(), "title", {});
     ASSERT_FALSE(title.empty());
-    std::vector<std::string> toDeath = {
-        R"({"cmd":"battle","endRun":true,"foes":[{"name":"Undead Lord","level":60}]})"};
-    for (int i = 0; i < 80; ++i) {
-        toDeath.push_back(Tap("Clock"));
-    }
-    const struct {
-        const char* name;
-        std::vector<std::string> lines;
-    } screens[] = {
-        {"play", {Tap("PlayButton")}},
-        {"rankings", {Tap("RankingButton")}},
-        {"almanac", {Tap("AlmanacButton")}},
-        {"about", {Tap("AboutButton")}},
-        {"guardian", {Tap("GuardianButton")}},
-        {"select", {Tap("PlayButton"), Tap("NewGameButton")}},
-        {"avatar", {Tap("PlayButton"), Tap("NewGameButton"), Tap("GoButton")}},
-        {"locked", {Tap("PlayButton"), Tap("NewGameButton"), Tap("ClassRoyal")}},
-        {"history", {Tap("RankingButton"), Tap("HistoryButton")}},
-        {"results", toDeath},
-    };
     std::vector<std::uint32_t> previous = title;
-    for (const auto& screen : screens) {
+    for (const auto& screen : testing_support::MenuRoutes()) {
         const auto pixels = ScreenAfter(folder.Path(), screen.name, screen.lines);
         ASSERT_EQ(pixels.size(), title.size()) << screen.name;
         const std::set<std::uint32_t> colours(pixels.begin(), pixels.end());

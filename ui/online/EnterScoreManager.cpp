@@ -20,7 +20,7 @@ void EnterScoreManager::Start() {
     auto& root = ScreenRoot();
     AddScoreBackdrop(*this);
     const float x = CentreX(*this);
-    MakeLabel(root, "Title", "Enter your name", {x, 260}, 48);
+    MakeLabel(root, "Title", "Enter your name", {x, 260}, 40);
     auto& field = MakeButton(root, "NameField", "", {x, 400}, {420, 76});
     field.fill = {40, 30, 26, 255};
     buttons_.Add(field, [] {});

@@ -1,0 +1,263 @@
+// Every menu screen at the phone shapes from 16:9 to 21:9 and at both text sizes, checked against
+// what was really drawn: a text stays inside its frame and the screen, no two texts overlap, every
+// button lies on the screen and is large enough for a finger, and no text is too small to read
+// on a phone 390 CSS pixels wide.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/headless/BattleCommands.h"
+#include "platform/headless/Driver.h"
+#include "platform/headless/FloorCommands.h"
+#include "platform/sdl/SceneDrawer.h"
+#include "platform/sdl/SdlLibraries.h"
+#include "platform/sdl/SdlPictures.h"
+#include "platform/sdl/SdlText.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/session/GameSession.h"
+#include "support/FakeHttpClient.h"
+#include "support/MenuLines.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+// A phone 390 CSS pixels wide shows the 540-pixel-wide screen at this many CSS pixels per pixel.
+constexpr float CssPerPixel = 390.0f / 540.0f;
+// The smallest touch target and the smallest text, in logical pixels.
+constexpr float SmallestTarget = 44 / CssPerPixel;
+constexpr float SmallestText = 16 / CssPerPixel;
+// Rounding and the font's line gap: overlaps and overhangs smaller than this are not faults.
+constexpr float Slack = 3;
+
+struct OffscreenVideo {
+    OffscreenVideo() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+    }
+};
+
+using testing_support::TapLine;
+
+struct Screenful {
+    std::string name;
+    std::vector<std::string> lines;
+    // The score request the screen waits on fails, as it does with no server.
+    bool failFetch = false;
+};
+
+std::vector<Screenful> Screens() {
+    std::vector<Screenful> screens{{"title", {}}};
+    for (auto& route : testing_support::MenuRoutes()) {
+        screens.push_back({route.name, std::move(route.lines)});
+    }
+    auto toScore = testing_support::LinesToDeath();
+    toScore.push_back(TapLine("ProceedButton"));
+    const std::vector<Screenful> more = {
+        {"high scores", {TapLine("RankingButton"), TapLine("HighScoresButton")}},
+        {"high scores offline",
+         {TapLine("RankingButton"), TapLine("HighScoresButton"), TapLine("AllClassesButton")},
+         true},
+        {"enter score", toScore},
+        {"tutorial floor", {TapLine("PlayButton"), TapLine("TutorialButton")}},
+        {"floor settings",
+         {TapLine("PlayButton"), TapLine("TutorialButton"), TapLine("SettingsIcon")}},
+    };
+    screens.insert(screens.end(), more.begin(), more.end());
+    return screens;
+}
+
+bool Within(const engine::Rect& inner, const engine::Rect& outer, float slack) {
+    return std::abs(inner.centre.x - outer.centre.x) + inner.size.x / 2 <=
+               outer.size.x / 2 + slack &&
+           std::abs(inner.centre.y - outer.centre.y) + inner.size.y / 2 <= outer.size.y / 2 + slack;
+}
+
+// The overlap of two boxes, as a box (empty when they do not meet).
+engine::Rect Overlap(const engine::Rect& a, const engine::Rect& b) {
+    const float left = std::max(a.centre.x - a.size.x / 2, b.centre.x - b.size.x / 2);
+    const float right = std::min(a.centre.x + a.size.x / 2, b.centre.x + b.size.x / 2);
+    const float top = std::max(a.centre.y - a.size.y / 2, b.centre.y - b.size.y / 2);
+    const float bottom = std::min(a.centre.y + a.size.y / 2, b.centre.y + b.size.y / 2);
+    if (right <= left || bottom <= top) {
+        return {};
+    }
+    return {{(left + right) / 2, (top + bottom) / 2}, {right - left, bottom - top}};
+}
+
+std::string Describe(const vf::DrawnEntity& drawn) {
+    return drawn.entity->Name() + " \"" + drawn.entity->text.substr(0, 40) + "\"";
+}
+
+// One game at one screen height and text size, drawn into a hidden window of that size.
+class LaidOutGame {
+  public:
+    LaidOutGame(int height, bool largeText)
+        : session_([this, height] {
+              vf::SessionOptions options;
+              options.seed = 5;
+              options.dataDirectory = data_.Path();
+              options.printFrom = engine::LogLevel::Exception;
+              options.screen.height = height;
+              auto http = std::make_unique<testing_support::FakeHttpClient>();
+              http_ = http.get();
+              options.http = std::move(http);
+              return options;
+          }()),
+          driver_(session_),
+          window_(session_.GetEngine().GetScreen(), true),
+          pictures_(window_.Renderer(), session_.GetEngine().Assets(),
+                    session_.GetEngine().GetLog()),
+          text_(window_.Renderer(), pictures_, session_.GetEngine().GetLog()),
+          drawer_(window_.Renderer(), pictures_, text_),
+          largeText_(largeText) {
+        vf::AddBattleCommands(driver_);
+        vf::AddFloorCommands(driver_);
+        text_.FollowScale([this] { return session_.GetEngine().TextScale(); });
+    }
+
+    // Goes from a fresh main menu to the screen and draws it.
+    std::vector<vf::DrawnEntity> Show(const Screenful& screen) {
+        auto& engine = session_.GetEngine();
+        engine.Scenes().Load("NewMenu");
+        engine.Advance(0.6);
+        if (largeText_ != (engine.TextScale() > 1)) {
+            Run(TapLine("TextSizeButton"));
+        }
+        for (const auto& line : screen.lines) {
+            Run(line);
+        }
+        if (screen.failFetch && !http_->sent.empty()) {
+            http_->Fail(http_->sent.size() - 1, "Could not connect to server");
+            engine.Advance(0.2);
+        }
+        std::vector<vf::DrawnEntity> drawn;
+        drawer_.Record(&drawn);
+        drawer_.Draw(*engine.CurrentScene(), window_.CurrentLetterbox());
+        drawer_.Record(nullptr);
+        return drawn;
+    }
+
+    const engine::Screen& GetScreen() { return session_.GetEngine().GetScreen(); }
+    float Scale() const { return window_.CurrentLetterbox().scale; }
+
+  private:
+    void Run(const std::string& line) {
+        const auto answer = Json::parse(driver_.Handle(line));
+        // The clock is tapped until the hopeless battle is over, after which it is gone.
+        EXPECT_TRUE(!answer.contains("error") || line == TapLine("Clock"))
+            << line << ": " << answer.dump();
+        session_.GetEngine().Advance(0.6);
+    }
+
+    OffscreenVideo video_;
+    vf::SdlLibraries libraries_;
+    testing_support::TempDir data_;
+    testing_support::FakeHttpClient* http_ = nullptr;
+    vf::GameSession session_;
+    vf::Driver driver_;
+    vf::SdlWindow window_;
+    vf::SdlPictures pictures_;
+    vf::SdlText text_;
+    vf::SceneDrawer drawer_;
+    bool largeText_;
+};
+
+// What a player would see as broken on one drawn screen, one line each.
+std::vector<std::string> Faults(const std::vector<vf::DrawnEntity>& drawn,
+                                const engine::Screen& screen, float scale) {
+    std::vector<std::string> faults;
+    const engine::Rect whole{
+        {static_cast<float>(screen.width) * scale / 2,
+         static_cast<float>(screen.height) * scale / 2},
+        {static_cast<float>(screen.width) * scale, static_cast<float>(screen.height) * scale}};
+    const auto indexOf = [&](const engine::Entity* entity) -> int {
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            if (drawn[i].entity == entity) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    };
+    // A text's frame: the nearest drawn box among itself and its parents, else the screen.
+    const auto frameOf = [&](const vf::DrawnEntity& item) {
+        for (const engine::Entity* e = item.entity; e != nullptr; e = e->Parent()) {
+            const int i = indexOf(e);
+            if (i >= 0 && drawn[static_cast<std::size_t>(i)].framed) {
+                return drawn[static_cast<std::size_t>(i)].box;
+            }
+        }
+        return whole;
+    };
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const auto& item = drawn[i];
+        const bool target = item.entity->picture == "UI/Button" && item.entity->hitTestable;
+        if (target) {
+            if (!Within(item.box, whole, Slack)) {
+                faults.push_back(Describe(item) + " lies outside the screen");
+            }
+            if (std::min(item.box.size.x, item.box.size.y) < SmallestTarget * scale - Slack) {
+                faults.push_back(Describe(item) + " is a touch target of " +
+                                 std::to_string(item.box.size.y / scale) + " pixels");
+            }
+        }
+        if (item.text.pixelSize == 0) {
+            continue;
+        }
+        if (static_cast<float>(item.text.pixelSize) < SmallestText * scale - 0.5f) {
+            faults.push_back(Describe(item) + " is set in " +
+                             std::to_string(static_cast<float>(item.text.pixelSize) / scale) +
+                             " pixel glyphs");
+        }
+        if (!Within(item.text.area, whole, Slack)) {
+            faults.push_back(Describe(item) + " runs off the screen");
+        } else if (!Within(item.text.area, frameOf(item), Slack)) {
+            faults.push_back(Describe(item) + " leaves its frame");
+        }
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            if (drawn[j].text.pixelSize == 0) {
+                continue;
+            }
+            const engine::Rect both = Overlap(item.text.area, drawn[j].text.area);
+            if (both.size.x <= Slack || both.size.y <= Slack) {
+                continue;
+            }
+            // Hidden by a solid box drawn between them (a popup over a menu) is no overlap.
+            bool hidden = false;
+            for (std::size_t k = i + 1; k <= j && !hidden; ++k) {
+                hidden = drawn[k].opaque && Within(both, drawn[k].box, 0);
+            }
+            if (!hidden) {
+                faults.push_back(Describe(item) + " overlaps " + Describe(drawn[j]));
+            }
+        }
+    }
+    return faults;
+}
+
+class ScreenLayoutTest : public ::testing::TestWithParam<std::tuple<int, bool>> {};
+
+TEST_P(ScreenLayoutTest, EveryMenuScreenKeepsItsTextsAndButtonsInPlace) {
+    const auto [height, largeText] = GetParam();
+    LaidOutGame game(height, largeText);
+    for (const auto& screen : Screens()) {
+        const auto drawn = game.Show(screen);
+        ASSERT_FALSE(drawn.empty()) << screen.name;
+        for (const auto& fault : Faults(drawn, game.GetScreen(), game.Scale())) {
+            ADD_FAILURE() << screen.name << ": " << fault;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneShapes, ScreenLayoutTest,
+                         ::testing::Combine(::testing::Values(960, 1170, 1260), ::testing::Bool()),
+                         [](const auto& info) {
+                             return "Height" + std::to_string(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) ? "LargeText" : "NormalText");
+                         });
+
+}  // namespace
