@@ -65,9 +65,11 @@ for target in "${targets[@]}"; do
     findings="$(find "$out/findings/$target" -type f | wc -l)"
     printf '%-11s %12s %8s %9s\n' "$target" "${runs:-?}" "$corpus" "$findings"
     if ((status[$target] != 0 || findings > 0)); then
-        failed=1
+        failed=$((failed + 1))
         echo "-- $target failed (exit ${status[$target]}); the end of $log:"
         tail -n 40 "$log"
     fi
 done
-exit "$failed"
+# Read by scripts/test.sh, one result per target.
+echo "fuzz: ${#targets[@]} targets, $failed failed"
+((failed == 0))

@@ -16,10 +16,22 @@ if ((${#missing[@]} == 0)); then
 fi
 
 echo "setup: installing ${missing[*]}"
-sudo=()
+# sudo resets the environment, so the frontend is passed on its command line.
+apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
 if [[ "$(id -u)" != 0 ]]; then
-    sudo=(sudo)
+    if ! command -v sudo >/dev/null; then
+        echo "setup: cannot install as $(id -un) without sudo; as root run:" >&2
+        echo "    apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
+    apt=(sudo DEBIAN_FRONTEND=noninteractive apt-get)
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if ! "${apt[@]}" update -qq; then
+    echo "setup: apt-get update failed (see above): check the network and /etc/apt/sources.list*" >&2
+    exit 1
+fi
+if ! "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"; then
+    echo "setup: installing ${missing[*]} failed (see above); a package that cannot be found" >&2
+    echo "    needs Debian 12's main archive in the sources, one held back needs apt-get -f install" >&2
+    exit 1
+fi

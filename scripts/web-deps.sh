@@ -22,12 +22,21 @@ Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
     local options=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt/parts"
         -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -qq)
-    apt-get "${options[@]}" update
+    # apt's download user cannot write into the build tree; root downloads itself, quietly.
+    [[ "$(id -u)" == 0 ]] && options+=(-o APT::Sandbox::User=root)
+    if ! apt-get "${options[@]}" update; then
+        echo "web: the source lists of Debian 12 could not be fetched (above): the Debian" >&2
+        echo "    archive must be reachable and debian-archive-keyring installed" >&2
+        exit 1
+    fi
     local wanted=()
     for pkg in "${packages[@]}"; do
         wanted+=("$pkg/bookworm")
     done
-    (cd "$sources" && apt-get "${options[@]}" source --download-only "${wanted[@]}" 2>/dev/null)
+    if ! (cd "$sources" && apt-get "${options[@]}" source --download-only "${wanted[@]}"); then
+        echo "web: downloading the source packages ${packages[*]} failed (above)" >&2
+        exit 1
+    fi
 }
 
 # The unpacked source folder of a package (Debian's patches applied).
@@ -134,7 +143,13 @@ build_dependencies() {
     for lib in sdl2 freetype sdl2_ttf sdl2_image sdl2_mixer sqlite nettle pugixml; do
         if [[ ! -f "$prefix/.built-$lib" ]]; then
             echo "web: building $lib"
-            "build_$lib"
+            # Apart from the if, so that the build stops at its first failing step.
+            "build_$lib" >"$deps/$lib.log" 2>&1 &
+            if ! wait "$!"; then
+                tail -n 40 "$deps/$lib.log" >&2
+                echo "web: building $lib failed; the end of $deps/$lib.log is above" >&2
+                exit 1
+            fi
             touch "$prefix/.built-$lib"
         fi
     done

@@ -22,16 +22,23 @@ install_tools() {
         echo "web: installing nodejs and npm"
         local sudo=()
         [[ "$(id -u)" == 0 ]] || sudo=(sudo)
-        "${sudo[@]}" apt-get update -qq
-        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
-            --no-install-recommends nodejs npm
+        if ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq ||
+            ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+                --no-install-recommends nodejs npm; then
+            echo "web: installing nodejs and npm failed (see above); install any node with npm" >&2
+            exit 1
+        fi
     fi
 }
 
 # The pictures and sounds are composed by the native build's tool.
 compose_assets() {
-    (cd "$root" && cmake --preset release >/dev/null &&
-        cmake --build --preset release --target vf_assets -j "$jobs" >/dev/null)
+    if ! (cd "$root" && cmake --preset release >/dev/null &&
+        cmake --build --preset release --target vf_assets -j "$jobs" >/dev/null); then
+        echo "web: composing the assets with the release build failed; its errors:" >&2
+        (cd "$root" && cmake --build --preset release --target vf_assets -j 1) >&2 || true
+        exit 1
+    fi
 }
 
 # The header-only libraries come from the machine's headers, without the rest of /usr/include.
@@ -44,10 +51,18 @@ link_headers() {
 
 build_game() {
     local out="$web/game"
-    emcmake cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    if ! emcmake cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DVF_WERROR=ON \
-        -DVF_WEB_PREFIX="$prefix" -DVF_WEB_ASSETS="$root/build/release/assets" >/dev/null
-    cmake --build "$out" -j "$jobs" -- -k 0
+        -DVF_WEB_PREFIX="$prefix" -DVF_WEB_ASSETS="$root/build/release/assets" \
+        >"$web/game-configure.log" 2>&1; then
+        cat "$web/game-configure.log" >&2
+        echo "web: configuring the game with emcmake failed (above)" >&2
+        exit 1
+    fi
+    if ! cmake --build "$out" -j "$jobs" -- -k 0; then
+        echo "web: building the game with emscripten failed (above)" >&2
+        exit 1
+    fi
     rm -rf "$site" && mkdir -p "$site"
     local file
     for file in index.html manifest.webmanifest icon.svg vellumfall.js vellumfall.wasm vellumfall.data; do
@@ -77,7 +92,14 @@ build() {
 browser_test() {
     local modules="$web/node"
     if [[ ! -d "$modules/node_modules/puppeteer-core" ]]; then
-        npm install --prefix "$modules" --no-audit --no-fund --silent puppeteer-core@24
+        echo "web: installing puppeteer-core with npm"
+        if ! npm install --prefix "$modules" --no-audit --no-fund --loglevel=warn \
+            puppeteer-core@24; then
+            rm -rf "$modules/node_modules"
+            echo "web: npm could not install puppeteer-core (see above): the npm registry must" >&2
+            echo "    be reachable (npm config get registry; a proxy goes in npm config)" >&2
+            exit 1
+        fi
     fi
     NODE_PATH="$modules/node_modules" node "$root/tests/web/browser_test.js" "$site"
 }

@@ -1,6 +1,7 @@
 // The top-level folders must include each other one way only: plain records at the bottom, the
 // run controller and the scenes at the top. This scans the source tree's #include lines, so a
-// new include that closes a loop fails here with the loop and a file behind each step.
+// new include that closes a loop fails here with the loop and a file behind each step, and one
+// that reaches up the README's table of folders fails with the file that does it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,6 +60,45 @@ FolderGraph ReadGraph(const fs::path& root) {
     return graph;
 }
 
+// The game's folders in the order the README's table lists them, from its first row through
+// "ui/": the rows whose first cell is one top-level folder, such as "| `core/` | ... |".
+std::vector<std::string> ReadStatedOrder(const fs::path& readme) {
+    std::ifstream in(readme);
+    const std::regex row(R"(^\|\s*`([a-z]+)/`\s*\|)");
+    std::vector<std::string> order;
+    std::string line;
+    std::smatch match;
+    while (std::getline(in, line)) {
+        if (std::regex_search(line, match, row)) {
+            order.push_back(match[1]);
+            if (order.back() == "ui") {
+                break;
+            }
+        }
+    }
+    return order;
+}
+
+// Each include of a folder listed at or below the includer's row, as "low -> high (file)"; a
+// folder outside the order may include anything.
+std::vector<std::string> FindIncludesAgainstOrder(const FolderGraph& graph,
+                                                  const std::vector<std::string>& order) {
+    std::vector<std::string> wrong;
+    for (std::size_t row = 0; row < order.size(); ++row) {
+        const auto edges = graph.find(order[row]);
+        if (edges == graph.end()) {
+            continue;
+        }
+        for (const auto& [next, file] : edges->second) {
+            const auto at = std::find(order.begin(), order.end(), next);
+            if (at != order.end() && static_cast<std::size_t>(at - order.begin()) > row) {
+                wrong.push_back(order[row] + " -> " + next + " (" + file + ")");
+            }
+        }
+    }
+    return wrong;
+}
+
 // A loop of folders as "a -> b (a/x.h) -> a (b/y.cpp)", or empty when there is none.
 std::string FindCycle(const FolderGraph& graph) {
     enum class Mark { New, Open, Done };
@@ -103,6 +143,22 @@ TEST(IncludeCycleTest, TopLevelFoldersIncludeEachOtherOneWay) {
     EXPECT_EQ(FindCycle(graph), "");
 }
 
+TEST(IncludeCycleTest, FoldersIncludeOnlyThoseAboveThemInTheReadmesTable) {
+    const fs::path root = VELLUMFALL_SOURCE_DIR;
+    const std::vector<std::string> order = ReadStatedOrder(root / "README.md");
+    // The table was found whole: from the engine and the formats beside it up to the menus.
+    ASSERT_GE(order.size(), 10u);
+    EXPECT_EQ(order[0], "engine");
+    EXPECT_EQ(order[1], "format");
+    EXPECT_EQ(order.back(), "ui");
+    const FolderGraph graph = ReadGraph(root);
+    for (const std::string& folder : order) {
+        EXPECT_TRUE(graph.contains(folder))
+            << "the README lists " << folder << "/, not in the tree";
+    }
+    EXPECT_EQ(FindIncludesAgainstOrder(graph, order), std::vector<std::string>{});
+}
+
 // The check itself: a loop of two folders, and one of three behind a folder outside it.
 class IncludeCycleFixtureTest : public ::testing::Test {
   protected:
@@ -128,6 +184,23 @@ TEST_F(IncludeCycleFixtureTest, ReportsTheLoopWithAFileBehindEachStep) {
     EXPECT_EQ(FindCycle(ReadGraph(root)), "");
     Write("low/A.cpp", "  #  include \"high/B.h\"\n");
     EXPECT_EQ(FindCycle(ReadGraph(root)), "high -> low (high/B.h) -> high (low/A.cpp)");
+}
+
+TEST_F(IncludeCycleFixtureTest, ReportsEveryIncludeOfAFolderListedBelow) {
+    Write("README.md",
+          "| folder | what |\n|---|---|\n| `low/` | records |\n| `mid/` | rules |\n"
+          "| `platform/web` | not one folder |\n| `ui/` | menus |\n| `app/` | after ui |\n");
+    const std::vector<std::string> order = ReadStatedOrder(root / "README.md");
+    EXPECT_EQ(order, (std::vector<std::string>{"low", "mid", "ui"}));
+    Write("mid/M.h", "#include \"low/L.h\"\n");
+    Write("ui/U.cpp", "#include \"mid/M.h\"\n#include \"app/A.h\"\n");
+    Write("app/A.h", "#include \"ui/U.h\"\n");
+    Write("low/L.h", "#pragma once\n");
+    EXPECT_EQ(FindIncludesAgainstOrder(ReadGraph(root), order), std::vector<std::string>{})
+        << "down the table, and a folder outside it, are free";
+    Write("low/L.cpp", "#include \"ui/U.h\"\n#include \"mid/M.h\"\n");
+    EXPECT_EQ(FindIncludesAgainstOrder(ReadGraph(root), order),
+              (std::vector<std::string>{"low -> mid (low/L.cpp)", "low -> ui (low/L.cpp)"}));
 }
 
 TEST_F(IncludeCycleFixtureTest, FindsALongerLoopAndIgnoresOwnAndUnknownFolders) {
