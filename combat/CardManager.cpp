@@ -57,7 +57,8 @@ CardManager::CardManager(engine::Scene& scene)
     battle_.SetWatcher(this);
     World::Current().Bind<CardManager>(this);
     World::Current().Bind<BattleOperations>(this);
-    StartHere(FrameLoop());
+    // The loop that starts the foes' turns watches every frame for as long as the battle lives.
+    scene_.GetEngine().Routines().StartWatcher(routines_, FrameLoop());
 }
 
 CardManager::~CardManager() {

@@ -93,6 +93,7 @@ void LightingManager::Clear() {
     // What was lit is forgotten, marks included.
     NextStamp();
     Paint();
+    floorLit_ = false;
 }
 
 void LightingManager::NextStamp() {
@@ -119,6 +120,7 @@ void LightingManager::UpdateLighting(GridPos h) {
     DimWhatLeftSight(grid);
     RemoveExtraFog(grid);
     Paint();
+    floorLit_ = true;
 }
 
 // The cells lit before this update are dimmed only when no line lit them again: the same end

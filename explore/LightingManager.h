@@ -40,6 +40,8 @@ class LightingManager {
     bool LineOfSight(GridPos from, GridPos to);
     // Whether the cell lies under fog.
     bool hasFogOfWar(GridPos cell) const;
+    // Whether the floor was lit from the hero since it was last fogged whole.
+    bool Lit() const { return floorLit_; }
 
     // The cells lit since the last update began, in the order they were lit, repeats included;
     // written out when first asked after a change.
@@ -104,6 +106,7 @@ class LightingManager {
     std::vector<std::uint8_t> lit_;
     std::vector<std::uint8_t> handled_;
     std::uint8_t stamp_ = 0;
+    bool floorLit_ = false;
 };
 
 }  // namespace vf

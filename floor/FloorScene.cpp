@@ -42,7 +42,7 @@ FloorScene::FloorScene(engine::Engine& engine) : Scene(engine, SceneName) {
 FloorScene::~FloorScene() {
     if (World::Exists()) {
         if (auto* manager = World::Current().Find<GameManager>()) {
-            manager->AttachFloor(nullptr);
+            manager->DetachFloor(host_.get());
         }
     }
 }

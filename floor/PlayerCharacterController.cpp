@@ -456,6 +456,7 @@ void PlayerCharacterController::moveCharacterToInitialLocation() {
     hero_->position = scene_.Tiles().CellCentre(cell.ToCell()) + LevelStateManager::ArtOffset;
     CenterCamera();
     lighting_.UpdateLighting(cell);
+    Run().HeroPlacedOnLitFloor();
     if (GameManager::Run().isTutorial) {
         ShowHelpfulMessage(TutorialHint, 10);
     }

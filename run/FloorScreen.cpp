@@ -86,7 +86,10 @@ FloorScreen::FloorScreen(engine::Entity& screenRoot, float width, float height)
     loadingScreen.size = {width, height};
     loadingScreen.fill = {8, 6, 12, 255};
     loadingScreen.drawOrder = kLoadingDrawOrder;
-    loadingScreen.visible = false;
+    // The scene opens behind the panel: the floor is black until the hero stands on it lit.
+    loadingScreen.visible = true;
+    loadingScreen.opacity = 1;
+    loadingText.text = "loading...";
     loadingText.drawOrder = kLoadingDrawOrder + 1;
 }
 

@@ -5,7 +5,8 @@ namespace vf {
 
 // The floor screen's fixed widgets in logical screen pixels: the floor counter, the level label
 // with the class portrait, the health bar, the settings and player icons, and the full-screen
-// loading panel. Built once under the scene's screen root; the run controller fills them.
+// loading panel, shown from the start. Built once under the scene's screen root; the run
+// controller fills them.
 class FloorScreen {
   public:
     explicit FloorScreen(engine::Entity& screenRoot, float width, float height);

@@ -39,6 +39,12 @@ class GameManager : public RunRules {
     static GameManager* Instance();
     // The floor scene's pieces while one runs; null detaches.
     void AttachFloor(const FloorHost* floor) { floor_ = floor; }
+    // A floor scene that goes detaches only itself: the next one may have started already.
+    void DetachFloor(const FloorHost* floor) {
+        if (floor_ == floor) {
+            floor_ = nullptr;
+        }
+    }
     // Debug mode is off; fog and monsters are always on.
     bool IsDebugMode() const { return false; }
     bool IsFogOfWarEnabled() const { return true; }
@@ -61,6 +67,9 @@ class GameManager : public RunRules {
     // Fades the loading panel in with a text; callers wait for it.
     engine::Routine FadeInLoadingScreen(std::string text);
     void TurnOffLoadingScreen();
+    // The hero stands on the lit floor: the panel the floor scene opened behind goes, unless a
+    // fade has taken it over since.
+    void HeroPlacedOnLitFloor();
     // Makes a floor group the encounter to fight, in its members' order.
     void SetCurrentEncounters(const EncounterSet& group);
     // Where the saved run lives: the data folder and "floorInfo.dat".
@@ -93,6 +102,8 @@ class GameManager : public RunRules {
     engine::Routine Ascend();
 
     const FloorHost* floor_ = nullptr;
+    // The loading panel still covers the floor scene's opening.
+    bool coveringOpening_ = true;
 };
 
 }  // namespace vf

@@ -200,6 +200,7 @@ engine::Routine GameManager::FadeInLoadingScreen(std::string text) {
     if (floor_ == nullptr) {
         co_return;
     }
+    coveringOpening_ = false;
     FloorScreen& screen = floor_->screen;
     screen.loadingText.text = std::move(text);
     screen.loadingScreen.visible = true;
@@ -214,6 +215,13 @@ engine::Routine GameManager::FadeInLoadingScreen(std::string text) {
 void GameManager::TurnOffLoadingScreen() {
     if (floor_ != nullptr) {
         floor_->screen.loadingScreen.visible = false;
+    }
+}
+
+void GameManager::HeroPlacedOnLitFloor() {
+    if (coveringOpening_ && floor_ != nullptr && floor_->lighting.Lit()) {
+        coveringOpening_ = false;
+        TurnOffLoadingScreen();
     }
 }
 

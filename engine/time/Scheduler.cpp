@@ -14,11 +14,20 @@ Scheduler::~Scheduler() {
 }
 
 RoutineId Scheduler::Start(const RoutineHost& host, Routine routine) {
+    return StartTask(host, std::move(routine), false);
+}
+
+RoutineId Scheduler::StartWatcher(const RoutineHost& host, Routine routine) {
+    return StartTask(host, std::move(routine), true);
+}
+
+RoutineId Scheduler::StartTask(const RoutineHost& host, Routine routine, bool watcher) {
     if (routine.Done()) {
         return 0;
     }
     auto task = std::make_unique<Task>();
     task->id = nextId_++;
+    task->watcher = watcher;
     task->host = host.State();
     task->hostGeneration = host.State()->generation;
     task->scheduler = this;
@@ -55,6 +64,11 @@ bool Scheduler::IsRunning(RoutineId id) const {
 std::size_t Scheduler::Count() const {
     return static_cast<std::size_t>(std::count_if(
         tasks_.begin(), tasks_.end(), [this](const auto& task) { return Live(*task); }));
+}
+
+bool Scheduler::Idle() const {
+    return std::none_of(tasks_.begin(), tasks_.end(),
+                        [this](const auto& task) { return !task->watcher && Live(*task); });
 }
 
 bool Scheduler::Live(const Task& task) const {

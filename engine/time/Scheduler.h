@@ -23,6 +23,8 @@ struct Task {
     std::shared_ptr<HostState> host;
     std::uint64_t hostGeneration = 0;
     bool stopped = false;
+    // Runs for as long as its host lives, watching rather than doing: not counted as busy.
+    bool watcher = false;
     class Scheduler* scheduler = nullptr;
 };
 
@@ -42,10 +44,14 @@ class Scheduler {
 
     // Runs the routine at once up to its first wait; it then resumes with the frames.
     RoutineId Start(const RoutineHost& host, Routine routine);
+    // The same for a routine that never ends by itself (a watch on the pointer, say).
+    RoutineId StartWatcher(const RoutineHost& host, Routine routine);
     void Stop(RoutineId id);
     bool IsRunning(RoutineId id) const;
     // Number of routines not yet ended (those of dead hosts excluded).
     std::size_t Count() const;
+    // Whether none but watchers is under way: nothing moves, fades or waits to happen.
+    bool Idle() const;
 
     // Resumes what is due by frameEnd; called by the engine once per frame.
     void RunFrame(Micros frameStart, Micros frameEnd);
@@ -53,6 +59,7 @@ class Scheduler {
     void Suspend(Task& task, std::coroutine_handle<> at, Micros delay);
 
   private:
+    RoutineId StartTask(const RoutineHost& host, Routine routine, bool watcher);
     bool Live(const Task& task) const;
     void Resume(Task& task);
     void Sweep();

@@ -149,7 +149,7 @@ void FloorDialog::PlaySound(const std::string& sound) {
 }
 
 void FloorDialog::WatchPointer() {
-    scene_.GetEngine().Routines().Start(routines_, PointerLoop());
+    scene_.GetEngine().Routines().StartWatcher(routines_, PointerLoop());
 }
 
 engine::Routine FloorDialog::PointerLoop() {

@@ -177,7 +177,10 @@ Driver::Json Driver::State() const {
     state["scene"] = current ? Json(current->Name()) : Json(nullptr);
     state["time"] = engine().Now();
     state["frame"] = engine().GetClock().Frame();
+    state["runSeed"] = engine().RunSeed() ? Json(*engine().RunSeed()) : Json(nullptr);
     state["quitting"] = engine().QuitRequested();
+    // Nothing moves and nothing waits to happen: no slide, fade, walk or delayed load.
+    state["idle"] = engine().Routines().Idle();
     Json entities = Json::array();
     if (current) {
         CollectEntities(current->ScreenRoot(), "screen", entities);

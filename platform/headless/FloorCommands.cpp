@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "explore/CameraController.h"
 #include "explore/LevelStateManager.h"
+#include "explore/LightingManager.h"
 #include "floor/FloorMenu.h"
 #include "floor/FloorScene.h"
 #include "floor/PlayerCharacterController.h"
@@ -132,6 +133,9 @@ Json FloorSection(engine::Engine& engine) {
     FloorScreen& screen = floor->Screen();
     state["floorText"] = screen.floorText.text;
     state["levelText"] = screen.levelText.text;
+    // The floor is ready to play once the hero stands on it lit and the panel has gone.
+    state["heroPlaced"] = floor->Hero().Hero() != nullptr;
+    state["lit"] = floor->Lighting().Lit();
     state["loading"] = {{"shown", screen.loadingScreen.visible},
                         {"text", screen.loadingText.text},
                         {"opacity", screen.loadingScreen.opacity}};

@@ -85,6 +85,26 @@ TEST_F(RoutineTest, ARoutineResumesAtMostOncePerFrame) {
     EXPECT_EQ(ticks, 3);
 }
 
+// A watcher runs every frame for as long as its host lives; only the routines that end count
+// against the engine being idle.
+TEST_F(RoutineTest, IdleOnceEveryRoutineButTheWatchersHasEnded) {
+    int ticks = 0;
+    double endedAt = -1;
+    float value = 0;
+    EXPECT_TRUE(e.Routines().Idle());
+    e.Routines().StartWatcher(host, Count(ticks));
+    EXPECT_TRUE(e.Routines().Idle());
+    e.Routines().Start(host, Fade(value, endedAt, e));
+    EXPECT_FALSE(e.Routines().Idle());
+    e.Advance(1.0);
+    EXPECT_FALSE(e.Routines().Idle()) << "the fade's last wait is still running";
+    e.Advance(0.1);
+    EXPECT_GE(endedAt, 0);
+    EXPECT_TRUE(e.Routines().Idle());
+    EXPECT_EQ(e.Routines().Count(), 1u) << "the watcher still runs";
+    EXPECT_GT(ticks, 60);
+}
+
 TEST_F(RoutineTest, ARoutineOfADestroyedHostNeverResumes) {
     std::vector<std::string> trace;
     auto owner = std::make_unique<RoutineHost>();

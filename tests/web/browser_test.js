@@ -4,6 +4,9 @@
 // where the hero stood, a battle card is dragged onto a foe, the run ends, and after another
 // reload its record is still in the history. The driver answers (state,
 // where an entity lies on the page) only tell the test where to touch and what happened.
+// The run is seeded through the page's address, so every run walks the same floor, and every
+// wait is on a state the game reports (the floor lit, the hero placed, nothing moving), never
+// on the time a slow machine takes.
 //   node browser_test.js SITE_FOLDER
 'use strict';
 const fs = require('fs');
@@ -16,6 +19,8 @@ const site = path.resolve(process.argv[2] || 'build/web/site');
 const shots = path.join(site, '..', 'screenshots');
 // A common phone's screen (CSS pixels and pixel density): 1080 by 2400 device pixels.
 const phone = { width: 412, height: 915, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
+// The run's seed, given to the page as ?seed=N.
+const seed = 24;
 
 function check(condition, message) {
   if (!condition) {
@@ -25,8 +30,9 @@ function check(condition, message) {
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// Polls until the test answers something truthy; the browser plays in real time.
-async function until(what, test, seconds = 60) {
+// Polls until the test answers something truthy; the browser plays in real time, so the limit
+// only bounds a game that has stopped answering.
+async function until(what, test, seconds = 120) {
   const end = Date.now() + seconds * 1000;
   for (;;) {
     const value = await test();
@@ -87,11 +93,25 @@ class Game {
     await this.page.touchscreen.tap(at.x, at.y);
   }
 
-  // Waits for the entity, lets its panel settle and touches it.
+  // Nothing slides, fades, walks or waits to happen: what is shown stays where it is.
+  async idle() {
+    return (await this.state()).idle;
+  }
+
+  // Waits for the entity to be shown with nothing moving, and touches it.
   async touchEntity(entity) {
-    await until(`${entity} to be shown`, () => this.shown(entity));
-    await pause(700);
+    await until(`${entity} to be shown and still`, async () => {
+      const state = await this.state();
+      return state.idle && state.entities.some((e) => e.name === entity);
+    });
     await this.touch({ entity });
+  }
+
+  // Holds a pressed finger for that long on the game's clock, which a busy machine slows.
+  async hold(seconds) {
+    const from = (await this.state()).time;
+    await until(`${seconds} s to pass in the game`,
+      async () => (await this.state()).time >= from + seconds);
   }
 
   // A finger pressed on one point, held, moved across in steps and lifted on the other.
@@ -100,7 +120,7 @@ class Game {
     const b = await this.pagePoint(to);
     const touch = this.page.touchscreen;
     await touch.touchStart(a.x, a.y);
-    await pause(150);
+    await this.hold(0.15);
     for (let step = 1; step <= 8; ++step) {
       await touch.touchMove(a.x + ((b.x - a.x) * step) / 8, a.y + ((b.y - a.y) * step) / 8);
       await pause(30);
@@ -129,7 +149,7 @@ class Game {
   async longPressMove(from, by) {
     const touch = this.page.touchscreen;
     await touch.touchStart(from.x, from.y);
-    await pause(800);
+    await this.hold(0.8);
     for (let step = 1; step <= 8; ++step) {
       await touch.touchMove(from.x + (by.x * step) / 8, from.y + (by.y * step) / 8);
       await pause(30);
@@ -172,8 +192,19 @@ async function load(game, url) {
   const began = Date.now();
   await game.page.goto(url);
   await until('the first frame', () => game.started());
+  const runSeed = (await game.state()).runSeed;
+  check(runSeed === seed, `the page's run seed is ${runSeed}, not ${seed}`);
   const frames = await game.page.evaluate(() => window.vellumfall.frames());
   return { wallMillis: Date.now() - began, firstDrawnAtMillis: frames.firstDrawnAtMillis };
+}
+
+// The floor shown to the player: the hero stands on it lit, the loading panel has gone and
+// nothing moves; null until then.
+async function floorShown(game) {
+  const state = await game.state();
+  const floor = state.floor;
+  return floor && floor.heroPlaced && floor.lit && !floor.loading.shown && !floor.walking &&
+    state.idle ? floor : null;
 }
 
 // Two cells from the hero in a straight line of known floor ('.').
@@ -208,10 +239,7 @@ async function startRun(game) {
   await game.touchEntity('SecondAvatar');
   await game.touchEntity('StartGameButton');
   await game.scene('Floor');
-  await until('the floor to finish loading', async () => {
-    const floor = (await game.state()).floor;
-    return floor && !floor.loading.shown && !floor.walking;
-  });
+  await until('the floor to be shown lit', () => floorShown(game));
   await game.screenshot('2-floor');
   return before;
 }
@@ -244,7 +272,7 @@ async function refreshSpacing(page) {
 }
 
 async function walkTwoCells(game) {
-  const floor = (await game.state()).floor;
+  const floor = await until('the floor to be shown lit', () => floorShown(game));
   const target = cellTwoAway(floor);
   await recordRefreshes(game.page);
   await game.touch({ cell: target });
@@ -274,10 +302,7 @@ async function continueAfterReload(game, url, hero) {
   await game.touchEntity('PlayButton');
   await game.touchEntity('ContinueButton');
   await game.scene('Floor');
-  const floor = await until('the saved floor', async () => {
-    const now = (await game.state()).floor;
-    return now && !now.loading.shown ? now : null;
-  });
+  const floor = await until('the saved floor to be shown lit', () => floorShown(game));
   check(floor.hero.x === hero.x && floor.hero.y === hero.y,
     `the run continued with the hero at ${JSON.stringify(floor.hero)}, not ${JSON.stringify(hero)}`);
   await game.screenshot('5-continued-after-reload');
@@ -292,12 +317,12 @@ async function zoomAndPan(game) {
   const zoomed = await until('the pinch to zoom in', async () => {
     const now = await camera();
     return now.size < start.size ? now : null;
-  }, 10);
+  });
   await game.longPressMove(middle, { x: 0, y: 150 });
   await until('the long press to pan', async () => {
     const now = await camera();
     return now.x !== zoomed.x || now.y !== zoomed.y;
-  }, 10);
+  });
   await game.screenshot('4-zoomed-and-panned');
 }
 
@@ -308,21 +333,21 @@ async function dragACard(game) {
     foes: [{ name: 'Undead Lord', level: 60 }],
   });
   check(!started.error, `the battle did not start: ${started.error}`);
-  const battle = await until('the player\'s turn', async () => {
-    const b = (await game.state()).battle;
-    return b && b.playersTurn && b.hand.some((card) => card) ? b : null;
+  const battle = await until('the player\'s turn, the hand dealt', async () => {
+    const state = await game.state();
+    const b = state.battle;
+    return state.idle && b && b.playersTurn && b.hand.some((card) => card) ? b : null;
   });
   // A card that costs something, so its play shows in the energy.
   const slot = battle.hand.findIndex(
     (card) => card && card.cost !== 'X' && Number(card.cost) >= 1 &&
       Number(card.cost) <= battle.energy);
   check(slot >= 0, `no card can be played: ${JSON.stringify(battle.hand)}`);
-  await pause(700);
   await game.drag({ entity: `HandCard${slot}` }, { entity: 'Creature0' });
   await until('the dragged card to be played', async () => {
     const b = (await game.state()).battle;
     return b.energy < battle.energy;
-  }, 10);
+  });
   await game.screenshot('6-card-played');
   // The foe is far too strong; ending turns loses the run.
   await until('the run to end', async () => {
@@ -330,12 +355,13 @@ async function dragACard(game) {
     if (state.scene === 'YouDied') {
       return true;
     }
-    if (state.battle && state.battle.playersTurn && (await game.shown('Clock'))) {
+    // The clock is touched once the player's turn has come and nothing moves.
+    if (state.idle && state.battle && state.battle.playersTurn &&
+      state.entities.some((e) => e.name === 'Clock')) {
       await game.touch({ entity: 'Clock' });
     }
-    await pause(400);
     return false;
-  }, 120);
+  }, 300);
   await game.touchEntity('ProceedButton');
   // The score is not sent anywhere: the test has no score server.
   await game.scene('EnterScore');
@@ -363,7 +389,8 @@ async function frameCosts(game) {
 async function main() {
   fs.mkdirSync(shots, { recursive: true });
   const server = await serve(site, 0);
-  const url = `http://127.0.0.1:${server.address().port}/`;
+  const origin = `http://127.0.0.1:${server.address().port}/`;
+  const url = `${origin}?seed=${seed}`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vellumfall-browser-'));
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
@@ -375,7 +402,7 @@ async function main() {
   });
   const problems = [];
   try {
-    const game = new Game(await openPage(browser, url, problems));
+    const game = new Game(await openPage(browser, origin, problems));
     const first = await load(game, url);
     const soundBefore = await startRun(game);
     const walk = await walkTwoCells(game);
