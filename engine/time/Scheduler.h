@@ -44,7 +44,8 @@ class Scheduler {
 
     // Runs the routine at once up to its first wait; it then resumes with the frames.
     RoutineId Start(const RoutineHost& host, Routine routine);
-    // The same for a routine that never ends by itself (a watch on the pointer, say).
+    // The same for a routine that never ends by itself (a watch on the pointer, say). Every such
+    // routine is started this way: the driver reports the game idle only while no other runs.
     RoutineId StartWatcher(const RoutineHost& host, Routine routine);
     void Stop(RoutineId id);
     bool IsRunning(RoutineId id) const;

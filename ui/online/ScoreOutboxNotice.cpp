@@ -30,7 +30,8 @@ void AttachScoreOutboxNotice(engine::Scene& menu) {
     notice.size = {static_cast<float>(screen.width) - 40, 80};
     notice.drawOrder = 30;
     notice.visible = false;
-    menu.StartRoutine([](engine::Entity& shown) -> engine::Routine {
+    // A watch for as long as the menu lives, so it never keeps the menu from being idle.
+    engine.Routines().StartWatcher(menu.Routines(), [](engine::Entity& shown) -> engine::Routine {
         for (;;) {
             co_await engine::NextFrame{};
             if (ScoreOutbox::Current().TakeUnannounced()) {
