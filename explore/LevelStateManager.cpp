@@ -31,6 +31,8 @@ void DestroyFigure(engine::EntityHandle& figure) {
 
 LevelStateManager::LevelStateManager(engine::Scene& scene) : scene_(scene), artFor_(BestiaryArt) {
     layers_ = FloorLayers::AddTo(scene.Tiles());
+    // The floor's square is what there is to see; the fog beyond it is only fog.
+    scene.Tiles().drawnArea = {{-MaxBound, -MaxBound}, {MaxBound, MaxBound}};
     // The layers start as they are; only what the rules change from here on is painted.
     grid_.TakeChanges();
     World::Current().Bind(this);

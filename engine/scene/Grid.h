@@ -15,6 +15,8 @@ class Grid {
   public:
     Vec2 origin{0, 0};
     float cellSize = 1;
+    // The cells worth drawing; when empty, every cell the layers use.
+    CellArea drawnArea;
 
     TileLayer& AddLayer(std::string tag, int drawOrder);
     // The layer with this tag, or nullptr.

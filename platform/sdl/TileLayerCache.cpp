@@ -13,6 +13,8 @@ namespace {
 
 // The size assumed when the renderer names no limit.
 constexpr int LargestTexture = 8192;
+// Tiles are small pixel art; a picture drawn finer than this only costs memory.
+constexpr int FinestCell = 64;
 
 // The output box of a block of cells. Edges come from the grid so neighbours share them.
 SDL_FRect OutputBox(const engine::Grid& grid, const ViewTransform& view, engine::Int2 min,
@@ -25,6 +27,11 @@ SDL_FRect OutputBox(const engine::Grid& grid, const ViewTransform& view, engine:
 
 engine::Int2 CellCount(const engine::CellArea& area) {
     return {area.max.x - area.min.x + 1, area.max.y - area.min.y + 1};
+}
+
+bool Covers(const engine::CellArea& area, engine::Int2 cell) {
+    return cell.x >= area.min.x && cell.x <= area.max.x && cell.y >= area.min.y &&
+           cell.y <= area.max.y;
 }
 
 engine::CellArea Union(const engine::CellArea& a, const engine::CellArea& b) {
@@ -58,7 +65,7 @@ void TileLayerCache::Draw(const engine::Grid& grid,
         return std::none_of(grid.Layers().begin(), grid.Layers().end(),
                             [&entry](const auto& layer) { return layer.get() == entry.first; });
     });
-    if (!Compose(layers, background)) {
+    if (!Compose(grid, layers, background)) {
         return;
     }
     const SDL_FRect box = OutputBox(grid, view, area_.min, area_.max);
@@ -75,42 +82,61 @@ void TileLayerCache::Clear() {
     parts_.clear();
 }
 
-bool TileLayerCache::Compose(std::span<const engine::TileLayer* const> layers,
+bool TileLayerCache::Compose(const engine::Grid& grid,
+                             std::span<const engine::TileLayer* const> layers,
                              engine::Color background) {
     changed_.clear();
     bool redrawn = false;
     std::vector<Part> parts;
+    engine::CellArea area = grid.drawnArea;
+    const bool framed = !area.Empty();
+    int cellPixels = 1;
     for (const engine::TileLayer* layer : layers) {
-        LayerTexture& texture = layers_[layer];
-        const auto update =
-            texture.Refresh(renderer_, pictures_, largestTexture_, *layer, changed_);
-        redrawn = redrawn || update == LayerTexture::Update::Whole;
-        if (texture.Texture()) {
-            parts.push_back({layer, layer->opacity, texture.Area(), texture.CellPixels()});
+        LayerPictures& pictures = layers_[layer];
+        redrawn = pictures.Follow(*layer, changed_) == LayerPictures::Update::Whole || redrawn;
+        parts.push_back({layer, layer->opacity});
+        cellPixels = std::max(cellPixels, pictures.TallestPicture(pictures_, *layer));
+        if (!framed && !layer->Empty()) {
+            const engine::CellArea used = layer->UsedArea();
+            area = area.Empty() ? used : Union(area, used);
         }
     }
-    if (parts.empty()) {
+    if (area.Empty()) {
         parts_.clear();
         return false;
     }
-    if (whole_ && !redrawn && parts == parts_ && background == background_) {
+    const engine::Int2 cells = CellCount(area);
+    cellPixels = std::clamp(std::min(cellPixels, FinestCell), 1,
+                            std::max(largestTexture_ / std::max(cells.x, cells.y), 1));
+    if (whole_ && !redrawn && parts == parts_ && background == background_ &&
+        area.min == area_.min && area.max == area_.max && cellPixels == cellPixels_) {
         ComposeCells(background);
         return true;
     }
     parts_ = std::move(parts);
     background_ = background;
+    area_ = area;
+    cellPixels_ = cellPixels;
     return ComposeWhole(background);
 }
 
-bool TileLayerCache::ComposeWhole(engine::Color background) {
-    area_ = parts_.front().area;
-    cellPixels_ = 1;
-    for (const Part& part : parts_) {
-        area_ = Union(area_, part.area);
-        cellPixels_ = std::max(cellPixels_, part.cellPixels);
+SDL_Rect TileLayerCache::BoxOf(engine::Int2 cell) const {
+    return {(cell.x - area_.min.x) * cellPixels_, (area_.max.y - cell.y) * cellPixels_, cellPixels_,
+            cellPixels_};
+}
+
+void TileLayerCache::CopyTile(const Part& part, engine::TileLayer::TileId id, const SDL_Rect& box) {
+    const auto& picture = layers_.at(part.layer).Of(pictures_, *part.layer, id);
+    if (!picture) {
+        return;
     }
+    SDL_SetTextureColorMod(picture->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture->texture, Faded(255, part.opacity));
+    SDL_RenderCopy(renderer_, picture->texture, &picture->source, &box);
+}
+
+bool TileLayerCache::ComposeWhole(engine::Color background) {
     const engine::Int2 cells = CellCount(area_);
-    cellPixels_ = std::min(cellPixels_, std::max(largestTexture_ / std::max(cells.x, cells.y), 1));
     if (!ResizeTarget(renderer_, whole_, {cells.x * cellPixels_, cells.y * cellPixels_},
                       SDL_BLENDMODE_NONE)) {
         parts_.clear();
@@ -119,19 +145,18 @@ bool TileLayerCache::ComposeWhole(engine::Color background) {
     RenderTarget target(renderer_, whole_.get());
     target.Fill({0, 0, cells.x * cellPixels_, cells.y * cellPixels_}, background);
     for (const Part& part : parts_) {
-        const LayerTexture& layer = layers_.at(part.layer);
-        const engine::Int2 size = CellCount(part.area);
-        const SDL_Rect box{(part.area.min.x - area_.min.x) * cellPixels_,
-                           (area_.max.y - part.area.max.y) * cellPixels_, size.x * cellPixels_,
-                           size.y * cellPixels_};
-        SDL_SetTextureAlphaMod(layer.Texture(), Faded(255, part.opacity));
-        SDL_RenderCopy(renderer_, layer.Texture(), nullptr, &box);
+        part.layer->ForEachId([&](engine::Int2 cell, engine::TileLayer::TileId id) {
+            if (Covers(area_, cell)) {
+                CopyTile(part, id, BoxOf(cell));
+            }
+        });
     }
     return true;
 }
 
 // Only the changed cells are composed again, each through every layer.
 void TileLayerCache::ComposeCells(engine::Color background) {
+    std::erase_if(changed_, [this](engine::Int2 cell) { return !Covers(area_, cell); });
     if (changed_.empty()) {
         return;
     }
@@ -140,18 +165,14 @@ void TileLayerCache::ComposeCells(engine::Color background) {
     changed_.erase(std::unique(changed_.begin(), changed_.end()), changed_.end());
     RenderTarget target(renderer_, whole_.get());
     for (const engine::Int2 cell : changed_) {
-        const SDL_Rect box{(cell.x - area_.min.x) * cellPixels_,
-                           (area_.max.y - cell.y) * cellPixels_, cellPixels_, cellPixels_};
+        const SDL_Rect box = BoxOf(cell);
         target.Fill(box, background);
         for (const Part& part : parts_) {
             // A layer without a tile there has nothing to add.
-            if (!part.layer->Has(cell)) {
-                continue;
+            if (const engine::TileLayer::TileId id = part.layer->IdAt(cell);
+                id != engine::TileLayer::NoTile) {
+                CopyTile(part, id, box);
             }
-            const LayerTexture& layer = layers_.at(part.layer);
-            const SDL_Rect source = layer.CellBox(cell);
-            SDL_SetTextureAlphaMod(layer.Texture(), Faded(255, part.opacity));
-            SDL_RenderCopy(renderer_, layer.Texture(), &source, &box);
         }
     }
 }

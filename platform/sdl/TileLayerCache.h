@@ -6,17 +6,18 @@
 #include <vector>
 
 #include "engine/scene/Grid.h"
-#include "platform/sdl/LayerTexture.h"
+#include "platform/sdl/LayerPictures.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlPictures.h"
 #include "platform/sdl/ViewTransform.h"
 
 namespace vf {
 
-// The tile layers drawn once, at their tiles' own pixel size: each layer into a texture of its
-// own, and all of them over the background into one opaque picture. Changed cells are redrawn
-// in both, everything else stays; a frame then costs one copy of the part in view, however many
-// layers and tiles there are.
+// The tile layers drawn once, at their tiles' own pixel size, over the background into one
+// opaque picture of the grid's drawn area (or of every cell the layers use). Changed cells are
+// composed again from their tiles' pictures, everything else stays; a frame then costs one copy
+// of the part in view, however many layers and tiles there are. A marker that moves changes
+// two cells, not the picture's bounds.
 class TileLayerCache {
   public:
     TileLayerCache(SDL_Renderer* renderer, SdlPictures& pictures);
@@ -33,18 +34,17 @@ class TileLayerCache {
     struct Part {
         const engine::TileLayer* layer;
         float opacity;
-        engine::CellArea area;
-        int cellPixels;
-        friend bool operator==(const Part& a, const Part& b) {
-            return a.layer == b.layer && a.opacity == b.opacity && a.area.min == b.area.min &&
-                   a.area.max == b.area.max && a.cellPixels == b.cellPixels;
-        }
+        friend bool operator==(const Part& a, const Part& b) = default;
     };
 
     // Brings the whole picture up to date with the layers; false when there is nothing to show.
-    bool Compose(std::span<const engine::TileLayer* const> layers, engine::Color background);
+    bool Compose(const engine::Grid& grid, std::span<const engine::TileLayer* const> layers,
+                 engine::Color background);
     bool ComposeWhole(engine::Color background);
     void ComposeCells(engine::Color background);
+    // Copies the tile's picture, if any, into the box of the whole picture.
+    void CopyTile(const Part& part, engine::TileLayer::TileId id, const SDL_Rect& box);
+    SDL_Rect BoxOf(engine::Int2 cell) const;
     void DrawEachTile(const engine::Grid& grid, std::span<const engine::TileLayer* const> layers,
                       const ViewTransform& view);
 
@@ -52,7 +52,7 @@ class TileLayerCache {
     SdlPictures& pictures_;
     bool targets_;
     int largestTexture_;
-    std::unordered_map<const engine::TileLayer*, LayerTexture> layers_;
+    std::unordered_map<const engine::TileLayer*, LayerPictures> layers_;
     SdlPtr<SDL_Texture> whole_;
     engine::CellArea area_;
     int cellPixels_ = 1;

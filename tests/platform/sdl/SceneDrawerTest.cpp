@@ -152,6 +152,36 @@ TEST_F(SceneDrawerTest, ChangedLayersAreDrawnAnewAndUnchangedOnesFollowTheCamera
     EXPECT_EQ(At(204, 450), Blue) << "a layer added after the first frame";
 }
 
+// A grid with a drawn area shows only its cells, and a marker that moves about inside it, or
+// leaves its layer empty for a frame, shows where it is now and nowhere else.
+TEST_F(SceneDrawerTest, ADrawnAreaBoundsTheTilesAndAMovingMarkerShowsWhereItIs) {
+    constexpr Color Black{0, 0, 0, 255};
+    scene.Tiles().drawnArea = {{-1, -1}, {1, 1}};
+    auto& floor = scene.Tiles().AddLayer("Floor", 0);
+    auto& marker = scene.Tiles().AddLayer("Marker", 1);
+    for (int x = -2; x <= 2; ++x) {
+        for (int y = -2; y <= 2; ++y) {
+            floor.Set({x, y}, "Red");
+        }
+    }
+    marker.Set({0, 0}, "Blue");
+    Draw();
+    EXPECT_EQ(At(300, 450), Blue);
+    // Cell (1, 0) spans x 366..462; cell (2, 0) 462..558, outside the area.
+    EXPECT_EQ(At(400, 450), Red);
+    EXPECT_EQ(At(500, 450), Black) << "beyond the drawn area";
+    marker.Clear({0, 0});
+    Draw();
+    EXPECT_EQ(At(300, 450), Red) << "the marker's layer is empty";
+    marker.Set({1, 0}, "Blue");
+    Draw();
+    EXPECT_EQ(At(400, 450), Blue) << "the marker moved";
+    EXPECT_EQ(At(300, 450), Red);
+    marker.Set({2, 0}, "Blue");
+    Draw();
+    EXPECT_EQ(At(500, 450), Black) << "a marker beyond the area is not drawn";
+}
+
 TEST_F(SceneDrawerTest, EntitiesStackByDrawOrderThenTreeOrderAndScreenOverWorld) {
     Box(scene.WorldRoot(), {0, 0}, {1, 1}, Green).drawOrder = 1;
     Box(scene.WorldRoot(), {0, 0}, {1, 1}, Red);
