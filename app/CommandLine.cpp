@@ -1,6 +1,10 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 
 namespace vf {
 
@@ -46,6 +50,40 @@ CLI::Validator NamesAFolder() {
         "DIR");
 }
 
+CLI::Validator AssetsFolder() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            namespace fs = std::filesystem;
+            if (text.empty()) {
+                return "an empty name; give the folder of the composed assets";
+            }
+            std::error_code failed;
+            if (!fs::is_directory(text, failed)) {
+                return Quoted(text) + " is not a folder";
+            }
+            std::ifstream index(fs::path(text) / "index.tsv");
+            if (!index) {
+                return Quoted(text) + " holds no index.tsv, so it is no folder of composed assets";
+            }
+            // Each line: kind, name, file, then the kind's numbers.
+            std::set<std::string> checked;
+            for (std::string line; std::getline(index, line);) {
+                std::istringstream fields(line);
+                std::string kind, name, file;
+                if (line.empty() || line[0] == '#' || !std::getline(fields, kind, '\t') ||
+                    !std::getline(fields, name, '\t') || !std::getline(fields, file, '\t') ||
+                    !checked.insert(file).second) {
+                    continue;
+                }
+                if (!fs::is_regular_file(fs::path(text) / file, failed)) {
+                    return Quoted(text) + " lacks " + Quoted(file) + ", which its index.tsv names";
+                }
+            }
+            return {};
+        },
+        "DIR");
+}
+
 CLI::Validator ServerAddress() {
     return CLI::Validator(
         [](std::string& text) -> std::string {
@@ -63,7 +101,7 @@ SessionArguments::SessionArguments(CLI::App& app)
       dataOption_(app.add_option("--data-dir", dataDir_, "folder for preferences and saves")
                       ->check(NamesAFolder())),
       assetOption_(app.add_option("--assets", assetDir_, "folder of the composed assets")
-                       ->check(NamesAFolder())),
+                       ->check(AssetsFolder())),
       serverOption_(app.add_option("--server", server_,
                                    "score server's base address, e.g. https://localhost:5001")
                         ->check(ServerAddress())),

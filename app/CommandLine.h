@@ -16,6 +16,10 @@ CLI::Validator WholeNumberFrom(std::int64_t low, std::int64_t high);
 // Refuses an empty text, which would quietly mean the current folder.
 CLI::Validator NamesAFolder();
 
+// Accepts a folder of composed assets: one holding index.tsv and every file the index names;
+// anything else is refused naming the folder and the first thing missing in it.
+CLI::Validator AssetsFolder();
+
 // Accepts an http:// or https:// address with no blanks.
 CLI::Validator ServerAddress();
 

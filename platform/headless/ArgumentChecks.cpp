@@ -2,12 +2,54 @@
 
 #include <cmath>
 #include <sstream>
+#include <vector>
 
 namespace vf {
 
 namespace {
 
 using Json = Driver::Json;
+
+std::string Dump(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// The value's JSON text, written without recursion until it passes limit characters: a value
+// nested a hundred thousand levels deep is quoted as easily as a flat one.
+std::string DumpAtMost(const Json& value, std::size_t limit) {
+    struct Open {
+        const Json* container;
+        Json::const_iterator next;
+    };
+    std::string text;
+    std::vector<Open> open;
+    const auto begin = [&](const Json& item) {
+        if (item.is_structured() && !item.empty()) {
+            text += item.is_array() ? '[' : '{';
+            open.push_back({&item, item.cbegin()});
+        } else {
+            text += Dump(item);
+        }
+    };
+    begin(value);
+    while (!open.empty() && text.size() <= limit) {
+        Open& top = open.back();
+        if (top.next == top.container->cend()) {
+            text += top.container->is_array() ? ']' : '}';
+            open.pop_back();
+            continue;
+        }
+        if (top.next != top.container->cbegin()) {
+            text += ',';
+        }
+        const auto item = top.next++;
+        if (top.container->is_object()) {
+            text += Dump(Json(item.key())) + ':';
+        }
+        begin(*item);
+    }
+    return text;
+}
 
 std::string NumberText(double number) {
     std::ostringstream text;
@@ -31,7 +73,7 @@ bool IsWholeWithin(const Json& value, std::int64_t low, std::int64_t high) {
 }
 
 std::string Quote(const Json& value) {
-    auto text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    auto text = DumpAtMost(value, QuotedValueLimit);
     if (text.size() <= QuotedValueLimit) {
         return text;
     }

@@ -67,6 +67,39 @@ TEST_F(Programs, BadCommandLinesAreRefusedNamingTheOptionTheValueAndTheRange) {
     }
 }
 
+// A wrong assets folder is refused by the driver and the window alike, in one line naming the
+// folder and what it lacks (it was taken silently, and the game ran without pictures or sounds).
+TEST_F(Programs, AWrongAssetsFolderIsRefusedNamingWhatItLacks) {
+    const fs::path empty = folder.Path() / "empty";
+    const fs::path partial = folder.Path() / "partial";
+    fs::create_directories(empty);
+    fs::create_directories(partial / "sounds");
+    std::ofstream(partial / "index.tsv") << "# composed\n"
+                                         << "sound\tButton\tsounds/Button.wav\t0.06\n"
+                                         << "picture\tUI/Panel\tatlas.png\t0\t0\t32\t32\n";
+    std::ofstream(partial / "sounds" / "Button.wav") << "RIFF";
+    const struct {
+        fs::path assets;
+        std::string error;
+    } cases[] = {
+        {folder.Path() / "nowhere", "is not a folder"},
+        {empty, "holds no index.tsv"},
+        {partial, "lacks \"atlas.png\", which its index.tsv names"},
+    };
+    for (const char* program : {"vellumfall-driver", "vellumfall"}) {
+        for (const auto& c : cases) {
+            const auto outcome = Run(program, "--assets '" + c.assets.string() + "' " + DataDir(),
+                                     "{\"cmd\":\"state\"}\n");
+            EXPECT_NE(outcome.status, 0) << program << " " << c.assets;
+            EXPECT_NE(outcome.err.find("--assets: \"" + c.assets.string().substr(0, 70)),
+                      std::string::npos)
+                << outcome.err;
+            EXPECT_NE(outcome.err.find(c.error), std::string::npos) << outcome.err;
+            EXPECT_TRUE(outcome.out.empty()) << "no game was started";
+        }
+    }
+}
+
 TEST_F(Programs, TheLargestSeedPlaysAndEveryLineIsAnswered) {
     const auto outcome =
         Run("vellumfall-driver", "--seed 9223372036854775807 " + DataDir(),

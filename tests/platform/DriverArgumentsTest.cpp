@@ -91,6 +91,35 @@ TEST_F(DriverArgumentsTest, EveryBadArgumentIsNamedWithItsValueAndRange) {
     EXPECT_EQ(Ask(R"({"cmd":"state"})")["scene"], "NewMenu") << "no bad battle was started";
 }
 
+// A value nested 200,000 levels deep once overflowed the stack while the error quoted it; every
+// such line gets its one error answer, the value quoted in part.
+TEST_F(DriverArgumentsTest, ADeeplyNestedArgumentIsAnsweredWithAnError) {
+    constexpr int Depth = 200000;
+    const std::string deep = std::string(Depth, '[') + std::string(Depth, ']');
+    const std::string deepObject = [] {
+        std::string text;
+        for (int i = 0; i < Depth; ++i) {
+            text += "{\"a\":";
+        }
+        return text + "0" + std::string(Depth, '}');
+    }();
+    const std::vector<std::string> lines = {
+        R"({"cmd":"tap","entity":)" + deep + "}",
+        R"({"cmd":"run","class":)" + deepObject + "}",
+        R"({"cmd":"battle","foes":)" + deep + "}",
+        R"({"cmd":"advance","seconds":)" + deep + "}",
+        R"({"cmd":)" + deep + "}",
+        deep,
+    };
+    for (const auto& line : lines) {
+        const auto answer = Ask(line);
+        ASSERT_TRUE(answer.contains("error")) << line.substr(0, 40);
+        EXPECT_LT(answer["error"].get<std::string>().size(), 300u) << answer.dump().substr(0, 400);
+    }
+    EXPECT_NE(Ask(lines[0])["error"].get<std::string>().find("[[[["), std::string::npos);
+    EXPECT_EQ(Ask(R"({"cmd":"state"})")["scene"], "NewMenu");
+}
+
 TEST_F(DriverArgumentsTest, ValuesAtTheEdgesOfTheirRangesAreTaken) {
     for (const char* line :
          {R"({"cmd":"battle","class":7,"glory":3,"avatar":1,"floor":9,"foes":[{"name":"Rat",)"

@@ -72,6 +72,7 @@ TEST_P(ScreenshotTest, TheTitleScreenIsDrawnAtTheLogicalSize) {
     // Without any art the title screen still has to show its boxes and texts.
     const fs::path noArt = folder.Path() / "no-art";
     fs::create_directories(noArt);
+    std::ofstream(noArt / "index.tsv") << "# an index that names nothing\n";
     const fs::path shot = folder.Path() / "title.png";
     ASSERT_EQ(RunGame(GetParam(), folder.Path() / "data", shot.string(),
                       "--assets '" + noArt.string() + "'"),
