@@ -51,9 +51,15 @@ std::size_t Admission::Open() const {
     return open_;
 }
 
+std::size_t Admission::Closed() const {
+    std::lock_guard lock(mutex_);
+    return closed_;
+}
+
 void Admission::Release(const std::string& address) {
     std::lock_guard lock(mutex_);
     --open_;
+    ++closed_;
     const auto found = perAddress_.find(address);
     if (found != perAddress_.end() && --found->second == 0) {
         perAddress_.erase(found);

@@ -33,6 +33,8 @@ class Admission {
     // reached.
     Slot Admit(const std::string& address, std::string& whyNot);
     std::size_t Open() const;
+    // Connections closed since the start.
+    std::size_t Closed() const;
 
   private:
     void Release(const std::string& address);
@@ -41,6 +43,7 @@ class Admission {
     const std::size_t maxPerAddress_;
     mutable std::mutex mutex_;
     std::size_t open_ = 0;
+    std::size_t closed_ = 0;
     std::unordered_map<std::string, std::size_t> perAddress_;
 };
 

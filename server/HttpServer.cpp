@@ -1,5 +1,6 @@
 #include "server/HttpServer.h"
 
+#include <malloc.h>
 #include <openssl/ssl.h>
 
 #include <boost/asio/co_spawn.hpp>
@@ -39,6 +40,8 @@ constexpr std::size_t kReadBufferBytes = 16 * 1024;
 constexpr std::size_t kDrainBytes = 256 * 1024;
 constexpr std::chrono::milliseconds kDrainTime{1000};
 constexpr int kListenQueue = 1024;
+constexpr std::chrono::seconds kTrimEvery{2};
+constexpr std::size_t kTrimAfterClosed = 64;
 
 auto Redirect(beast::error_code& ec) {
     return asio::redirect_error(asio::use_awaitable, ec);
@@ -99,6 +102,7 @@ class HttpServer::Impl {
         acceptor_.listen(kListenQueue);
         const int bound = acceptor_.local_endpoint().port();
         asio::co_spawn(io_, Accept(), asio::detached);
+        asio::co_spawn(io_, GiveBackMemory(), asio::detached);
         for (int i = 0; i < options_.limits.ioThreads; ++i) {
             threads_.emplace_back([this] { Run(); });
         }
@@ -132,6 +136,26 @@ class HttpServer::Impl {
                 return;
             } catch (const std::exception& failure) {
                 Log(std::string("a connection failed: ") + failure.what());
+            }
+        }
+    }
+
+    // The allocator keeps what closed connections freed; once many have closed, hand the free
+    // pages back to the system, so an attack's memory does not outlast it.
+    asio::awaitable<void> GiveBackMemory() {
+        asio::steady_timer pause(io_);
+        std::size_t closedBefore = admission.Closed();
+        for (;;) {
+            pause.expires_after(kTrimEvery);
+            beast::error_code ec;
+            co_await pause.async_wait(Redirect(ec));
+            if (ec) {
+                co_return;
+            }
+            const std::size_t closed = admission.Closed();
+            if (closed - closedBefore >= kTrimAfterClosed) {
+                malloc_trim(0);
+                closedBefore = closed;
             }
         }
     }
@@ -173,12 +197,30 @@ class HttpServer::Impl {
     // The slot is held for as long as the connection is served.
     asio::awaitable<void> Serve(tcp::socket socket, [[maybe_unused]] Admission::Slot slot,
                                 std::string address) {
+        const HttpLimits& limits = options_.limits;
+        const auto handshakeEnds = std::chrono::steady_clock::now() + limits.handshakeTime;
+        beast::error_code ec;
+        // A connection that sends nothing gets no TLS state (tens of kilobytes) at all.
+        {
+            asio::steady_timer deadline(socket.get_executor());
+            deadline.expires_at(handshakeEnds);
+            deadline.async_wait([&socket](const beast::error_code& expired) {
+                if (!expired) {
+                    beast::error_code ignored;
+                    socket.cancel(ignored);
+                }
+            });
+            co_await socket.async_wait(tcp::socket::wait_read, Redirect(ec));
+        }
+        if (ec == asio::error::operation_aborted) {
+            ec = beast::error::timeout;
+        }
         Stream stream(std::move(socket), tls_);
         auto& connection = beast::get_lowest_layer(stream);
-        const HttpLimits& limits = options_.limits;
-        beast::error_code ec;
-        connection.expires_after(limits.handshakeTime);
-        co_await stream.async_handshake(asio::ssl::stream_base::server, Redirect(ec));
+        if (!ec) {
+            connection.expires_at(handshakeEnds);
+            co_await stream.async_handshake(asio::ssl::stream_base::server, Redirect(ec));
+        }
         if (ec == beast::error::timeout) {
             Log("closed a connection from " + address + ": no TLS handshake within " +
                 Seconds(limits.handshakeTime));

@@ -18,6 +18,7 @@ void CreateSchema(pqxx::connection& connection) {
     for (const char* statement : kSchemaStatements) {
         work.exec(ReplaceAll(statement, "{ID}", "BIGSERIAL PRIMARY KEY"));
     }
+    work.exec(ReplaceAll(kRateBucketsTable, "{TABLE}", "TABLE"));
     work.commit();
 }
 

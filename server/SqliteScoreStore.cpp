@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +12,8 @@
 namespace vf::server {
 
 namespace {
+
+constexpr std::chrono::milliseconds kCheckpointEvery{500};
 
 [[noreturn]] void Fail(sqlite3* db, const std::string& what) {
     throw std::runtime_error(what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
@@ -106,9 +109,16 @@ SqliteScoreStore::SqliteScoreStore(const std::string& path) {
     sqlite3_busy_timeout(handle, 5000);
     Execute("PRAGMA journal_mode=WAL");
     Execute("PRAGMA synchronous=NORMAL");
+    // Copying the log into the file (and syncing it) is left to a thread of its own, so no
+    // request waits behind it.
+    Execute("PRAGMA wal_autocheckpoint=0");
     for (const char* statement : kSchemaStatements) {
         Execute(ReplaceAll(statement, "{ID}", "INTEGER PRIMARY KEY").c_str());
     }
+    // One process uses the file at a time, so its rate limits need not go to disk: in memory
+    // they cost no write per request.
+    Execute("PRAGMA temp_store=MEMORY");
+    Execute(ReplaceAll(kRateBucketsTable, "{TABLE}", "TEMP TABLE").c_str());
     insertScore = std::make_unique<Statement>(handle, kInsertScoreSql);
     topOfClass = std::make_unique<Statement>(handle, kTopOfClassSql);
     topOfAll = std::make_unique<Statement>(handle, kTopOfAllSql);
@@ -117,13 +127,42 @@ SqliteScoreStore::SqliteScoreStore(const std::string& path) {
     countScores = std::make_unique<Statement>(handle, kCountScoresSql);
     countLogs = std::make_unique<Statement>(handle, kCountLogsSql);
     countRunStats = std::make_unique<Statement>(handle, kCountRunStatsSql);
+    StartCheckpoints(path);
     const std::string takeToken =
         ReplaceAll(ReplaceAll(kTakeTokenSql, "{MIN}", "min"), "{MAX}", "max");
     this->takeToken = std::make_unique<Statement>(handle, takeToken.c_str());
     forgetBuckets = std::make_unique<Statement>(handle, kForgetBucketsSql);
 }
 
-SqliteScoreStore::~SqliteScoreStore() = default;
+SqliteScoreStore::~SqliteScoreStore() {
+    {
+        std::lock_guard lock(checkpointMutex);
+        stopping = true;
+    }
+    checkpointWake.notify_all();
+    if (checkpointer.joinable()) {
+        checkpointer.join();
+    }
+}
+
+void SqliteScoreStore::StartCheckpoints(const std::string& path) {
+    sqlite3* handle = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(handle);
+        Fail(db.get(), "cannot open the score database " + path + " a second time");
+    }
+    sqlite3_busy_timeout(handle, 5000);
+    checkpointer = std::thread([this, handle] {
+        std::unique_lock lock(checkpointMutex);
+        while (!checkpointWake.wait_for(lock, kCheckpointEvery, [this] { return stopping; })) {
+            lock.unlock();
+            // Passive: it copies what it can without waiting for readers or writers.
+            sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+        }
+        sqlite3_close(handle);
+    });
+}
 
 void SqliteScoreStore::Execute(const char* sql) {
     char* error = nullptr;

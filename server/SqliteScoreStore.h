@@ -1,7 +1,9 @@
 #pragma once
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "server/ScoreStore.h"
 
@@ -10,7 +12,8 @@ struct sqlite3;
 namespace vf::server {
 
 // The embedded store: one SQLite file in write-ahead-log mode. One connection serves every
-// request thread in turn; other processes may share the file, waiting briefly for its lock.
+// request thread in turn; other processes may share the file, waiting briefly for its lock,
+// but each keeps its own rate limits, in memory.
 class SqliteScoreStore : public ScoreStore {
   public:
     // Opens or creates the file and its tables; throws std::runtime_error when it cannot.
@@ -28,6 +31,8 @@ class SqliteScoreStore : public ScoreStore {
   private:
     class Statement;
     void Execute(const char* sql);
+    // Copies the write-ahead log into the file now and then, on a connection of its own.
+    void StartCheckpoints(const std::string& path);
     std::size_t CountRows(Statement& count);
 
     struct CloseDatabase {
@@ -47,6 +52,10 @@ class SqliteScoreStore : public ScoreStore {
     std::unique_ptr<Statement> countRunStats;
     std::unique_ptr<Statement> takeToken;
     std::unique_ptr<Statement> forgetBuckets;
+    std::mutex checkpointMutex;
+    std::condition_variable checkpointWake;
+    bool stopping = false;
+    std::thread checkpointer;
 };
 
 }  // namespace vf::server

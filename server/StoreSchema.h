@@ -22,9 +22,13 @@ inline constexpr const char* kSchemaStatements[] = {
     "end_health INTEGER NOT NULL, max_health INTEGER NOT NULL, floor_idx INTEGER NOT NULL, "
     "turns_taken INTEGER NOT NULL, cards_played TEXT NOT NULL, "
     "received_at TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP)",
-    "CREATE TABLE IF NOT EXISTS rate_buckets (bucket TEXT PRIMARY KEY, "
-    "tokens DOUBLE PRECISION NOT NULL, updated_at DOUBLE PRECISION NOT NULL)",
 };
+
+// The rate limits' token buckets; {TABLE} is "TABLE" in a database several processes share, or
+// "TEMP TABLE" where one process keeps them in memory.
+inline constexpr const char* kRateBucketsTable =
+    "CREATE {TABLE} IF NOT EXISTS rate_buckets (bucket TEXT PRIMARY KEY, "
+    "tokens DOUBLE PRECISION NOT NULL, updated_at DOUBLE PRECISION NOT NULL)";
 
 // The statements, with numbered parameters that both databases bind.
 inline constexpr const char* kInsertScoreSql =

@@ -171,6 +171,8 @@ struct LoadOutcome {
     std::size_t distinct = 0;
     double medianMs = 0;
     double p99Ms = 0;
+    double setUpMedianMs = 0;
+    double setUpSlowestMs = 0;
 
     bool Met() const {
         return accepted == posts && stored == static_cast<std::size_t>(posts) &&
@@ -189,6 +191,8 @@ std::string Hex8(unsigned value) {
 LoadOutcome RunLoad(const vf::attack::ServerProcess& server, const std::filesystem::path& database,
                     const Plan& plan) {
     std::vector<std::vector<double>> latencies(static_cast<std::size_t>(plan.loadClients));
+    // A connection's set-up (TCP and TLS) is counted apart from the posts it carries.
+    std::vector<std::vector<double>> setUps(latencies.size());
     std::vector<int> accepted(latencies.size(), 0);
     std::vector<std::thread> clients;
     for (int c = 0; c < plan.loadClients; ++c) {
@@ -210,11 +214,14 @@ LoadOutcome RunLoad(const vf::attack::ServerProcess& server, const std::filesyst
                     vf::protocol::SignValue(std::to_string(run.score),
                                             vf::server::testing::kSigningText) +
                     "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-                const auto start = Clock::now();
                 if (!connection) {
+                    const auto connecting = Clock::now();
                     connection = std::make_unique<RawClient>(server.Port(), from);
                     connection->Handshake();
+                    setUps[static_cast<std::size_t>(c)].push_back(
+                        Milliseconds(Clock::now() - connecting));
                 }
+                const auto start = Clock::now();
                 const bool ok = connection->Send(request) && connection->Status(10s) == 200;
                 const auto took = Clock::now() - start;
                 if (ok) {
@@ -232,9 +239,16 @@ LoadOutcome RunLoad(const vf::attack::ServerProcess& server, const std::filesyst
     LoadOutcome outcome;
     outcome.posts = plan.loadClients * plan.loadPosts;
     std::vector<double> all;
+    std::vector<double> connections;
     for (std::size_t c = 0; c < latencies.size(); ++c) {
         outcome.accepted += accepted[c];
         all.insert(all.end(), latencies[c].begin(), latencies[c].end());
+        connections.insert(connections.end(), setUps[c].begin(), setUps[c].end());
+    }
+    std::sort(connections.begin(), connections.end());
+    if (!connections.empty()) {
+        outcome.setUpMedianMs = connections[connections.size() / 2];
+        outcome.setUpSlowestMs = connections.back();
     }
     std::sort(all.begin(), all.end());
     if (!all.empty()) {
@@ -263,8 +277,10 @@ int Run(int argc, char** argv) {
     CLI::App app{"Attacks a vellumfall-server of its own over loopback and measures how it holds"};
     std::string program;
     bool brief = false;
+    bool loadOnly = false;
     app.add_option("--server", program, "the vellumfall-server program")->required();
     app.add_flag("--brief", brief, "every attack for a moment only, for the test suite");
+    app.add_flag("--load-only", loadOnly, "only the honest clients' load, no attack");
     CLI11_PARSE(app, argc, argv);
     const Plan plan = brief ? BriefPlan() : Plan{};
     RaiseDescriptorLimit();
@@ -297,17 +313,20 @@ int Run(int argc, char** argv) {
     const std::string slow = std::to_string(plan.slowSockets) + " sockets, a byte per " +
                              std::to_string(plan.byteInterval.count()) + " ms";
     std::vector<Outcome> outcomes;
-    outcomes.push_back(RunAttack(std::to_string(plan.idleConnections) + " idle connections", server,
-                                 plan, plan.idleTime, {idle}));
-    outcomes.push_back(
-        RunAttack("slow headers, " + slow, server, plan, plan.slowTime, {slowHeaders}));
-    outcomes.push_back(
-        RunAttack("slow TLS hellos, " + slow, server, plan, plan.slowTime, {slowHellos}));
-    outcomes.push_back(RunAttack("header flood", server, plan, plan.floodTime, {flood}));
-    outcomes.push_back(RunAttack(std::to_string(plan.chunkedBytes / kMegabyte) + " MB chunked post",
-                                 server, plan, plan.chunkedTime, {chunked}));
-    outcomes.push_back(RunAttack("all five at once", server, plan, plan.allTime,
-                                 {idle, slowHeaders, slowHellos, flood, chunked}));
+    if (!loadOnly) {
+        outcomes.push_back(RunAttack(std::to_string(plan.idleConnections) + " idle connections",
+                                     server, plan, plan.idleTime, {idle}));
+        outcomes.push_back(
+            RunAttack("slow headers, " + slow, server, plan, plan.slowTime, {slowHeaders}));
+        outcomes.push_back(
+            RunAttack("slow TLS hellos, " + slow, server, plan, plan.slowTime, {slowHellos}));
+        outcomes.push_back(RunAttack("header flood", server, plan, plan.floodTime, {flood}));
+        outcomes.push_back(
+            RunAttack(std::to_string(plan.chunkedBytes / kMegabyte) + " MB chunked post", server,
+                      plan, plan.chunkedTime, {chunked}));
+        outcomes.push_back(RunAttack("all five at once", server, plan, plan.allTime,
+                                     {idle, slowHeaders, slowHellos, flood, chunked}));
+    }
     bool met = server.Running();
     std::printf("%-44s %9s %9s %8s %8s %8s\n", "attack", "answered", "slowest", "start", "peak",
                 "after");
@@ -321,9 +340,9 @@ int Run(int argc, char** argv) {
     const LoadOutcome load = RunLoad(server, folder.path / "scores.db", plan);
     std::printf(
         "%d clients x %d posts: %d accepted, %zu stored, %zu distinct, median %.1f ms, "
-        "p99 %.1f ms %s\n",
+        "p99 %.1f ms %s; their connections set up in %.1f ms (median), %.1f ms (slowest)\n",
         plan.loadClients, plan.loadPosts, load.accepted, load.stored, load.distinct, load.medianMs,
-        load.p99Ms, load.Met() ? "ok" : "MISSED");
+        load.p99Ms, load.Met() ? "ok" : "MISSED", load.setUpMedianMs, load.setUpSlowestMs);
     met = met && load.Met() && server.Running();
     if (!met) {
         std::printf("goals missed; the server's log is %s\n", server.LogFile().c_str());

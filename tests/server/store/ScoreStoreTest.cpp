@@ -14,6 +14,8 @@ namespace {
 
 // The embedded store in a file of its own.
 struct SqliteBackend {
+    // Each process keeps its own rate limits, in memory.
+    static constexpr bool kSharesRateLimits = false;
     testing::TempDir folder;
     std::unique_ptr<ScoreStore> Open() {
         return std::make_unique<SqliteScoreStore>((folder.path / "scores.db").string());
@@ -22,6 +24,7 @@ struct SqliteBackend {
 
 // A fresh database on a throw-away cluster, started once for the whole suite.
 struct PostgresBackend {
+    static constexpr bool kSharesRateLimits = true;
     static testing::PostgresCluster* Cluster(std::string& whyNot) {
         static std::string failure;
         static std::unique_ptr<testing::PostgresCluster> cluster =
@@ -172,14 +175,15 @@ TYPED_TEST(ScoreStoreTest, TakesScoresFromManyThreadsAtOnce) {
 }
 
 // Two server processes, each with its own connection, taking tokens from one bucket at once:
-// never more than the burst between them.
+// never more than the burst between them (on the embedded store, threads of one process).
 TYPED_TEST(ScoreStoreTest, TwoServersTakeEachRateLimitTokenOnce) {
-    const auto other = this->backend.Open();
+    const auto second = TypeParam::kSharesRateLimits ? this->backend.Open() : nullptr;
+    ScoreStore& other = second ? *second : *this->store;
     constexpr RateLimit kTen{10, 1};
     std::atomic<int> taken{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < 8; ++t) {
-        ScoreStore& store = t % 2 == 0 ? *this->store : *other;
+        ScoreStore& store = t % 2 == 0 ? *this->store : other;
         threads.emplace_back([&store, &taken] {
             for (int i = 0; i < 5; ++i) {
                 taken += store.TakeToken("score-device:0a1b2c3d", kTen, 1000) ? 1 : 0;
@@ -191,10 +195,10 @@ TYPED_TEST(ScoreStoreTest, TwoServersTakeEachRateLimitTokenOnce) {
     }
     EXPECT_EQ(taken.load(), 10);
     // Other buckets are their own; a bucket refills with time, and forgetting makes it new.
-    EXPECT_TRUE(other->TakeToken("score-address:127.0.0.1", kTen, 1000));
+    EXPECT_TRUE(other.TakeToken("score-address:127.0.0.1", kTen, 1000));
     EXPECT_FALSE(this->store->TakeToken("score-device:0a1b2c3d", kTen, 1000 + 30));
     EXPECT_TRUE(this->store->TakeToken("score-device:0a1b2c3d", kTen, 1000 + 61));
-    other->ForgetFullBuckets("score-device", 2000);
+    other.ForgetFullBuckets("score-device", 2000);
     for (int i = 0; i < 10; ++i) {
         EXPECT_TRUE(this->store->TakeToken("score-device:0a1b2c3d", kTen, 1000 + 62)) << i;
     }

@@ -22,6 +22,12 @@ sockaddr_in Loopback(const std::string& address, int port) {
     return socketAddress;
 }
 
+// One context for every client: making one costs more than a handshake.
+SSL_CTX* ClientContext() {
+    static SSL_CTX* const context = SSL_CTX_new(TLS_client_method());
+    return context;
+}
+
 }  // namespace
 
 RawClient::RawClient(int port, const std::string& localAddress) {
@@ -46,15 +52,11 @@ RawClient::~RawClient() {
     if (tls_ != nullptr) {
         SSL_free(tls_);
     }
-    if (context_ != nullptr) {
-        SSL_CTX_free(context_);
-    }
     close(socket_);
 }
 
 bool RawClient::Handshake() {
-    context_ = SSL_CTX_new(TLS_client_method());
-    tls_ = SSL_new(context_);
+    tls_ = SSL_new(ClientContext());
     SSL_set_fd(tls_, socket_);
     return SSL_connect(tls_) == 1;
 }

@@ -43,7 +43,6 @@ class RawClient {
     std::string ReadSome(std::chrono::steady_clock::time_point until, bool& closed);
 
     int socket_ = -1;
-    SSL_CTX* context_ = nullptr;
     SSL* tls_ = nullptr;
 };
 
