@@ -143,26 +143,21 @@ std::optional<std::string> CheckFloorList(const SaveGame& run,
     return std::nullopt;
 }
 
-std::optional<std::string> CheckExplored(const std::vector<bool>& before,
-                                         const std::vector<bool>& now) {
-    for (std::size_t i = 0; i < before.size() && i < now.size(); ++i) {
-        if (before[i] && !now[i]) {
+std::optional<std::string> CheckExplored(const FloorGrid& grid,
+                                         std::vector<std::uint8_t>& explored) {
+    explored.resize(FloorGrid::Cells, 0);
+    for (std::size_t i = 0; i < FloorGrid::Cells; ++i) {
+        const FunctionalType type = grid.TypeAt(i);
+        const bool now =
+            !grid.FogAt(i) && type != FunctionalType::Wall && type != FunctionalType::Door;
+        if (explored[i] != 0 && !now) {
             const int x = static_cast<int>(i) / FloorGrid::Side - FloorGrid::Extent;
             const int y = static_cast<int>(i) % FloorGrid::Side - FloorGrid::Extent;
             return "the explored cell " + CellText({x, y}) + " has fog again";
         }
+        explored[i] = now ? 1 : 0;
     }
     return std::nullopt;
-}
-
-std::vector<bool> ExploredCells(const FloorGrid& grid) {
-    std::vector<bool> explored(FloorGrid::Cells);
-    for (std::size_t i = 0; i < FloorGrid::Cells; ++i) {
-        const FunctionalType type = grid.TypeAt(i);
-        explored[i] =
-            !grid.FogAt(i) && type != FunctionalType::Wall && type != FunctionalType::Door;
-    }
-    return explored;
 }
 
 CardCounts CountCards(const std::vector<std::shared_ptr<PlayerCard>>& cards) {
@@ -181,17 +176,16 @@ std::optional<std::string> InvariantWatch::CheckFloor(const FloorState& floor, i
         return broken;
     }
     seedByFloor_.try_emplace(floorIndex, floor.seed);
+    // Explored cells follow only types and fog: a step that moved only the dimming changed
+    // nothing they read.
     const auto version = exploredVersion_.find(floorIndex);
-    if (version != exploredVersion_.end() && version->second == floor.Grid().Version()) {
+    if (version != exploredVersion_.end() && version->second == floor.Grid().PathVersion()) {
         return std::nullopt;
     }
-    exploredVersion_[floorIndex] = floor.Grid().Version();
-    auto explored = ExploredCells(floor.Grid());
-    auto& before = explored_[floorIndex];
-    if (auto broken = CheckExplored(before, explored)) {
+    exploredVersion_[floorIndex] = floor.Grid().PathVersion();
+    if (auto broken = CheckExplored(floor.Grid(), explored_[floorIndex])) {
         return "floor " + std::to_string(floorIndex) + ": " + *broken;
     }
-    before = std::move(explored);
     return std::nullopt;
 }
 

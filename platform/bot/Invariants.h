@@ -39,14 +39,12 @@ std::optional<std::string> CheckCards(const CombatState& battle, const CardCount
 // floor is within the list.
 std::optional<std::string> CheckFloorList(const SaveGame& run,
                                           const std::map<int, int>& seedByFloor);
-// No cell explored before has fog again.
-std::optional<std::string> CheckExplored(const std::vector<bool>& before,
-                                         const std::vector<bool>& now);
-
-// The open cells without fog of a floor, by the grid's flat index. A wall's or door's fog
-// follows its corners each time a sight line stops on it, so only the cells a sight line passes
-// through count as explored for good.
-std::vector<bool> ExploredCells(const FloorGrid& grid);
+// No cell explored before has fog again: `explored` holds, by the grid's flat index, the open
+// cells without fog when last checked, and is brought up to the grid (in the same pass) when
+// none has. A wall's or door's fog follows its corners each time a sight line stops on it, so
+// only the cells a sight line passes through count as explored for good.
+std::optional<std::string> CheckExplored(const FloorGrid& grid,
+                                         std::vector<std::uint8_t>& explored);
 // The deck's cards by name.
 CardCounts CountCards(const std::vector<std::shared_ptr<PlayerCard>>& cards);
 
@@ -71,9 +69,9 @@ class InvariantWatch {
     std::optional<std::string> CheckFloor(const FloorState& floor, int floorIndex);
     std::optional<std::string> CheckBattle(const CombatState& battle);
 
-    std::map<int, std::vector<bool>> explored_;
-    // The grid version each floor's explored cells were taken at: an unchanged grid needs no
-    // second look.
+    std::map<int, std::vector<std::uint8_t>> explored_;
+    // What paths and explored cells read of each floor's grid when its explored cells were
+    // taken: an unchanged grid needs no second look.
     std::map<int, std::uint64_t> exploredVersion_;
     std::map<int, int> seedByFloor_;
     std::optional<CardCounts> battleDeck_;
