@@ -20,6 +20,10 @@ engine::Random& DefaultActionManager::rng() {
     return World::Current().Instance<ShuffleBagRandom>().random;
 }
 
+void DefaultActionManager::ResetRandom() {
+    World::Current().Reset<ShuffleBagRandom>();
+}
+
 DefaultActionManager::DefaultActionManager(ActionList actionList) : actions(std::move(actionList)) {
     Shuffle();
 }

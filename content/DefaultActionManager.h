@@ -22,6 +22,8 @@ class DefaultActionManager final : public CreatureActionManager {
 
     // The generator all shuffle bags share, seeded once (from the clock unless the run is seeded).
     static engine::Random& rng();
+    // The next draw seeds the generator afresh (a run begins or continues).
+    static void ResetRandom();
 
   private:
     void Shuffle();

@@ -59,6 +59,9 @@ Engine::~Engine() {
 }
 
 void Engine::Step(Micros dt) {
+    if (onStep_) {
+        onStep_(dt);
+    }
     const Micros frameStart = clock_.now_;
     const Micros frameEnd = frameStart + dt;
     ++clock_.frame_;
@@ -74,6 +77,11 @@ void Engine::Step(Micros dt) {
     }
     scenes_.FinishPendingLoad();
     preferences_->RetryWaitingChanges();
+}
+
+void Engine::SetClock(Micros now) {
+    scheduler_.Shift(now - clock_.now_);
+    clock_.now_ = now;
 }
 
 void Engine::Advance(double seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -78,6 +79,11 @@ class Engine {
     void Step(Micros dt);
     // Runs fixed frames until exactly this much game time has passed.
     void Advance(double seconds);
+    // Told of every frame's length as it begins (null: nobody listens).
+    void SetStepObserver(std::function<void(Micros)> observer) { onStep_ = std::move(observer); }
+    // Sets the clock between frames; waiting routines keep what is left of their waits. A replay
+    // starts its run at the recorded instant, so times compare as they did.
+    void SetClock(Micros now);
 
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
@@ -106,6 +112,7 @@ class Engine {
     std::optional<std::uint64_t> runSeed_;
     bool quitRequested_ = false;
     bool canQuit_ = true;
+    std::function<void(Micros)> onStep_;
 };
 
 }  // namespace engine

@@ -11,6 +11,9 @@
 #include "floor/PlayerCharacterController.h"
 #include "interact/dialogs/FloorDialogs.h"
 #include "online/Config.h"
+#include "progress/PastRun.h"
+#include "replay/ReplayRecorder.h"
+#include "replay/RunHash.h"
 #include "run/FloorScreen.h"
 #include "run/GameManager.h"
 
@@ -41,6 +44,9 @@ FloorScene::FloorScene(engine::Engine& engine) : Scene(engine, SceneName) {
 
 FloorScene::~FloorScene() {
     if (World::Exists()) {
+        if (auto* recorder = World::Current().Find<replay::ReplayRecorder>()) {
+            recorder->DetachFrom(*this);
+        }
         if (auto* manager = World::Current().Find<GameManager>()) {
             manager->DetachFloor(host_.get());
         }
@@ -60,9 +66,29 @@ void FloorScene::Start() {
     // Each load of the floor scene has a run controller of its own.
     auto& manager = World::Current().Emplace(std::make_unique<GameManager>());
     manager.AttachFloor(host_.get());
-    battle_->onPlayerDeath = [this] { GetEngine().Scenes().LoadInBackground("YouDied"); };
-    hero_->onRunWon = [this] { GetEngine().Scenes().LoadInBackground("YouWon"); };
-    manager.onNewRun = [] { Config::GenerateNewRunID(); };
+    auto& recorder = World::Current().Instance<replay::ReplayRecorder>();
+    battle_->onPlayerDeath = [this, &recorder] {
+        FinishRecording(recorder);
+        GetEngine().Scenes().LoadInBackground("YouDied");
+    };
+    hero_->onRunWon = [this, &recorder] {
+        FinishRecording(recorder);
+        GetEngine().Scenes().LoadInBackground("YouWon");
+    };
+    manager.onNewRun = [this, &recorder] {
+        Config::GenerateNewRunID();
+        if (GameManager::Run().isTutorial) {
+            recorder.Forget();
+        } else {
+            recorder.BeginRun(GetEngine(), *this);
+        }
+    };
+    manager.onSaved = [&recorder](const SaveGame& run) {
+        recorder.Checkpoint(replay::HashRun(run));
+    };
+    manager.onContinued = [this, &manager, &recorder] {
+        recorder.ResumeRun(GetEngine(), *this, replay::HashRun(*manager.CurrentGameState));
+    };
     manager.onRatingFloorReached = [this] {
         if (rating_ != nullptr) {
             rating_->Show();
@@ -73,6 +99,17 @@ void FloorScene::Start() {
     manager.StartRun();
     hero_->Start();
     levelLabel_->Refresh();
+}
+
+void FloorScene::FinishRecording(replay::ReplayRecorder& recorder) {
+    auto* manager = World::Current().Find<GameManager>();
+    const auto& record = PastRun::MostRecent();
+    if (manager == nullptr || !manager->CurrentGameState || !record) {
+        recorder.Detach();
+        return;
+    }
+    manager->SaveCurrentGameState();
+    recorder.Finish(*record, replay::HashRun(*manager->CurrentGameState));
 }
 
 void FloorScene::Update() {

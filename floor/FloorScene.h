@@ -15,6 +15,9 @@ class LevelController;
 class LevelStateManager;
 class LightingManager;
 class PlayerCharacterController;
+namespace replay {
+class ReplayRecorder;
+}
 
 // The scene "Floor", in which a run is played: exploring and battles share it. Starting it starts
 // a new run from the menus' run settings, or continues the saved one.
@@ -43,6 +46,9 @@ class FloorScene final : public engine::Scene {
     FloorMenu* RatingRequest() const { return rating_.get(); }
 
   private:
+    // The run ended: its replay goes into the history with its record.
+    void FinishRecording(replay::ReplayRecorder& recorder);
+
     std::unique_ptr<FloorScreen> screen_;
     std::unique_ptr<LevelStateManager> level_;
     std::unique_ptr<LightingManager> lighting_;

@@ -400,11 +400,12 @@ void PlayerCharacterController::WinRun() {
     Analytics::Instance().LevelComplete(floorIndex);
     Analytics::Instance().GameOver();
     EncounterStats::Instance().LogVictory();
+    Player::GetInstance().didWin = true;
+    PastRun::RecordWonRun(floorIndex);
+    // After the record, so what follows the win finds it.
     if (onRunWon) {
         onRunWon();
     }
-    Player::GetInstance().didWin = true;
-    PastRun::RecordWonRun(floorIndex);
 }
 
 void PlayerCharacterController::SwitchToFloorMode() {

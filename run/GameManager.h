@@ -89,6 +89,10 @@ class GameManager : public RunRules {
     std::shared_ptr<Floor> LoadFromFile();
     // Raised as a new run begins, before its first floor: the run gets a new identifier.
     std::function<void()> onNewRun;
+    // Raised after the run was written to the save file, with what was written.
+    std::function<void(const SaveGame&)> onSaved;
+    // Raised once a saved run was continued, before the hero is placed.
+    std::function<void()> onContinued;
     // Raised on arriving at the fourth floor, where the rating dialog may ask.
     std::function<void()> onRatingFloorReached;
 

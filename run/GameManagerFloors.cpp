@@ -55,6 +55,9 @@ void GameManager::StartRun() {
         return;
     }
     if (Run().AttemptLoad && !Run().isTutorial && CanLoadFromFile() && ContinueRun()) {
+        if (onContinued) {
+            onContinued();
+        }
         UpdateFloorText();
         return;
     }

@@ -59,6 +59,9 @@ bool GameManager::SaveToFile() {
     std::string error;
     try {
         if (SaveFile().Write(*CurrentGameState, &error)) {
+            if (onSaved) {
+                onSaved(*CurrentGameState);
+            }
             return true;
         }
     } catch (const std::exception& failure) {

@@ -9,6 +9,7 @@ const std::vector<ToolCommand>& AllToolCommands() {
          SetUpMonsters},
         {"floor", "print a generated floor as text with a legend", SetUpFloor},
         {"bot", "play whole runs headless, check the rules' invariants and report", SetUpBot},
+        {"replay", "play a recorded run headless; print its record and final hash", SetUpReplay},
     };
     return commands;
 }

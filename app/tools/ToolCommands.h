@@ -26,5 +26,7 @@ std::function<int()> SetUpMonsters(CLI::App& command);
 std::function<int()> SetUpFloor(CLI::App& command);
 // Plays whole runs headless and reports on them.
 std::function<int()> SetUpBot(CLI::App& command);
+// Plays a replay headless and prints the run's record and final hash.
+std::function<int()> SetUpReplay(CLI::App& command);
 
 }  // namespace vf::tools

@@ -1,6 +1,7 @@
 #include "engine/input/Gestures.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -53,7 +54,78 @@ void Gestures::Deliver(Registration& reg, const Gesture& gesture) {
     }
 }
 
+Vec2 Gestures::Snap(Vec2 point) {
+    return {std::round(point.x * PointsPerPixel) / PointsPerPixel,
+            std::round(point.y * PointsPerPixel) / PointsPerPixel};
+}
+
+void Gestures::Observe(PointerInput::Kind kind, Vec2 point, float amount) {
+    if (observer_) {
+        observer_(PointerInput{kind, point, amount});
+    }
+}
+
 void Gestures::PointerDown(Vec2 point, double now) {
+    point = Snap(point);
+    Observe(PointerInput::Kind::Down, point);
+    Down(point, now);
+}
+
+void Gestures::PointerMove(Vec2 point, double now) {
+    point = Snap(point);
+    Observe(PointerInput::Kind::Move, point);
+    Move(point, now);
+}
+
+void Gestures::PointerUp(Vec2 point, double now) {
+    point = Snap(point);
+    Observe(PointerInput::Kind::Up, point);
+    Up(point, now);
+}
+
+void Gestures::CancelPointer(double now) {
+    Observe(PointerInput::Kind::Cancel, {});
+    movedTooFar_ = true;
+    Up(current_, now);
+}
+
+void Gestures::Pinch(GestureState state, float scale, Vec2 focus) {
+    focus = Snap(focus);
+    const auto kind = state == GestureState::Began       ? PointerInput::Kind::PinchBegan
+                      : state == GestureState::Executing ? PointerInput::Kind::PinchMoved
+                                                         : PointerInput::Kind::PinchEnded;
+    Observe(kind, focus, scale);
+    PinchAt(state, scale, focus);
+}
+
+void Gestures::Wheel(float delta) {
+    Observe(PointerInput::Kind::Wheel, {}, delta);
+    wheel_ += delta;
+}
+
+void Gestures::Apply(const PointerInput& input, double now) {
+    using Kind = PointerInput::Kind;
+    switch (input.kind) {
+        case Kind::Down:
+            return PointerDown(input.point, now);
+        case Kind::Move:
+            return PointerMove(input.point, now);
+        case Kind::Up:
+            return PointerUp(input.point, now);
+        case Kind::Cancel:
+            return CancelPointer(now);
+        case Kind::PinchBegan:
+            return Pinch(GestureState::Began, input.amount, input.point);
+        case Kind::PinchMoved:
+            return Pinch(GestureState::Executing, input.amount, input.point);
+        case Kind::PinchEnded:
+            return Pinch(GestureState::Ended, input.amount, input.point);
+        case Kind::Wheel:
+            return Wheel(input.amount);
+    }
+}
+
+void Gestures::Down(Vec2 point, double now) {
     down_ = true;
     downTime_ = ToMicros(now);
     start_ = current_ = lastReported_ = point;
@@ -91,7 +163,7 @@ void Gestures::Update(double now) {
     BeginDueLongPresses(now);
 }
 
-void Gestures::PointerMove(Vec2 point, double now) {
+void Gestures::Move(Vec2 point, double now) {
     if (!down_) {
         return;
     }
@@ -118,17 +190,12 @@ void Gestures::PointerMove(Vec2 point, double now) {
     }
 }
 
-void Gestures::CancelPointer(double now) {
-    movedTooFar_ = true;
-    PointerUp(current_, now);
-}
-
-void Gestures::PointerUp(Vec2 point, double now) {
+void Gestures::Up(Vec2 point, double now) {
     if (!down_) {
         return;
     }
     if (point != current_) {
-        PointerMove(point, now);
+        Move(point, now);
     }
     BeginDueLongPresses(now);
     down_ = false;
@@ -154,7 +221,7 @@ void Gestures::PointerUp(Vec2 point, double now) {
     }
 }
 
-void Gestures::Pinch(GestureState state, float scale, Vec2 focus) {
+void Gestures::PinchAt(GestureState state, float scale, Vec2 focus) {
     std::vector<Id> targets;
     for (const auto& reg : registrations_) {
         if (reg.kind == GestureKind::Pinch) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -10,6 +11,25 @@ namespace engine {
 
 enum class GestureKind { Tap, LongPress, Pinch };
 enum class GestureState { Began, Executing, Ended };
+
+// One piece of pointer input as the front end handed it over, kept so a run can be played again.
+struct PointerInput {
+    enum class Kind : std::uint8_t {
+        Down,
+        Move,
+        Up,
+        Cancel,
+        PinchBegan,
+        PinchMoved,
+        PinchEnded,
+        Wheel
+    };
+    Kind kind = Kind::Down;
+    Vec2 point;
+    // A pinch's scale, or the wheel's turn.
+    float amount = 0;
+    bool operator==(const PointerInput&) const = default;
+};
 
 // One report of a recognised gesture, in logical screen pixels.
 struct Gesture {
@@ -35,6 +55,10 @@ class Gestures {
 
     static constexpr double TapMaxSeconds = 0.5;
     static constexpr float TapSlop = 12;
+    // Points are taken to the nearest sixteenth of a pixel, so a recording of them is exact and
+    // small.
+    static constexpr float PointsPerPixel = 16;
+    static Vec2 Snap(Vec2 point);
 
     Id OnTap(Handler handler);
     Id OnLongPress(double minimumSeconds, Handler handler);
@@ -54,11 +78,18 @@ class Gestures {
     // A pinch reported by the front end (two fingers, or the mouse wheel as a quick pinch).
     void Pinch(GestureState state, float scale, Vec2 focus);
     // The mouse wheel turned by this much (above 0 away from the user).
-    void Wheel(float delta) { wheel_ += delta; }
+    void Wheel(float delta);
     // The wheel's movement since the last call.
     float TakeWheel() { return std::exchange(wheel_, 0.0f); }
     // Begins the long presses whose minimum duration has passed.
     void Update(double now);
+
+    // Told of every input before it acts (null: nobody listens).
+    void SetObserver(std::function<void(const PointerInput&)> observer) {
+        observer_ = std::move(observer);
+    }
+    // Acts on a recorded input as if the front end handed it over now.
+    void Apply(const PointerInput& input, double now);
 
     bool PointerIsDown() const { return down_; }
     Vec2 PointerPosition() const { return current_; }
@@ -74,6 +105,11 @@ class Gestures {
         bool any = false;
     };
     void Deliver(Registration& reg, const Gesture& gesture);
+    void Observe(PointerInput::Kind kind, Vec2 point, float amount = 0);
+    void Down(Vec2 point, double now);
+    void Move(Vec2 point, double now);
+    void Up(Vec2 point, double now);
+    void PinchAt(GestureState state, float scale, Vec2 focus);
     void BeginDueLongPresses(double now);
 
     std::vector<Registration> registrations_;
@@ -86,6 +122,7 @@ class Gestures {
     Vec2 lastReported_;
     bool movedTooFar_ = false;
     float wheel_ = 0;
+    std::function<void(const PointerInput&)> observer_;
 };
 
 }  // namespace engine

@@ -131,4 +131,10 @@ void Scheduler::Sweep() {
     }
 }
 
+void Scheduler::Shift(Micros by) {
+    for (auto& task : tasks_) {
+        task->due += by;
+    }
+}
+
 }  // namespace engine

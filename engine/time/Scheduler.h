@@ -57,6 +57,9 @@ class Scheduler {
     // Resumes what is due by frameEnd; called by the engine once per frame.
     void RunFrame(Micros frameStart, Micros frameEnd);
 
+    // Moves every wait's end by this much, as the clock is set anew.
+    void Shift(Micros by);
+
     void Suspend(Task& task, std::coroutine_handle<> at, Micros delay);
 
   private:

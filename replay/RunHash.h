@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+
+namespace vf {
+class SaveGame;
+}
+
+namespace vf::replay {
+
+// 64-bit FNV-1a of the run's object graph as the save file holds it (before the cipher): two
+// runs that hash alike have the same floors, monsters, hero, deck, altars and generators.
+std::uint64_t HashRun(const SaveGame& run);
+
+}  // namespace vf::replay
