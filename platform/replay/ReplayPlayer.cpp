@@ -32,9 +32,9 @@ class Player {
     }
 
     ReplayVerdict Play() {
-        if (replay_.header.version != GameVersion) {
+        if (replay_.header.version != VersionText()) {
             return Fail("it was recorded by " + replay_.header.version + ", this game is " +
-                        std::string(GameVersion));
+                        VersionText());
         }
         if (const auto error = TooLong(); !error.empty()) {
             return Fail(error);
