@@ -40,6 +40,8 @@ struct ReplayHeader {
     bool rateDialogShown = false;
     // Bit i: class i + 1 (Viking to Nomad) was unlocked before the run.
     std::uint8_t unlockedClasses = 0;
+    // The battle speed setting (1 to 3) when the run began; the settings menu may change it later.
+    std::uint8_t battleSpeed = 1;
     // The UTC date (YYYYMMDD) of a daily run; 0 for any other run.
     std::int32_t dailyDate = 0;
     bool operator==(const ReplayHeader&) const = default;

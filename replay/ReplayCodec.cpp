@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/StoredPreferences.h"
+
 namespace vf::replay {
 
 namespace {
@@ -164,6 +166,7 @@ void WriteHeader(Writer& out, const ReplayHeader& h) {
     out.Float(h.textScale);
     out.Byte(h.rateDialogShown ? 1 : 0);
     out.Byte(h.unlockedClasses);
+    out.Byte(h.battleSpeed);
     out.Signed(h.dailyDate);
 }
 
@@ -196,6 +199,11 @@ ReplayHeader ReadHeader(Reader& in) {
     h.textScale = in.Float();
     h.rateDialogShown = in.Byte() != 0;
     h.unlockedClasses = in.Byte();
+    h.battleSpeed = in.Byte();
+    if (h.battleSpeed < StoredPreferences::SlowestBattleSpeed ||
+        h.battleSpeed > StoredPreferences::FastestBattleSpeed) {
+        in.Fail("the battle speed is out of range");
+    }
     h.dailyDate = in.Int32("the daily date");
     return h;
 }

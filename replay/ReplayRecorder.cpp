@@ -76,6 +76,7 @@ void ReplayRecorder::BeginRun(engine::Engine& engine, engine::Scene& floor, int 
             header.unlockedClasses = static_cast<std::uint8_t>(header.unlockedClasses | (1u << i));
         }
     }
+    header.battleSpeed = static_cast<std::uint8_t>(stored.BattleSpeed());
     header.dailyDate = dailyDate;
     replay_ = std::move(replay);
     saved_.reset();

@@ -9,6 +9,7 @@
 
 #include "platform/bot/RunLoop.h"
 #include "platform/bot/RunReport.h"
+#include "replay/ReplayRecorder.h"
 
 namespace vf::bot {
 
@@ -36,6 +37,21 @@ std::vector<int> Share(const PoolPlan& pool, int job, int from) {
     return share;
 }
 
+// The replay the run left in its history, kept beside the records.
+void KeepReplay(const std::filesystem::path& data, const std::filesystem::path& to) {
+    std::error_code failed;
+    for (std::filesystem::directory_iterator it(data, failed), end; !failed && it != end;
+         it.increment(failed)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with(replay::ReplayRecorder::HistoryPrefix)) {
+            std::filesystem::create_directories(to.parent_path(), failed);
+            std::filesystem::copy_file(it->path(), to,
+                                       std::filesystem::copy_options::overwrite_existing, failed);
+            return;
+        }
+    }
+}
+
 // The child's work: plays its runs and appends one line per run to its records file.
 [[noreturn]] void PlayShare(const PoolPlan& pool, int job, const std::vector<int>& share) {
     std::ofstream records(RecordsOf(pool, job), std::ios::app);
@@ -44,6 +60,8 @@ std::vector<int> Share(const PoolPlan& pool, int job, int from) {
         std::filesystem::remove_all(plan.dataDirectory);
         std::filesystem::create_directories(plan.dataDirectory);
         const RunRecord record = PlayRun(plan);
+        KeepReplay(plan.dataDirectory,
+                   pool.out / "replays" / ("run-" + std::to_string(index) + ".vfr"));
         if (!record.failure) {
             std::filesystem::remove_all(plan.dataDirectory);
         }

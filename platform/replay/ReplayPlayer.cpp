@@ -144,6 +144,7 @@ class Player {
                 stored.SetClassUnlocked(i);
             }
         }
+        stored.SetBattleSpeed(header.battleSpeed);
         engine_.SetScreen({header.screenWidth, header.screenHeight});
         engine_.SetTextScale(header.textScale);
     }
