@@ -21,7 +21,8 @@ engine::Random& DefaultActionManager::rng() {
 }
 
 void DefaultActionManager::ResetRandom() {
-    World::Current().Reset<ShuffleBagRandom>();
+    // Seeded in place: battles hold on to the generator.
+    rng().Seed(World::Current().GetEngine().SeedFor("shuffle-bag"));
 }
 
 DefaultActionManager::DefaultActionManager(ActionList actionList) : actions(std::move(actionList)) {

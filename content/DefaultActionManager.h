@@ -22,7 +22,7 @@ class DefaultActionManager final : public CreatureActionManager {
 
     // The generator all shuffle bags share, seeded once (from the clock unless the run is seeded).
     static engine::Random& rng();
-    // The next draw seeds the generator afresh (a run begins or continues).
+    // Seeds the generator afresh, as at its first use (a run begins or continues).
     static void ResetRandom();
 
   private:

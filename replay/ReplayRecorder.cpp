@@ -31,7 +31,8 @@ void ReseedRun(engine::Engine& engine, std::uint64_t seed, std::uint64_t resumes
     World::Current().Reset<Creatures>();
     DefaultActionManager::ResetRandom();
     // Its counts are not saved: a continued run starts them afresh, in the same process or not.
-    CardTracker::ResetInstance();
+    // Emptied in place: battles hold on to it.
+    CardTracker::Instance() = CardTracker{};
 }
 
 std::string Hex(std::uint64_t value) {
