@@ -83,9 +83,13 @@ gzip_size() {
 build() {
     install_tools
     compose_assets
+    local start=$SECONDS
     build_dependencies
     link_headers
+    echo "web: the libraries took $((SECONDS - start)) s"
+    start=$SECONDS
     build_game
+    echo "web: the game took $((SECONDS - start)) s"
 }
 
 # puppeteer-core drives Debian's chromium; it is fetched by npm into the build tree.
@@ -101,7 +105,9 @@ browser_test() {
             exit 1
         fi
     fi
+    local start=$SECONDS
     NODE_PATH="$modules/node_modules" node "$root/tests/web/browser_test.js" "$site"
+    echo "web: the browser test took $((SECONDS - start)) s"
 }
 
 case "${1:-build}" in
