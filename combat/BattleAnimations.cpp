@@ -63,6 +63,24 @@ engine::Routine Swirl(engine::Entity& target, double stepSeconds) {
     target.position = start;
 }
 
+engine::Routine Fall(engine::Entity& figure, engine::Entity& shade) {
+    constexpr int steps = 8;
+    constexpr float drop = 0.7f;
+    const engine::Vec2 start = figure.position;
+    shade.opacity = 0;
+    shade.visible = true;
+    figure.visible = true;
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / steps;
+        // Slow at first, then faster, as a body topples.
+        const float eased = t * t;
+        figure.rotation = -90 * eased;
+        figure.position = start - engine::Vec2{0, drop * eased};
+        shade.opacity = 0.85f * t;
+        co_await engine::Wait{0.1};
+    }
+}
+
 engine::Routine RedFlash(engine::Entity& overlay, float step) {
     overlay.visible = true;
     overlay.opacity = 0;

@@ -36,6 +36,9 @@ engine::Routine HideAfter(engine::Entity& target, double seconds);
 // The end-turn clock blinking: highlighted, normal, highlighted, normal, highlighted, 0.3 s apart.
 engine::Routine BlinkClock(engine::Entity& clock, std::string normalPicture,
                            std::string highlightedPicture);
+// The hero's fall at death, over about 0.8 s: the field darkens while the figure tips over onto
+// its side and drops; it ends lying down, the field nearly black.
+engine::Routine Fall(engine::Entity& figure, engine::Entity& shade);
 // A floating text rising 0.05 five times 0.1 s apart, staying 1 s, then destroyed.
 engine::Routine RiseAndVanish(engine::Entity& text);
 

@@ -67,12 +67,19 @@ BattleScreen::BattleScreen(engine::Entity& battleRoot)
       treasureGoldText(Text(treasureCanvas, "TreasureGoldText", {0, 0.2f}, 0.4f, 51)),
       treasureXpText(Text(treasureCanvas, "TreasureXpText", {0, -0.5f}, 0.4f, 51)),
       effects(Box(root, "Effects", {0, 0}, {0, 0}, 30)),
-      targetMarker(Box(root, "TargetMarker", {0, 0}, CreatureSize, 12)) {
+      targetMarker(Box(root, "TargetMarker", {0, 0}, CreatureSize, 12)),
+      deathShade(Box(root, "DeathShade", {0, 0}, {40, 40}, 60)),
+      fallingHero(Box(root, "FallingHero", FallingHeroPlace, {2.2f, 2.2f}, 61)) {
     topPanel.picture = "UI/Panel";
     topPanel.fill = PanelFill;
     topPanel.hitTestable = false;
     topPanelIcon.hitTestable = false;
     clock.picture = "Clock";
+    for (auto* part : {&deathShade, &fallingHero}) {
+        part->hitTestable = false;
+        part->visible = false;
+    }
+    deathShade.fill = {8, 4, 6, 255};
     damageOverlay.fill = {200, 16, 16, 255};
     damageOverlay.opacity = 0;
     damageOverlay.visible = false;

@@ -26,6 +26,8 @@ class BattleScreen {
     static constexpr engine::Vec2 HeldCardLift{0, 1.6f};
     // The end-turn clock's radius; a tap inside it ends the turn.
     static constexpr float ClockRadius = 0.45f;
+    // Where the hero's figure stands as it falls at the player's death.
+    static constexpr engine::Vec2 FallingHeroPlace{0, 0.9f};
     // Where the health and block numbers rest (they shake away from here when hit).
     static constexpr engine::Vec2 HealthTextPlace{-2.05f, -1.3f};
     static constexpr engine::Vec2 ArmorTextPlace{-0.45f, -1.3f};
@@ -64,6 +66,9 @@ class BattleScreen {
     engine::Entity& effects;
     // The frame around the creature a dragged card will hit.
     engine::Entity& targetMarker;
+    // The player's death: a darkening over the field and the hero's figure falling in front.
+    engine::Entity& deathShade;
+    engine::Entity& fallingHero;
 
     // Where an untargeted card must be dropped: the field above the hand.
     engine::Rect cardPlayableArea{{0, 1.45f}, {5.6f, 6.7f}};

@@ -145,6 +145,8 @@ void CardManager::ShowBattleScreen() {
     camera.halfHeight = BattleScreen::HalfHeightFor(scene_.GetEngine().GetScreen().Aspect());
     root_.visible = true;
     view_.screen.treasureCanvas.visible = false;
+    view_.screen.deathShade.visible = false;
+    view_.screen.fallingHero.visible = false;
     view_.screen.clock.visible = true;
     view_.screen.clock.picture = "Clock";
     InstallInput();
@@ -337,7 +339,15 @@ void CardManager::LeaveBattle() {
 
 engine::Routine CardManager::DeathRoutine() {
     view_.screen.currentHealthText.text = "0";
-    co_await engine::Wait{1.0};
+    // The hero falls while the field goes dark; the body lands with a thud before the results.
+    auto& hero = view_.screen.fallingHero;
+    hero.picture = PlayerPicture();
+    hero.position = BattleScreen::FallingHeroPlace;
+    hero.rotation = 0;
+    StartOn(hero, anim::Fall(hero, view_.screen.deathShade));
+    co_await engine::Wait{0.8};
+    NoiseMaker::Instance().Play("Thud");
+    co_await engine::Wait{0.2};
     DoPlayerDeath();
 }
 

@@ -18,6 +18,33 @@ std::int32_t FloorIndex() {
     return manager && manager->CurrentGameState ? manager->CurrentGameState->CurrentFloor : 0;
 }
 
+constexpr int ResultsPanelOrder = 5;
+
+// The main menu's stone behind everything, the hero's figure (fallen after a death) and a framed
+// panel holding the result lines, so the screen looks like the rest of the game.
+void AddResultsBackdrop(engine::Scene& scene, const Player& player) {
+    const auto& screen = scene.GetEngine().GetScreen();
+    const engine::Vec2 size{static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    auto& backdrop = scene.ScreenRoot().AddChild("Backdrop");
+    backdrop.picture = "UI/MenuBackground";
+    backdrop.position = size / 2;
+    backdrop.size = size;
+    backdrop.drawOrder = -10;
+    backdrop.hitTestable = false;
+    auto& hero = scene.ScreenRoot().AddChild("HeroFigure");
+    hero.picture = "Characters/" + player.getAvatarFilename();
+    hero.position = {270, 230};
+    hero.size = {120, 120};
+    hero.hitTestable = false;
+    if (!player.didWin) {
+        hero.rotation = -90;
+        hero.tint = {150, 140, 150, 255};
+    }
+    auto& panel = MakePanel(scene.ScreenRoot(), "ResultsPanel", {270, 510}, {440, 390});
+    panel.drawOrder = ResultsPanelOrder;
+    panel.hitTestable = false;
+}
+
 }  // namespace
 
 YouDiedSceneManager::YouDiedSceneManager(engine::Engine& engine)
@@ -26,7 +53,8 @@ YouDiedSceneManager::YouDiedSceneManager(engine::Engine& engine)
 void YouDiedSceneManager::Start() {
     const Player& player = Player::GetInstance();
     const auto glory = static_cast<std::size_t>(GameManager::Run().currentGloryLevel);
-    MakeLabel(ScreenRoot(), "ResultsTitle", player.didWin ? "The End" : "You Died", {270, 150}, 60);
+    AddResultsBackdrop(*this, player);
+    MakeLabel(ScreenRoot(), "ResultsTitle", player.didWin ? "The End" : "You Died", {270, 120}, 60);
     const std::pair<const char*, std::string> lines[] = {
         {"FinishText", std::string("Finished: ") + (player.didWin ? "Yes!" : "No")},
         {"FloorsText", "Floors: " + std::to_string(FloorIndex() + 1)},
@@ -37,10 +65,10 @@ void YouDiedSceneManager::Start() {
         {"GloryText",
          "Glory: x" + std::to_string(gloryMultipliers[std::min<std::size_t>(glory, 3)])},
     };
-    float y = 300;
+    float y = 370;
     for (const auto& [name, text] : lines) {
-        MakeLabel(ScreenRoot(), name, text, {270, y}, 32);
-        y += 60;
+        MakeLabel(ScreenRoot(), name, text, {270, y}, 32).drawOrder = ResultsPanelOrder + 1;
+        y += 56;
     }
     ScreenRoot().Find("GloryText")->visible = GameManager::IsAtOrAbove(GloryLevel::One);
     auto& proceed = MakeButton(ScreenRoot(), "ProceedButton", "Proceed", {270, 820});

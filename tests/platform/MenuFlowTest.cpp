@@ -96,6 +96,20 @@ TEST_F(MenuFlowTest, ANewGameFromLaunchToTheHistoryOfItsDeath) {
     EXPECT_EQ(Text("EncountersText"), "Encounters: 0");
     EXPECT_EQ(Text("ScoreText"), "Score: 36") << "10 for the floor and 26 for a lost run";
     EXPECT_FALSE(Shown("GloryText")) << "no glory line at Normal";
+    // The results look like the rest of the game: the stone backdrop, the fallen hero, the lines
+    // inside a framed panel.
+    {
+        auto& scene = *game.session.GetEngine().CurrentScene();
+        ASSERT_NE(scene.Find("Backdrop"), nullptr);
+        EXPECT_EQ(scene.Find("HeroFigure")->rotation, -90) << "lying down after a death";
+        const engine::Entity& panel = *scene.Find("ResultsPanel");
+        for (const char* line :
+             {"FinishText", "FloorsText", "EncountersText", "GoldText", "ScoreText", "GloryText"}) {
+            const engine::Entity& label = *scene.Find(line);
+            EXPECT_TRUE(panel.Contains(label.WorldPosition())) << line;
+            EXPECT_GT(label.drawOrder, panel.drawOrder) << line;
+        }
+    }
 
     Tap("ProceedButton");
     ASSERT_EQ(State()["scene"], "EnterScore");

@@ -224,6 +224,40 @@ TEST_F(BattleTest, TheRewardPanelPaysGoldAndAWonBattleCountsForTheRun) {
     EXPECT_EQ(vf::Tracker::GetInstance().Encounters, 1);
 }
 
+TEST_F(BattleTest, AtDeathTheHeroFallsAsTheFieldDarkensAndLandsWithAThudBeforeTheResults) {
+    Fight({{"Brute", 50}});
+    player().health = 5;
+    const auto& hero = battle->Screen().fallingHero;
+    const auto& shade = battle->Screen().deathShade;
+    EXPECT_FALSE(hero.Shown());
+    const double t0 = e.Now();
+    TapClock();
+    AdvanceTo(t0 + 0.52);
+    ASSERT_LE(player().health, 0) << "the smash lands after the 0.5 s opening";
+    const double died = e.Now();
+    AdvanceTo(died + 0.35);
+    EXPECT_TRUE(hero.Shown());
+    EXPECT_EQ(hero.picture, "Characters/" + player().getAvatarFilename());
+    const float tippedEarly = hero.rotation;
+    const float shadeEarly = shade.opacity;
+    EXPECT_LT(tippedEarly, 0);
+    EXPECT_GT(shadeEarly, 0);
+    AdvanceTo(died + 0.75);
+    EXPECT_LT(hero.rotation, tippedEarly) << "still falling";
+    EXPECT_GT(shade.opacity, shadeEarly);
+    const auto thuds = [&] {
+        return std::count_if(t.audio->sounds.begin(), t.audio->sounds.end(),
+                             [](const auto& sound) { return sound.name == "Thud"; });
+    };
+    EXPECT_EQ(thuds(), 0);
+    AdvanceTo(died + 0.85);
+    EXPECT_EQ(hero.rotation, -90) << "on its side";
+    EXPECT_EQ(thuds(), 1);
+    EXPECT_EQ(arena->Outcome(), "fighting") << "the results wait the second out";
+    AdvanceTo(died + 1.05);
+    EXPECT_EQ(arena->Outcome(), "lost");
+}
+
 TEST_F(BattleTest, DyingFromAHealthCostOnTheWinningCardLosesTheRun) {
     auto lethal =
         AddCard("Blood Pact", std::make_shared<testing_support::FixtureStrike>(10, false), 0);
