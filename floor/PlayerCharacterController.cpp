@@ -113,7 +113,8 @@ void PlayerCharacterController::InstallGestures() {
     // The camera takes gestures only while the hero explores.
     const auto onFloor = [this](void (CameraController::*handle)(const engine::Gesture&)) {
         return [this, handle](const engine::Gesture& gesture) {
-            if (!battleMode && hero_ != nullptr) {
+            // A menu or dialog over the floor keeps its drags: the floor must not pan beneath.
+            if (!battleMode && hero_ != nullptr && !isMenuShowing) {
                 (camera_.*handle)(gesture);
             }
         };

@@ -11,9 +11,7 @@ ChooseFromDeckController::ChooseFromDeckController(engine::Entity& parent, engin
     : list_(parent, "DeckChooser", at, windowSize),
       frame_(list_.Panel().AddChild("SelectionFrame")),
       onPicked_(std::move(onPicked)) {
-    frame_.size = DisplayUtils::ThumbnailSize + engine::Vec2{8, 8};
-    frame_.fill = DialogLook::FrameFill;
-    frame_.hitTestable = false;
+    DisplayUtils::StyleSelectionFrame(frame_, 0);
     frame_.visible = false;
 }
 
@@ -31,7 +29,7 @@ void ChooseFromDeckController::Show(const PlayerCards& deck) {
         {0, (height - list_.Window().size.y) / 2}, {0, -static_cast<float>(FirstRowY(n))}, height};
     list_.Build(deck.originalCards, true, geometry);
     // Drawn above the thumbnails.
-    frame_.drawOrder = list_.Panel().drawOrder + 5;
+    DisplayUtils::StyleSelectionFrame(frame_, list_.Panel().drawOrder + 5);
 }
 
 void ChooseFromDeckController::Hide() {

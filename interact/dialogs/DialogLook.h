@@ -11,7 +11,7 @@ inline constexpr engine::Color Ink{52, 36, 28, 255};
 inline constexpr engine::Color PanelFill{28, 22, 30, 235};
 inline constexpr engine::Color ButtonFill{92, 52, 38, 255};
 inline constexpr engine::Color ButtonText{250, 238, 210, 255};
-inline constexpr engine::Color FrameFill{255, 214, 90, 110};
+inline constexpr engine::Color FrameColour{255, 214, 90, 255};
 inline constexpr engine::Vec2 ButtonSize{200, 70};
 inline constexpr float TitleSize = 34;
 inline constexpr float BodySize = 24;

@@ -79,6 +79,33 @@ float DisplayUtils::EstimatedTextWidth(std::string_view text, float size) {
     return ems * size;
 }
 
+void DisplayUtils::StyleSelectionFrame(engine::Entity& frame, int drawOrder) {
+    constexpr float thickness = 6;
+    const engine::Vec2 size = ThumbnailSize + engine::Vec2{2 * thickness, 2 * thickness};
+    frame.size = size;
+    frame.fill = {0, 0, 0, 0};
+    frame.hitTestable = false;
+    frame.drawOrder = drawOrder;
+    const struct {
+        const char* name;
+        engine::Vec2 at, extent;
+    } edges[] = {{"Top", {0, -size.y / 2}, {size.x, thickness}},
+                 {"Bottom", {0, size.y / 2}, {size.x, thickness}},
+                 {"Left", {-size.x / 2, 0}, {thickness, size.y}},
+                 {"Right", {size.x / 2, 0}, {thickness, size.y}}};
+    for (const auto& edge : edges) {
+        engine::Entity* bar = frame.Find(edge.name);
+        if (!bar) {
+            bar = &frame.AddChild(edge.name);
+        }
+        bar->position = edge.at;
+        bar->size = edge.extent;
+        bar->fill = DialogLook::FrameColour;
+        bar->hitTestable = false;
+        bar->drawOrder = drawOrder;
+    }
+}
+
 float DisplayUtils::TitleMarkerX(float titlePreferredWidth) {
     return std::min(167.0f, titlePreferredWidth - 119);
 }

@@ -18,6 +18,9 @@ class DisplayUtils {
     // taps through its whole box unless destroyCollider is set.
     static engine::Entity& BuildCardThumbnail(engine::Entity& parent, const PlayerCard& playerCard,
                                               engine::Vec2 position, bool destroyCollider);
+    // Makes an entity the frame round a chosen thumbnail: a gold border only, so the chosen
+    // card stays as crisp as the others, drawn at this order.
+    static void StyleSelectionFrame(engine::Entity& frame, int drawOrder);
     // Where the title's marker sits: just after the title, never past the thumbnail's edge.
     static float TitleMarkerX(float titlePreferredWidth);
     // How wide the game's sans-serif face writes a line of text at a size, from its advances.

@@ -39,10 +39,7 @@ void TreasureMenu::Show(GridPos cell) {
         }
     }
     frame_ = &panel.AddChild("SelectionFrame");
-    frame_->size = DisplayUtils::ThumbnailSize + engine::Vec2{8, 8};
-    frame_->fill = DialogLook::FrameFill;
-    frame_->hitTestable = false;
-    frame_->drawOrder = panel.drawOrder + 5;
+    DisplayUtils::StyleSelectionFrame(*frame_, panel.drawOrder + 5);
     selectedCardIndex = 0;
     frame_->position = thumbnails_[0] ? thumbnails_[0]->Parent()->position : engine::Vec2{};
     AddButton("ConfirmButton", "Take", {-110, 230}, [this] { ConfirmButtonPressed(); });

@@ -110,6 +110,26 @@ TEST_F(FloorTapTest, TouchesOnTheFloorsWidgetsNeverReachTheFloor) {
     EXPECT_TRUE(Floor()["crosshair"].is_null());
 }
 
+TEST_F(FloorTapTest, DraggingTheDeckListScrollsItAndLeavesTheFloorWhereItWas) {
+    Ask({{"cmd", "tap"}, {"entity", "PlayerIcon"}});
+    Advance(0.5);
+    Ask({{"cmd", "tap"}, {"entity", "DeckButton"}});
+    Advance(0.5);
+    const auto camera = Floor()["camera"];
+    const auto at = Ask({{"cmd", "press"}, {"entity", "DeckList"}});
+    ASSERT_FALSE(at.contains("error")) << at.dump();
+    Advance(0.2);
+    const float x = at["screen"]["x"], y = at["screen"]["y"];
+    for (int step = 1; step <= 4; ++step) {
+        Ask({{"cmd", "move"}, {"screenX", x + 20 * step}, {"screenY", y - 50 * step}});
+        Advance(0.1);
+    }
+    Ask({{"cmd", "release"}, {"screenX", x + 80}, {"screenY", y - 200}});
+    Advance(1);
+    EXPECT_EQ(Floor()["camera"], camera) << "the floor does not pan under the menu";
+    EXPECT_EQ(Hero(), Cell(-11, 9));
+}
+
 TEST_F(FloorTapTest, TheWheelZoomsWithinItsLimits) {
     const auto zoomed = Ask({{"cmd", "wheel"}, {"delta", 1}});
     EXPECT_FLOAT_EQ(zoomed["size"].get<float>(), 3.0f);

@@ -1,5 +1,7 @@
 #include "interact/dialogs/TreasureMenu.h"
 
+#include <cmath>
+
 #include "game/dialogs/DialogFixture.h"
 
 namespace vf {
@@ -28,6 +30,25 @@ TEST_F(TreasureMenuTest, ShowingGivesTheGoldAtOnceAndFramesTheFirstCard) {
     EXPECT_GT(Centre("Poison Cup").y, Centre("Canteen").y);
     EXPECT_EQ(menu.selectedCardIndex, 0);
     EXPECT_EQ(Centre("SelectionFrame"), Centre("Canteen"));
+}
+
+TEST_F(TreasureMenuTest, TheChosenCardIsFramedNotPaled) {
+    menu.Show(cell);
+    const engine::Entity& frame = *scene->Find("SelectionFrame");
+    const engine::Entity& chosen = *scene->Find("Canteen");
+    // Nothing is laid over the card's face: only a border round it.
+    EXPECT_EQ(frame.fill.a, 0);
+    const engine::Rect card = chosen.Bounds();
+    int edges = 0;
+    for (const auto& part : frame.Children()) {
+        ++edges;
+        EXPECT_EQ(part->fill.a, 255) << part->Name();
+        const engine::Rect bar = part->Bounds();
+        const bool outside = std::abs(bar.centre.x - card.centre.x) >= card.size.x / 2 ||
+                             std::abs(bar.centre.y - card.centre.y) >= card.size.y / 2;
+        EXPECT_TRUE(outside) << part->Name() << " lies on the card";
+    }
+    EXPECT_EQ(edges, 4);
 }
 
 TEST_F(TreasureMenuTest, SkippingAddsFiveGoldAndNoCard) {
