@@ -239,8 +239,14 @@ engine::Routine PlayerCharacterController::ActOn(GridPos cell, bool& goOn) {
         }
         case FunctionalType::Entrance:
             goOn = false;
-            Run().GoUpOneFloor();
-            NoiseMaker::Instance().PlayRandomMagicSound();
+            // Going back up is asked first: a floor is seldom left upward on purpose. The first
+            // floor's stairs lead nowhere.
+            if (const auto& state = Run().CurrentGameState; state && state->CurrentFloor > 0) {
+                dialogs_.stairsUp.Show(state->CurrentFloor, [] {
+                    Run().GoUpOneFloor();
+                    NoiseMaker::Instance().PlayRandomMagicSound();
+                });
+            }
             break;
         case FunctionalType::Exit:
             goOn = false;

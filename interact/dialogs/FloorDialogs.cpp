@@ -10,10 +10,12 @@ FloorDialogs::FloorDialogs(engine::Scene& scene, LevelStateManager& level, Floor
       sign(scene, hooks, level),
       levelUp(scene, hooks),
       unlockClass(scene, hooks),
-      playerMenu(scene, hooks) {}
+      playerMenu(scene, hooks),
+      stairsUp(scene, hooks) {}
 
 std::vector<const FloorDialog*> FloorDialogs::All() const {
-    return {&altar, &treasure, &buy, &remove, &sign, &levelUp, &unlockClass, &playerMenu};
+    return {&altar,   &treasure,    &buy,        &remove,  &sign,
+            &levelUp, &unlockClass, &playerMenu, &stairsUp};
 }
 
 std::vector<DialogState> FloorDialogs::Describe() const {

@@ -9,6 +9,7 @@
 #include "interact/dialogs/PlayerMenu.h"
 #include "interact/dialogs/RemoveDialog.h"
 #include "interact/dialogs/SignDialog.h"
+#include "interact/dialogs/StairsUpDialog.h"
 #include "interact/dialogs/TreasureMenu.h"
 #include "interact/dialogs/UnlockClassDialog.h"
 
@@ -29,6 +30,7 @@ class FloorDialogs {
     LevelUpDialog levelUp;
     UnlockClassDialog unlockClass;
     PlayerMenu playerMenu;
+    StairsUpDialog stairsUp;
 
     // What each open dialog shows, in the order above.
     std::vector<DialogState> Describe() const;

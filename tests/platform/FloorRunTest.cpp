@@ -174,8 +174,22 @@ TEST_F(FloorRunTest, AFloorLeftAndRevisitedIsAsItWasLeft) {
     }
     Advance(0.5);
     TapCell(*entrance);
+    int asked = 0;
     for (int i = 0; i < 100 && State()["floor"]["index"] != 0; ++i) {
         const Json state = State();
+        // The stairs up ask first: the first answer stays (and the hero tries again), the
+        // second goes up.
+        if (IsOpen(state["floor"], "StairsUpDialog")) {
+            EXPECT_EQ(state["floor"]["index"], 1) << "nothing happens before the answer";
+            Ask({{"cmd", "tap"}, {"entity", ++asked == 1 ? "NoButton" : "UpButton"}});
+            Advance(0.5);
+            if (asked == 1) {
+                EXPECT_EQ(State()["floor"]["index"], 1) << "staying keeps the floor";
+                EXPECT_FALSE(IsOpen(State()["floor"], "StairsUpDialog"));
+                TapCell(*entrance);
+            }
+            continue;
+        }
         if (state["battle"].is_object() && state["battle"]["battleMode"].get<bool>()) {
             FightStep(state["battle"]);
         } else {
@@ -183,6 +197,7 @@ TEST_F(FloorRunTest, AFloorLeftAndRevisitedIsAsItWasLeft) {
         }
     }
     Advance(2);
+    EXPECT_EQ(asked, 2) << "each climb was asked for";
     const Json after = State()["floor"];
     ASSERT_EQ(after["index"], 0);
     for (const char* key :
