@@ -77,6 +77,15 @@ void CharacterSelector::BuildEntries(float shift) {
         marker.fill = {250, 210, 90, 255};
         marker.drawOrder = 3;
         marker.hitTestable = false;
+        // A hero still to be earned is drawn dark with its state written on it, so it reads as
+        // locked before it is tapped.
+        if (!Achievements::Instance().IsUnlocked(ClassAt(i))) {
+            entry.tint = {70, 66, 78, 255};
+            auto& locked = MakeLabel(entry, "LockedLabel", "Locked", {0, 50}, 22);
+            locked.fill = {20, 14, 18, 220};
+            locked.size = {100, 30};
+            locked.drawOrder = 3;
+        }
         buttons_.Add(entry, [this, i] { SelectClass(i); });
         characters[static_cast<std::size_t>(i)] = &entry;
     }
@@ -86,20 +95,27 @@ void CharacterSelector::BuildAvatarPopup() {
     avatarPopup = &MakePanel(ScreenRoot(), "avatarPopup", {270, 520}, {480, 520});
     avatarPopup->drawOrder = 30;
     MakeLabel(*avatarPopup, "AvatarTitle", "Choose a portrait", {0, -210}, 30).drawOrder = 31;
+    // The chosen portrait stands on a gold plate: one is always chosen, the first at first.
+    avatarFrame_ = &avatarPopup->AddChild("AvatarFrame");
+    avatarFrame_->size = {166, 216};
+    avatarFrame_->fill = {250, 210, 90, 255};
+    avatarFrame_->drawOrder = 31;
+    avatarFrame_->hitTestable = false;
     firstAvatar = &avatarPopup->AddChild("FirstAvatar");
     secondAvatar = &avatarPopup->AddChild("SecondAvatar");
     for (int avatar = 0; avatar < 2; ++avatar) {
         auto* picture = avatar == 0 ? firstAvatar : secondAvatar;
         picture->position = {avatar == 0 ? -100.0f : 100.0f, -50};
         picture->size = {150, 200};
-        picture->drawOrder = 31;
+        picture->fill = {34, 26, 28, 255};
+        picture->drawOrder = 32;
         buttons_.Add(*picture, [this, avatar] { SelectAvatar(avatar); });
     }
     nextButton = &MakeButton(*avatarPopup, "NextButton", "Next", {0, 120}, {260, 64});
     startGameButton = &MakeButton(*avatarPopup, "StartGameButton", "Start", {0, 120}, {260, 64});
     auto& close = MakeButton(*avatarPopup, "CloseAvatarButton", "Back", {0, 200}, {260, 64});
     for (auto* button : {nextButton, startGameButton, &close}) {
-        button->drawOrder = 32;
+        button->drawOrder = 33;
     }
     buttons_.Add(*nextButton, [this] { ProceedToGlorySelect(); });
     buttons_.Add(*startGameButton, [this] { TallyButtonPressed(); });
@@ -133,6 +149,13 @@ void CharacterSelector::SelectAvatar(int avatar) {
     selectedAvatar = avatar;
     firstAvatar->opacity = avatar == 0 ? 1.0f : 0.5f;
     secondAvatar->opacity = avatar == 1 ? 1.0f : 0.5f;
+    avatarFrame_->position = (avatar == 0 ? firstAvatar : secondAvatar)->position;
+}
+
+void CharacterSelector::ShowScreenButtons(bool shown) {
+    // While the portrait chooser is open its own Back is the only one.
+    Find("BackButton")->visible = shown;
+    goButton->visible = shown && Achievements::Instance().IsUnlocked(ClassAt(activeCharacterIndex));
 }
 
 void CharacterSelector::GoButtonPressed() {
@@ -143,6 +166,7 @@ void CharacterSelector::GoButtonPressed() {
     firstAvatar->picture = Portrait(activeCharacterIndex, 0);
     secondAvatar->picture = Portrait(activeCharacterIndex, 1);
     avatarPopup->visible = true;
+    ShowScreenButtons(false);
     SelectAvatar(0);
     const bool hasGlory = GloryTracker::GetGloryLevelFor(characterClass) > GloryLevel::Normal;
     nextButton->visible = hasGlory;
@@ -155,6 +179,7 @@ void CharacterSelector::ProceedToGlorySelect() {
 
 void CharacterSelector::CloseAvatarPopupButtonPressed() {
     avatarPopup->visible = false;
+    ShowScreenButtons(true);
 }
 
 void CharacterSelector::CloseGloryPopupButtonPressed() {

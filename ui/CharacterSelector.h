@@ -38,6 +38,8 @@ class CharacterSelector final : public engine::Scene {
   private:
     void BuildEntries(float shift);
     void BuildAvatarPopup();
+    // Shows or hides the screen's own Back and Go under the portrait chooser.
+    void ShowScreenButtons(bool shown);
     void StartGame();
 
     engine::Buttons buttons_;
@@ -48,6 +50,8 @@ class CharacterSelector final : public engine::Scene {
     engine::Entity* avatarPopup = nullptr;
     engine::Entity* firstAvatar = nullptr;
     engine::Entity* secondAvatar = nullptr;
+    // The plate behind the chosen portrait.
+    engine::Entity* avatarFrame_ = nullptr;
     engine::Entity* nextButton = nullptr;
     engine::Entity* startGameButton = nullptr;
     engine::Entity* loadingScreen = nullptr;

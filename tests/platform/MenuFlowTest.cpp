@@ -69,6 +69,12 @@ TEST_F(MenuFlowTest, ANewGameFromLaunchToTheHistoryOfItsDeath) {
     Tap("GoButton");
     EXPECT_TRUE(Shown("StartGameButton")) << "a class without glory skips the chooser";
     EXPECT_FALSE(Shown("NextButton"));
+    // The portrait chooser has the first portrait chosen on its plate, and one Back: its own.
+    EXPECT_TRUE(Shown("AvatarFrame"));
+    EXPECT_TRUE(Shown("CloseAvatarButton"));
+    EXPECT_FALSE(Shown("BackButton"));
+    EXPECT_FALSE(Shown("GoButton"));
+    EXPECT_TRUE(Shown("LockedLabel")) << "a hero still to be earned says so";
     Tap("SecondAvatar");
     Tap("StartGameButton");
     const auto& run = vf::GameManager::Run();
