@@ -42,6 +42,12 @@ engine::Micros RealElapsed(Uint64& previous) {
     return std::clamp<engine::Micros>(engine::ToMicros(seconds), 1, LongestFrame);
 }
 
+void StepRealTime(engine::Engine& engine, engine::FixedSteps& steps, Uint64& previous) {
+    for (int due = steps.Take(RealElapsed(previous)); due > 0; --due) {
+        engine.Step(engine::FixedStep);
+    }
+}
+
 SdlFrontend::SdlFrontend(SdlGameOptions& options) {
     auto audio = std::make_unique<SdlAudio>();
     const bool audible = audio->Open();

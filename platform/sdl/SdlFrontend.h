@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/time/FixedSteps.h"
 #include "platform/sdl/RedrawGate.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlLibraries.h"
@@ -18,6 +19,8 @@ struct SdlGameOptions;
 
 // Real time since the previous call, within the longest frame the game accepts.
 engine::Micros RealElapsed(Uint64& previous);
+// Steps the game by the fixed steps the real time since the previous call made due.
+void StepRealTime(engine::Engine& engine, engine::FixedSteps& steps, Uint64& previous);
 
 // The running game with its window: the libraries, the session, drawing and input, built in
 // that order and taken down in reverse. The frame loops (the desktop's own, the browser's) work

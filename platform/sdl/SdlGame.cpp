@@ -37,17 +37,23 @@ void IdleUntilNextFrame(Uint32 frameStart) {
     }
 }
 
-// The frame loop: events, one step of game time, drawing when something changed; the exit code.
+// The frame loop: events, the fixed steps of game time that real time made due, drawing when
+// something changed; the exit code.
 int RunFrames(SdlFrontend& frontend, const SdlGameOptions& options) {
     const bool fixedFrames = options.frames || options.screenshot;
     const int frames = options.frames.value_or(ScreenshotFrames);
     Uint64 previous = SDL_GetPerformanceCounter();
+    engine::FixedSteps steps;
     for (int frame = 1; !fixedFrames || frame <= frames; ++frame) {
         const Uint32 frameStart = SDL_GetTicks();
         if (!frontend.PollEvents()) {
             break;
         }
-        frontend.GetEngine().Step(fixedFrames ? engine::FixedStep : RealElapsed(previous));
+        if (fixedFrames) {
+            frontend.GetEngine().Step(engine::FixedStep);
+        } else {
+            StepRealTime(frontend.GetEngine(), steps, previous);
+        }
         if (frontend.GetEngine().QuitRequested()) {
             break;
         }

@@ -28,6 +28,7 @@ struct FrameCosts {
 struct BrowserGame {
     std::unique_ptr<SdlFrontend> frontend;
     Uint64 previous = 0;
+    engine::FixedSteps steps;
     FrameCosts costs;
 };
 
@@ -54,7 +55,7 @@ void NoteFrame(FrameCosts& costs, double start, double stepped, bool drawn) {
     costs.worstDrawMillis = std::max(costs.worstDrawMillis, end - stepped);
 }
 
-// One display refresh: events, a step of real time, drawing when something changed.
+// One display refresh: events, the fixed steps real time made due, drawing when something changed.
 void PlayFrame() {
     BrowserGame& game = *running;
     SdlFrontend& frontend = *game.frontend;
@@ -62,7 +63,7 @@ void PlayFrame() {
         const double start = emscripten_get_now();
         // A page has no way out but closing it, so a request to leave is not acted on.
         frontend.PollEvents();
-        frontend.GetEngine().Step(RealElapsed(game.previous));
+        StepRealTime(frontend.GetEngine(), game.steps, game.previous);
         if (frontend.GetEngine().QuitRequested()) {
             Stop("The game has ended; reload the page to play again.");
             return;
