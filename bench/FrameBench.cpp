@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -143,6 +145,48 @@ void FloorFrameAfterLayerChange(benchmark::State& state) {
     }
 }
 BENCHMARK(FloorFrameAfterLayerChange)->Unit(benchmark::kMicrosecond);
+
+// Walking: each frame the crosshair moves to another cell, as each tap and each end of a walk
+// moves it, a step's worth of fog cells changes and the camera slides. The frames' own times
+// give the median and the 99th percentile ("p50", "p99", in microseconds).
+void FloorFrameWhileWalking(benchmark::State& state) {
+    constexpr std::size_t StepCells = 120;
+    FloorFrames frames;
+    auto& level = frames.floor.level;
+    engine::TileLayer& fog = *level.Layers().fogOfWar;
+    std::vector<std::pair<engine::Int2, std::string>> cells;
+    fog.ForEach(
+        [&cells](engine::Int2 cell, const std::string& tile) { cells.emplace_back(cell, tile); });
+    if (cells.size() < 2 * StepCells) {
+        state.SkipWithError("the floor has too little fog");
+        return;
+    }
+    std::vector<double> micros;
+    std::size_t frame = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        ++frame;
+        const auto& [marker, unused] = cells[(frame * 37) % cells.size()];
+        level.SetCrosshair({marker.x, marker.y});
+        for (std::size_t i = 0; i < StepCells; ++i) {
+            const auto& [cell, tile] = cells[(frame * StepCells + i) % cells.size()];
+            if (frame % 2 == 0) {
+                fog.Clear(cell);
+            } else {
+                fog.Set(cell, tile);
+            }
+        }
+        frames.floor.scene.MainCamera().position.x += frame % 2 == 0 ? 0.05f : -0.05f;
+        frames.Show(frames.floor.scene);
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    std::sort(micros.begin(), micros.end());
+    state.counters["p50"] = micros[micros.size() / 2];
+    state.counters["p99"] = micros[micros.size() * 99 / 100];
+}
+BENCHMARK(FloorFrameWhileWalking)->Unit(benchmark::kMicrosecond);
 
 // Between steps: the hero's slide moves the camera over layers that stay as they were.
 void FloorFrameUnchangedLayers(benchmark::State& state) {
