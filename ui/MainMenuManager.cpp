@@ -40,10 +40,11 @@ void MainMenuManager::Start() {
     const SavedRun saved = GameManager::InspectSaveFile();
     continueButton->visible = saved == SavedRun::Continuable;
     // Said before a new run starts: what was there is kept aside, never silently dropped.
-    auto& unreadable = MakeLabel(ScreenRoot(), UnreadableSaveName, UnreadableSaveText,
-                                 {size.x / 2, size.y - 90}, 24);
+    // At the top of the screen, above the title, where no button lies.
+    auto& unreadable =
+        MakeLabel(ScreenRoot(), UnreadableSaveName, UnreadableSaveText, {size.x / 2, 40}, 22);
     unreadable.fill = {28, 20, 24, 220};
-    unreadable.size = {size.x - 40, 80};
+    unreadable.size = {size.x - 40, 68};
     unreadable.drawOrder = 30;
     unreadable.visible = saved == SavedRun::Unreadable;
     AttachScoreOutboxNotice(*this);

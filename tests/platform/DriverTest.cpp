@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/headless/Driver.h"
+#include "run/GameManager.h"
 #include "support/DriverSession.h"
 
 namespace {
@@ -25,7 +26,8 @@ TEST_F(DriverTest, StateShowsTheTitleScreen) {
         }
     }
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Vellumfall"), texts.end());
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "v4.5"), texts.end());
+    // "v4.5", with "-DEV" in a development build, as the seed label and the uploads read it.
+    EXPECT_NE(std::find(texts.begin(), texts.end(), vf::GameManager::Version()), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Quit"), texts.end());
 }
 
