@@ -9,6 +9,7 @@
 #include "app/tools/ToolCommands.h"
 #include "platform/bot/BattlePolicy.h"
 #include "platform/bot/Chart.h"
+#include "platform/bot/PairedComparison.h"
 #include "platform/bot/RunPool.h"
 #include "platform/bot/RunReport.h"
 #include "platform/headless/RunArguments.h"
@@ -28,6 +29,8 @@ struct BotOptions {
     double frameSeconds = 0;
     std::string dataRoot;
     std::string policy = bot::BattlePolicy::Greedy;
+    // Two policies to play the same seeds with, or none.
+    std::vector<std::string> compare;
 };
 
 // A class or glory level as the driver's arguments take it: a number when all digits, else a name.
@@ -60,6 +63,44 @@ void Report(const std::vector<bot::RunRecord>& records, const std::filesystem::p
     }
 }
 
+// Plays the pool's runs, reports them in its folder and says how long they took.
+std::vector<bot::RunRecord> Play(const bot::PoolPlan& pool) {
+    const auto started = std::chrono::steady_clock::now();
+    auto records = bot::PlayRuns(pool);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    Report(records, pool.out);
+    std::cout << records.size() << " runs in " << took.count()
+              << " s: " << static_cast<double>(records.size()) / took.count() << " runs/s on "
+              << pool.jobs << " processes\n";
+    return records;
+}
+
+bool Faulty(const std::vector<bot::RunRecord>& records) {
+    bot::Summary summary;
+    for (const auto& record : records) {
+        summary.Add(record);
+    }
+    return summary.Broken() + summary.Crashed() > 0;
+}
+
+// The same seeds with two policies, each reported in a folder of its own, then the pairs.
+int Compare(bot::PoolPlan pool, const std::string& first, const std::string& second) {
+    const std::filesystem::path out = pool.out;
+    const std::string secondFolder = second == first ? second + "-again" : second;
+    pool.policy = first;
+    pool.out = out / first;
+    std::cout << "policy " << first << ":\n";
+    const auto a = Play(pool);
+    pool.policy = second;
+    pool.out = out / secondFolder;
+    std::cout << "policy " << second << ":\n";
+    const auto b = Play(pool);
+    const std::string text = bot::PairedComparison::Of(a, b).Text(first, secondFolder);
+    std::ofstream(out / "compare.txt") << text;
+    std::cout << text;
+    return Faulty(a) || Faulty(b) ? 1 : 0;
+}
+
 int PlayBot(const BotOptions& options) {
     bot::PoolPlan pool;
     try {
@@ -82,18 +123,11 @@ int PlayBot(const BotOptions& options) {
     pool.frameSeconds = options.frameSeconds;
     pool.dataRoot = options.dataRoot;
     pool.policy = options.policy;
-    const auto started = std::chrono::steady_clock::now();
-    const auto records = bot::PlayRuns(pool);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-    Report(records, pool.out);
-    std::cout << records.size() << " runs in " << took.count()
-              << " s: " << static_cast<double>(records.size()) / took.count() << " runs/s on "
-              << options.jobs << " processes\n";
-    bot::Summary summary;
-    for (const auto& record : records) {
-        summary.Add(record);
+    if (options.compare.size() == 2) {
+        return Compare(pool, options.compare[0], options.compare[1]);
     }
-    return summary.Broken() + summary.Crashed() > 0 ? 1 : 0;
+    const auto records = Play(pool);
+    return Faulty(records) ? 1 : 0;
 }
 
 }  // namespace
@@ -130,6 +164,11 @@ std::function<int()> SetUpBot(CLI::App& command) {
                     "one such as /dev/shm spares the disk the saves' syncs")
         ->check(NamesAFolder());
     command.add_option("--policy", options->policy, "how battles are played: greedy or search")
+        ->check(CLI::IsMember({bot::BattlePolicy::Greedy, bot::BattlePolicy::Search}));
+    command
+        .add_option("--compare", options->compare,
+                    "play the same seeds with two policies and compare them in pairs")
+        ->expected(2)
         ->check(CLI::IsMember({bot::BattlePolicy::Greedy, bot::BattlePolicy::Search}));
     return [options] { return PlayBot(*options); };
 }
