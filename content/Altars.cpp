@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/AltarNames.h"
 #include "core/World.h"
 
 namespace vf {
@@ -14,30 +15,31 @@ struct AltarRow {
 };
 
 const AltarRow kAltarTable[] = {
-    {"Altars/Altar", "Uncharted Oasis",
+    {"Altars/Altar", AltarNames::UnchartedOasis,
      "Healing is more effective.\n\nLose 2 block at the start of each turn."},
-    {"Altars/Altar 1", "Dry Fountain",
+    {"Altars/Altar 1", AltarNames::DryFountain,
      "Gain 15 max health.\n\nNo more red health potions ... ever!"},
-    {"Altars/Altar 2", "Hellish Grave",
+    {"Altars/Altar 2", AltarNames::HellishGrave,
      "Burning cards do twice as much damage.\n\nYour deck gains 2 useless burn cards."},
-    {"Altars/Altar 3", "Twisted Grave",
+    {"Altars/Altar 3", AltarNames::TwistedGrave,
      "Unused energy carries over to the next turn.\n\nLose one energy on the first turn of each "
      "encounter."},
-    {"Altars/Altar 4", "Hideous Demon",
+    {"Altars/Altar 4", AltarNames::HideousDemon,
      "Add a powerful demon to your deck.\n\nAdd two cursed imps to your deck."},
-    {"Altars/Altar 5", "Ring of Death",
+    {"Altars/Altar 5", AltarNames::RingOfDeath,
      "Health costs on cards are increased, but they deal damage to all enemies for the same "
      "amount."},
-    {"Altars/Altar 6", "Cemetery", "Weak is more effective. Gain a Contagion card."},
-    {"Altars/Altar 7", "Double Daggers",
+    {"Altars/Altar 6", AltarNames::Cemetery, "Weak is more effective. Gain a Contagion card."},
+    {"Altars/Altar 7", AltarNames::DoubleDaggers,
      "Magic attacks deal more damage.\n\nBlock is slightly less effective."},
-    {"Altars/Altar 8", "Vast Library",
+    {"Altars/Altar 8", AltarNames::VastLibrary,
      "Gain 2 maximum energy.\n\nYou can no longer stun, burn, poison, or weaken enemies."},
-    {"Altars/Altar 9", "Royal Throne",
+    {"Altars/Altar 9", AltarNames::RoyalThrone,
      "Poison is more effective.\n\nYour deck gains 2 useless acid cards."},
-    {"Altars/Altar 10", "Piercing Dagger",
+    {"Altars/Altar 10", AltarNames::PiercingDagger,
      "Physical attacks deal more damage.\n\nBlock is slightly less effective."},
-    {"Altars/Altar 11", "Well Well Well", "Start battles with 10 block.\n\nLose 10 max health."},
+    {"Altars/Altar 11", AltarNames::WellWellWell,
+     "Start battles with 10 block.\n\nLose 10 max health."},
 };
 
 std::uint64_t StartSeed() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/CreatureNames.h"
 #include "content/MonsterStatistics.h"
 #include "core/World.h"
 
@@ -17,66 +18,68 @@ Pet Joins(std::string name, int min, int max, int lvlMod, Pet pet = nullptr) {
 }
 
 using W = WanderingMonsters;
+namespace N = CreatureNames;
 
 }  // namespace
 
 WanderingMonsters::WanderingMonsters() {
     encounters[0] = {
-        {"Horse Fly", 5, 6}, {"Rat", 4, 5},      {"Wild Dog", 3, 4},
-        {"Kobold", 3, 3, 1}, {"Thief", 2, 2, 1},
+        {N::HorseFly, 5, 6},  {N::Rat, 4, 5},      {N::WildDog, 3, 4},
+        {N::Kobold, 3, 3, 1}, {N::Thief, 2, 2, 1},
     };
     encounters[1] = {
-        {"Bandit", 1, 1, 3},
-        {"Crow", 4, 5},
-        {"Gnoll Savage", 2, 2, 0, Joins("Rat", 3, 4, -1)},
-        {"Gnoll Warrior", 1, 1, 2, Joins("Gnoll Savage", 1, 1, 1)},
-        {"Gnoll Shaman", 1, 1, 1, Joins("Gnoll Warrior", 2, 3, 0)},
+        {N::Bandit, 1, 1, 3},
+        {N::Crow, 4, 5},
+        {N::GnollSavage, 2, 2, 0, Joins(N::Rat, 3, 4, -1)},
+        {N::GnollWarrior, 1, 1, 2, Joins(N::GnollSavage, 1, 1, 1)},
+        {N::GnollShaman, 1, 1, 1, Joins(N::GnollWarrior, 2, 3, 0)},
     };
     encounters[2] = {
-        {"Stone Rat", 5, 6},
-        {"Kobold Hermit", 1, 1, 2, Joins("Blink Dog", 2, 3, W::BlinkDogLevelMod)},
-        {"Wolf", 4, 5},
-        {"Kobold Archer", 1, 2, 0, Joins("Kobold Minion", 2, 3, -1)},
-        {"Pidgeon", 2, 2},
+        {N::StoneRat, 5, 6},
+        {N::KoboldHermit, 1, 1, 2, Joins(N::BlinkDog, 2, 3, W::BlinkDogLevelMod)},
+        {N::Wolf, 4, 5},
+        {N::KoboldArcher, 1, 2, 0, Joins(N::KoboldMinion, 2, 3, -1)},
+        {N::Pidgeon, 2, 2},
     };
     encounters[3] = {
-        {"Magma Troll", 1, 1, 2, Joins("Lava Spider", 2, 2, W::LavaSpiderLevelMod)},
-        {"Devil", 1, 1, W::DevilLevelMod, Joins("Angel", 1, 1, 3)},
+        {N::MagmaTroll, 1, 1, 2, Joins(N::LavaSpider, 2, 2, W::LavaSpiderLevelMod)},
+        {N::Devil, 1, 1, W::DevilLevelMod, Joins(N::Angel, 1, 1, 3)},
     };
     encounters[4] = {
-        {"Red Hood", 1, 1, 0, Joins("Brigand", 2, 3, -1)},
-        {"Animated Tree", 1, 1, 4},
-        {"Vampire Bat", 5, 6, -1},
-        {"Black Widow", 4, 5, -1},
-        {"Pharaoh", 1, 2, 0, Joins("Mummy", 2, 3, 0)},
+        {N::RedHood, 1, 1, 0, Joins(N::Brigand, 2, 3, -1)},
+        {N::AnimatedTree, 1, 1, 4},
+        {N::VampireBat, 5, 6, -1},
+        {N::BlackWidow, 4, 5, -1},
+        {N::Pharaoh, 1, 2, 0, Joins(N::Mummy, 2, 3, 0)},
     };
     encounters[5] = {
-        {"Blue Ooze", 1, 1, 10}, {"Genie", 1, 1}, {"Ghost", 3, 4}, {"Cobra", 3, 4}, {"Mimic", 1, 1},
+        {N::BlueOoze, 1, 1, 10}, {N::Genie, 1, 1}, {N::Ghost, 3, 4},
+        {N::Cobra, 3, 4},        {N::Mimic, 1, 1},
     };
     encounters[6] = {
-        {"Fire Golem", 1, 1, 4, Joins("Stone Golem", 2, 2, 1)},
-        {"Necromancer", 1, 1, 4, Joins("Skeleton", 3, 3, W::SkeletonLevelMod)},
+        {N::FireGolem, 1, 1, 4, Joins(N::StoneGolem, 2, 2, 1)},
+        {N::Necromancer, 1, 1, 4, Joins(N::Skeleton, 3, 3, W::SkeletonLevelMod)},
     };
     encounters[7] = {
-        {"Green Ooze", 2, 3, 1},
-        {"Genasi Rogue", 1, 1, 1, Joins("Genasi Goon", 2, 3, 0)},
-        {"Tumblefen Shaman", 1, 1, 0,
-         Joins("Tumblefen Mama", 1, 1, 0, Joins("Tumblefen Fighter", 2, 2, 0))},
-        {"Water Droplet", 4, 4, W::WaterDropletLevelMod},
-        {"Zombie", 4, 5, 1},
+        {N::GreenOoze, 2, 3, 1},
+        {N::GenasiRogue, 1, 1, 1, Joins(N::GenasiGoon, 2, 3, 0)},
+        {N::TumblefenShaman, 1, 1, 0,
+         Joins(N::TumblefenMama, 1, 1, 0, Joins(N::TumblefenFighter, 2, 2, 0))},
+        {N::WaterDroplet, 4, 4, W::WaterDropletLevelMod},
+        {N::Zombie, 4, 5, 1},
     };
     encounters[8] = {
-        {"Brown Minotaur", 2, 3, 0, Joins("Gray Minotaur", 1, 1, W::GrayMinotaurLevelMod)},
-        {"Fire Droplet", 5, 5, W::FireDropletLevelMod},
-        {"Dark Ghost", 1, 1, 1},
-        {"Witch", 1, 1, 0, Joins("Blue Witch", 1, 1, 0)},
-        {"Beholder", 1, 1, 1, Joins("Eyeball Swarm", 2, 3, 0)},
+        {N::BrownMinotaur, 2, 3, 0, Joins(N::GrayMinotaur, 1, 1, W::GrayMinotaurLevelMod)},
+        {N::FireDroplet, 5, 5, W::FireDropletLevelMod},
+        {N::DarkGhost, 1, 1, 1},
+        {N::Witch, 1, 1, 0, Joins(N::BlueWitch, 1, 1, 0)},
+        {N::Beholder, 1, 1, 1, Joins(N::EyeballSwarm, 2, 3, 0)},
     };
     encounters[9] = {
-        {"Undead Lord", 1, 1, 6,
-         Joins("Grim Reaper", 1, 1, 6,
-               Joins("Skeleton Warrior", 1, 1, W::SkeletonWarriorLevelMod,
-                     Joins("Skeleton Archer", 1, 1, W::SkeletonArcherLevelMod)))},
+        {N::UndeadLord, 1, 1, 6,
+         Joins(N::GrimReaper, 1, 1, 6,
+               Joins(N::SkeletonWarrior, 1, 1, W::SkeletonWarriorLevelMod,
+                     Joins(N::SkeletonArcher, 1, 1, W::SkeletonArcherLevelMod)))},
     };
 }
 
@@ -90,12 +93,12 @@ std::vector<MonsterSpawnInfo> WanderingMonsters::GetEncountersForLevel(int level
 }
 
 MonsterSpawnInfo WanderingMonsters::getEnder() {
-    return {"Vellumfaller", 1, 1};
+    return {N::Vellumfaller, 1, 1};
 }
 
 const MonsterSpawnInfo& WanderingMonsters::finalFinalBoss() {
-    static const MonsterSpawnInfo knights{"Yellow Knight", 1, 1, 25,
-                                          Joins("Blue Knight", 1, 1, 20)};
+    static const MonsterSpawnInfo knights{N::YellowKnight, 1, 1, 25,
+                                          Joins(N::BlueKnight, 1, 1, 20)};
     return knights;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "content/AltarNames.h"
 #include "content/EffectNames.h"
 #include "content/LoseBlockEffect.h"
 #include "content/Player.h"
@@ -50,57 +51,62 @@ void VastLibrary(Player& player) {
 }
 
 const AltarEffectRow kAltarEffects[] = {
-    {"Uncharted Oasis",
+    {AltarNames::UnchartedOasis,
      [](Player& p) {
          p.HealingModifier *= 1.5f;
          p.TurnStartEffects.push_back(std::make_shared<LoseBlockEffect>(2));
      }},
-    {"Dry Fountain", DryFountain},
-    {"Hellish Grave",
+    {AltarNames::DryFountain, DryFountain},
+    {AltarNames::HellishGrave,
      [](Player& p) {
          p.AddEffectModifier(Effect::Burning, 2);
          JoinDeck(p, Card::UselessBurn, 2);
      }},
-    {"Twisted Grave",
+    {AltarNames::TwistedGrave,
      [](Player& p) {
          p.doesEnergyCarryOver = true;
          p.energyLostFirstTurnEachEncounter = 1;
      }},
-    {"Hideous Demon",
+    {AltarNames::HideousDemon,
      [](Player& p) {
          JoinDeck(p, Card::Demon);
          JoinDeck(p, Card::CursedImp, 2);
      }},
-    {"Ring of Death",
+    {AltarNames::RingOfDeath,
      [](Player& p) {
          p.HealthCostModifier = 1.5f;
          p.healthCostIsAOEDamage = true;
      }},
-    {"Cemetery",
+    {AltarNames::Cemetery,
      [](Player& p) {
          p.AddEffectModifier(Effect::Weak, 2);
          JoinDeck(p, Card::Contagion);
      }},
-    {"Double Daggers",
+    {AltarNames::DoubleDaggers,
      [](Player& p) {
          p.MagicDamageModifier *= 1.5f;
          p.BlockModifier *= 0.8f;
      }},
-    {"Vast Library", VastLibrary},
-    {"Royal Throne",
+    {AltarNames::VastLibrary, VastLibrary},
+    {AltarNames::RoyalThrone,
      [](Player& p) {
          p.AddEffectModifier(Effect::Poison, 1.5f);
          JoinDeck(p, Card::UselessAcid, 2);
      }},
-    {"Piercing Dagger",
+    {AltarNames::PiercingDagger,
      [](Player& p) {
          p.PhysicalDamageModifier *= 1.5f;
          p.BlockModifier *= 0.8f;
      }},
-    {"Well Well Well", WellWellWell},
+    {AltarNames::WellWellWell, WellWellWell},
 };
 
 }  // namespace
+
+bool AltarEffects::Has(const std::string& altarName) {
+    return std::any_of(std::begin(kAltarEffects), std::end(kAltarEffects),
+                       [&](const AltarEffectRow& row) { return altarName == row.altarName; });
+}
 
 void AltarEffects::Execute(const std::string& altarName, Player& player) {
     for (const auto& row : kAltarEffects) {

@@ -152,6 +152,15 @@ INSTANTIATE_TEST_SUITE_P(EveryAltar, AltarEffectsTest, ::testing::ValuesIn(kAlta
 
 class AltarRulesTest : public testing_support::InteractFixture {};
 
+TEST_F(AltarRulesTest, EveryAltarOfTheTableHasItsEffect) {
+    const auto& table = Altars::Instance().ByName();
+    ASSERT_EQ(table.size(), 12U);
+    for (const auto& altar : table) {
+        EXPECT_TRUE(AltarEffects::Has(altar->altarName)) << altar->altarName;
+    }
+    EXPECT_FALSE(AltarEffects::Has("Dry Fountainn"));
+}
+
 TEST_F(AltarRulesTest, WellWellWellKeepsHealthThatStillFits) {
     Player& player = Hero();
     player.maxHealth = 40;
