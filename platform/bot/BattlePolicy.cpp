@@ -122,6 +122,10 @@ Action BattlePolicy::Next(const Battle& battle) {
 }
 
 Action BattlePolicy::BySearch(const Battle& battle) {
+    // A battle the search cannot end is given up the greedy way, as a player would at last.
+    if (battle.State().TurnsThisEncounter > HopelessBattle) {
+        return Greedily(battle.State());
+    }
     const BattleMove move = search_->Choose(battle, refused_);
     const auto creatures = battle.Creatures();
     if (move.EndsTurn() || creatures.empty()) {
@@ -155,6 +159,14 @@ Action BattlePolicy::Greedily(const CombatState& battle) {
     }
     const CardPromise promise =
         ReadCard(battle.playerHand[bestSlot]->GetDescription(), battle.energyLeft);
+    // A long battle may be kept going by a creature the weakest-first choice never reaches (a
+    // summoner behind the dogs it keeps calling): its blows then go round every creature in turn.
+    if (battle.TurnsThisEncounter > LongBattle) {
+        const auto* turn =
+            creatures[static_cast<std::size_t>(battle.TurnsThisEncounter) % creatures.size()];
+        return Action::Drag("HandCard" + std::to_string(bestSlot),
+                            "Creature" + std::to_string(battle.SlotOf(*turn)));
+    }
     // The creature the card kills with the most health, or else the weakest.
     const CreatureCard* target = nullptr;
     for (const CreatureCard* creature : creatures) {
