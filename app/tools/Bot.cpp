@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/tools/ToolCommands.h"
+#include "platform/bot/BalanceReport.h"
 #include "platform/bot/BattlePolicy.h"
 #include "platform/bot/Chart.h"
 #include "platform/bot/PairedComparison.h"
@@ -60,6 +61,9 @@ void Report(const std::vector<bot::RunRecord>& records, const std::filesystem::p
     std::cout << summary.Text();
     if (const auto error = bot::DrawChart(summary, out); !error.empty()) {
         std::cerr << "No chart: " << error << "\n";
+    }
+    if (const auto error = bot::BalanceReport(records).Write(out); !error.empty()) {
+        std::cerr << "No balance chart: " << error << "\n";
     }
 }
 

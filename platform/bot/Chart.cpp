@@ -63,6 +63,10 @@ unset multiplot
 std::string DrawChart(const Summary& summary, const std::filesystem::path& folder) {
     WriteData(summary, folder);
     std::ofstream(folder / Script) << ChartScript();
+    return RunGnuplot(folder, Script);
+}
+
+std::string RunGnuplot(const std::filesystem::path& folder, const std::string& script) {
     const std::string where = folder.string();
     const pid_t child = fork();
     if (child < 0) {
@@ -71,7 +75,7 @@ std::string DrawChart(const Summary& summary, const std::filesystem::path& folde
     if (child == 0) {
         // The script's names are relative: gnuplot runs in the folder.
         if (chdir(where.c_str()) == 0) {
-            execlp("gnuplot", "gnuplot", Script, static_cast<char*>(nullptr));
+            execlp("gnuplot", "gnuplot", script.c_str(), static_cast<char*>(nullptr));
         }
         _exit(127);
     }
@@ -80,7 +84,7 @@ std::string DrawChart(const Summary& summary, const std::filesystem::path& folde
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         return WIFEXITED(status) && WEXITSTATUS(status) == 127
                    ? "gnuplot is not installed (Debian package gnuplot-nox)"
-                   : "gnuplot failed on " + (folder / Script).string();
+                   : "gnuplot failed on " + (folder / script).string();
     }
     return {};
 }

@@ -185,6 +185,26 @@ Action RunLoop::Decide(FloorScene& floor) {
                              tappable);
 }
 
+std::string RunLoop::GroupName(const CombatState& battle) {
+    // Kinds in the order they first stand on the field, each with its count.
+    std::vector<std::pair<std::string, int>> kinds;
+    for (const auto* creature : battle.Creatures()) {
+        const auto it = std::find_if(kinds.begin(), kinds.end(), [&](const auto& kind) {
+            return kind.first == creature->name;
+        });
+        if (it == kinds.end()) {
+            kinds.emplace_back(creature->name, 1);
+        } else {
+            ++it->second;
+        }
+    }
+    std::string name;
+    for (const auto& [kind, count] : kinds) {
+        name += (name.empty() ? "" : ", ") + (count > 1 ? std::to_string(count) + " " : "") + kind;
+    }
+    return name;
+}
+
 Action RunLoop::DecideInBattle(FloorScene& floor) {
     const Battle& battle = floor.Battle().Battle();
     if (battle.State().TurnsThisEncounter != battleTurn_) {
@@ -198,6 +218,7 @@ void RunLoop::NoteBattle(FloorScene& floor) {
     const CombatState& battle = floor.Battle().State();
     if (battle.battleMode && !inBattle_) {
         inBattle_ = true;
+        battleGroup_ = GroupName(battle);
         battleTurn_ = 0;
         ++record_.battles;
     } else if (!battle.battleMode && inBattle_) {
@@ -319,6 +340,9 @@ void RunLoop::Fail(std::string invariant) {
 void RunLoop::Finish(bool won) {
     const Player& player = Player::GetInstance();
     record_.outcome = won ? "won" : "died";
+    if (!won && inBattle_) {
+        record_.endedBy = battleGroup_;
+    }
     record_.gold = player.gold;
     record_.score = player.score;
     if (GameManager* manager = GameManager::Instance(); manager && manager->CurrentGameState) {

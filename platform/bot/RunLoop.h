@@ -55,6 +55,8 @@ class RunLoop {
     std::string Situation();
     void Finish(bool won);
     void NoteBattle(FloorScene& floor);
+    // The group a battle is fought against, as the balance report names it.
+    static std::string GroupName(const CombatState& battle);
     // Saves from the settings menu, closes the game and continues from the menu; false (and the
     // run failed) when the loaded record is not the saved one.
     bool SaveCloseAndContinue();
@@ -69,6 +71,8 @@ class RunLoop {
     BattlePolicy battlePolicy_;
     DialogPolicy dialogPolicy_;
     bool inBattle_ = false;
+    // The group fought in the battle under way or last fought.
+    std::string battleGroup_;
     int battleTurn_ = 0;
     int wonBattles_ = 0;
     bool continueDue_ = false;

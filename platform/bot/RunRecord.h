@@ -58,6 +58,9 @@ struct RunRecord {
     // Game time the run took, in seconds.
     double gameSeconds = 0;
     std::map<std::string, int> cardsPlayed;
+    // The creature group of the battle the run was lost in ("Kobold Hermit, 2 Blink Dog"), or
+    // empty.
+    std::string endedBy;
     std::optional<RunFailure> failure;
 };
 

@@ -27,7 +27,8 @@ Json RecordJson(const RunRecord& record) {
                  {"moves", record.moves},
                  {"continues", record.continues},
                  {"gameSeconds", record.gameSeconds},
-                 {"cardsPlayed", record.cardsPlayed}};
+                 {"cardsPlayed", record.cardsPlayed},
+                 {"endedBy", record.endedBy}};
     if (record.failure) {
         line["failure"] = {{"invariant", record.failure->invariant},
                            {"move", record.failure->move},
@@ -44,6 +45,7 @@ RunRecord RecordFromJson(const Json& line) {
     record.glory = GloryArgument(line);
     record.outcome = line.at("outcome").get<std::string>();
     record.floor = line.value("floor", 0);
+    record.endedBy = line.value("endedBy", "");
     record.battles = line.value("battles", 0);
     record.turns = line.value("turns", 0);
     record.gold = line.value("gold", 0);
