@@ -196,13 +196,20 @@ void BalanceReport::WriteData(const std::filesystem::path& folder) const {
     for (int floor = 1; floor <= 10; ++floor) {
         floors << floor << ' ' << lostOnFloor[floor] << '\n';
     }
+    // A chart with no row at all stops gnuplot: an empty list gets one empty bar.
     std::ofstream groupLines(folder / "balance-groups.dat");
     const auto groups = DeadlyGroups();
+    if (groups.empty()) {
+        groupLines << "\"none\" 0\n";
+    }
     for (std::size_t i = 0; i < std::min(groups.size(), ListRows); ++i) {
         groupLines << Quoted(groups[i].first) << ' ' << groups[i].second << '\n';
     }
     std::ofstream cardLines(folder / "balance-cards.dat");
     const auto cards = CardsByWinRate();
+    if (cards.empty()) {
+        cardLines << "\"none\" 0 0 0\n";
+    }
     for (std::size_t i = 0; i < std::min(cards.size(), ListRows); ++i) {
         const Proportion wins{cards[i].wins, cards[i].runs};
         const auto [low, high] = wins.Interval95();

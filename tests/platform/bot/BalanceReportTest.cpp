@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "support/TestEngine.h"
+
 namespace {
 
 using vf::bot::BalanceReport;
@@ -52,6 +56,18 @@ TEST(BalanceReportTest, TheTextGivesRatesWithIntervalsAndWhereRunsEnd) {
     EXPECT_NE(text.find("| 4 | 6 | 75.0% |"), std::string::npos) << text;
     EXPECT_NE(text.find("| Kobold Hermit, 2 Blink Dog | 6 | 75.0% |"), std::string::npos) << text;
     EXPECT_NE(text.find("balance.png"), std::string::npos);
+}
+
+TEST(BalanceReportTest, RunsThatWereAllWonStillGetTheirChart) {
+    // No lost run: the list of deadly groups is empty, and gnuplot still draws every panel.
+    auto runs = Runs();
+    runs.resize(4);
+    testing_support::TempDir folder;
+    const BalanceReport report(runs);
+    EXPECT_TRUE(report.DeadlyGroups().empty());
+    ASSERT_EQ(report.Write(folder.Path()), "");
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "balance.png"));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "balance.md"));
 }
 
 }  // namespace
