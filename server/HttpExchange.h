@@ -17,7 +17,7 @@ struct HttpRequest {
     std::string signature;
     std::string origin;
     std::string body;
-    // The peer's network address, as text.
+    // The peer's address as the limits count it (an IPv6 one by its /64), as text.
     std::string remoteAddress;
 };
 

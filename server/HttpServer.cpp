@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "server/Admission.h"
+#include "server/ClientNetwork.h"
 #include "server/LogText.h"
 #include "server/RequestReader.h"
 
@@ -180,7 +181,7 @@ class HttpServer::Impl {
             if (ec) {
                 continue;
             }
-            std::string address = peer.address().to_string();
+            std::string address = ClientNetwork(peer.address());
             std::string whyNot;
             Admission::Slot slot = admission.Admit(address, whyNot);
             if (!slot) {
