@@ -65,7 +65,7 @@ build_game() {
     fi
     rm -rf "$site" && mkdir -p "$site"
     local file
-    for file in index.html manifest.webmanifest icon.svg vellumfall.js vellumfall.wasm vellumfall.data; do
+    for file in index.html manifest.webmanifest icon.svg sw.js vellumfall.js vellumfall.wasm vellumfall.data; do
         cp "$out/bin/$file" "$site/"
     done
     echo "web: the page is in $site ($(du -sh "$site" | cut -f1), $(gzip_size) compressed)"
@@ -107,7 +107,8 @@ browser_test() {
     fi
     local start=$SECONDS
     NODE_PATH="$modules/node_modules" node "$root/tests/web/browser_test.js" "$site"
-    echo "web: the browser test took $((SECONDS - start)) s"
+    NODE_PATH="$modules/node_modules" node "$root/tests/web/phone_test.js" "$site"
+    echo "web: the browser tests took $((SECONDS - start)) s"
 }
 
 case "${1:-build}" in

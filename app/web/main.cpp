@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
         options.session.canQuit = false;
         options.session.screen = vf::web::PageScreen();
         options.session.seed = SeedArgument(argc, argv);
+        options.scaling = vf::Letterbox::Scaling::Fill;
         options.frameLoop = vf::web::RunInBrowser;
         return vf::SdlGame(std::move(options)).Run();
     });

@@ -5,7 +5,8 @@
 
 namespace vf {
 
-Letterbox Letterbox::Fit(engine::Int2 windowSize, engine::Int2 outputSize, engine::Screen screen) {
+Letterbox Letterbox::Fit(engine::Int2 windowSize, engine::Int2 outputSize, engine::Screen screen,
+                         Scaling scaling) {
     // A minimised window reports nothing: keep the arithmetic finite.
     const float outW = static_cast<float>(std::max(outputSize.x, 1));
     const float outH = static_cast<float>(std::max(outputSize.y, 1));
@@ -13,7 +14,7 @@ Letterbox Letterbox::Fit(engine::Int2 windowSize, engine::Int2 outputSize, engin
         std::min(outW / static_cast<float>(screen.width), outH / static_cast<float>(screen.height));
     Letterbox box;
     box.screen = screen;
-    box.scale = fit >= 1 ? std::floor(fit) : fit;
+    box.scale = fit >= 1 && scaling == Scaling::WholeSteps ? std::floor(fit) : fit;
     box.offset = {std::round((outW - static_cast<float>(screen.width) * box.scale) / 2),
                   std::round((outH - static_cast<float>(screen.height) * box.scale) / 2)};
     box.outputPerWindow = {outW / static_cast<float>(std::max(windowSize.x, 1)),

@@ -9,6 +9,8 @@ namespace vf {
 // than the screen shrinks it smoothly. Output pixels may be finer than window units on high
 // density displays.
 struct Letterbox {
+    // Whole-number scales keep the desktop's pixel art square; a phone is filled edge to edge.
+    enum class Scaling { WholeSteps, Fill };
     // Output pixels per logical pixel.
     float scale = 1;
     // The top left corner of the logical screen, in output pixels.
@@ -18,7 +20,8 @@ struct Letterbox {
     engine::Screen screen;
 
     // The placement of the screen in a window of this size whose drawable has that many pixels.
-    static Letterbox Fit(engine::Int2 windowSize, engine::Int2 outputSize, engine::Screen screen);
+    static Letterbox Fit(engine::Int2 windowSize, engine::Int2 outputSize, engine::Screen screen,
+                         Scaling scaling = Scaling::WholeSteps);
 
     engine::Vec2 LogicalToOutput(engine::Vec2 logical) const;
     engine::Vec2 OutputToLogical(engine::Vec2 output) const;

@@ -63,7 +63,8 @@ SdlFrontend::SdlFrontend(SdlGameOptions& options) {
     if (options.prepare) {
         options.prepare(*session_);
     }
-    window_ = std::make_unique<SdlWindow>(engine.GetScreen(), options.screenshot.has_value());
+    window_ = std::make_unique<SdlWindow>(engine.GetScreen(), options.screenshot.has_value(),
+                                          options.scaling);
     pictures_ =
         std::make_unique<SdlPictures>(window_->Renderer(), engine.Assets(), engine.GetLog());
     text_ = std::make_unique<SdlText>(window_->Renderer(), *pictures_, engine.GetLog());

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/sdl/Letterbox.h"
 #include "platform/session/GameSession.h"
 
 namespace vf {
@@ -17,6 +18,8 @@ struct SdlGameOptions {
     std::optional<std::filesystem::path> screenshot;
     // Run exactly this many frames at the fixed step, then stop.
     std::optional<int> frames;
+    // How the screen is scaled into the window: the page fills the phone.
+    Letterbox::Scaling scaling = Letterbox::Scaling::WholeSteps;
     // Runs once the session exists, before the first frame (a scripted start).
     std::function<void(GameSession&)> prepare;
     // Takes over the frames from the built game (the browser's main loop) and answers the exit

@@ -7,7 +7,8 @@
 
 namespace vf {
 
-SdlWindow::SdlWindow(const engine::Screen& screen, bool offscreen) : screen_(screen) {
+SdlWindow::SdlWindow(const engine::Screen& screen, bool offscreen, Letterbox::Scaling scaling)
+    : screen_(screen), scaling_(scaling) {
     const engine::Int2 size = StartSize(offscreen);
     const Uint32 flags =
         offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -52,7 +53,7 @@ Letterbox SdlWindow::CurrentLetterbox() const {
     if (SDL_GetRendererOutputSize(renderer_.get(), &output.x, &output.y) != 0) {
         output = window;
     }
-    return Letterbox::Fit(window, output, screen_);
+    return Letterbox::Fit(window, output, screen_, scaling_);
 }
 
 }  // namespace vf

@@ -12,7 +12,8 @@ namespace vf {
 class SdlWindow {
   public:
     // Throws std::runtime_error with SDL's reason when no window or renderer can be made.
-    SdlWindow(const engine::Screen& screen, bool offscreen);
+    SdlWindow(const engine::Screen& screen, bool offscreen,
+              Letterbox::Scaling scaling = Letterbox::Scaling::WholeSteps);
 
     SDL_Window* Window() const { return window_.get(); }
     SDL_Renderer* Renderer() const { return renderer_.get(); }
@@ -25,6 +26,7 @@ class SdlWindow {
     engine::Int2 StartSize(bool offscreen) const;
 
     engine::Screen screen_;
+    Letterbox::Scaling scaling_;
     SdlPtr<SDL_Window> window_;
     SdlPtr<SDL_Renderer> renderer_;
     bool synchronised_ = false;

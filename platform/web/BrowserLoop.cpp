@@ -34,8 +34,16 @@ struct BrowserGame {
 
 std::unique_ptr<BrowserGame> running;
 
+// The page says it too, over the last frame, so the player is not left with a still picture.
+EM_JS(void, SayStopped, (const char* reason), {
+    if (typeof stopped === 'function') {
+        stopped(UTF8ToString(reason));
+    }
+});
+
 void Stop(const char* reason) {
     std::cerr << reason << '\n';
+    SayStopped(reason);
     emscripten_cancel_main_loop();
     running.reset();
 }

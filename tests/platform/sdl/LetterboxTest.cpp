@@ -84,3 +84,20 @@ TEST(ViewTransform, WorldUnitsGoThroughTheCameraWithYUp) {
 }
 
 }  // namespace
+
+// A phone is filled by its own shape's screen at whatever scale that takes: a 390 by 844 CSS
+// pixel page at three device pixels each leaves no border.
+TEST(Letterbox, APhonesScreenIsFilledEdgeToEdge) {
+    const auto screen = engine::Screen::Filling(390, 844);
+    EXPECT_EQ(screen.height, 1169);
+    const auto box =
+        vf::Letterbox::Fit({390, 844}, {1170, 2532}, screen, vf::Letterbox::Scaling::Fill);
+    EXPECT_NEAR(box.scale, 1170.0f / 540.0f, 0.01f);
+    EXPECT_NEAR(box.offset.x, 0, 1);
+    EXPECT_NEAR(box.offset.y, 0, 1);
+    const auto whole = vf::Letterbox::Fit({390, 844}, {1170, 2532}, screen);
+    EXPECT_EQ(whole.scale, 2) << "the desktop keeps whole steps";
+    // Shapes beyond 16:9 and 21:9 keep the nearest screen, with borders.
+    EXPECT_EQ(engine::Screen::Filling(1000, 1000).height, 960);
+    EXPECT_EQ(engine::Screen::Filling(300, 900).height, 1260);
+}
