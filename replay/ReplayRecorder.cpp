@@ -119,8 +119,9 @@ bool ReplayRecorder::ResumeRun(engine::Engine& engine, engine::Scene& floor,
     }
     ++resumes_;
     ReseedRun(engine, found->header.seed, resumes_);
-    found->records.emplace_back(Resume{engine.GetClock().NowMicros()});
+    // Before the record is added, which may move the one last points at.
     lastCheckpoint_ = last->hash;
+    found->records.emplace_back(Resume{engine.GetClock().NowMicros()});
     replay_ = std::move(found);
     saved_ = replay_;
     Attach(engine, floor);
