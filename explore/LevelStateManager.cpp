@@ -60,6 +60,7 @@ void LevelStateManager::Clear() {
         DestroyFigure(encounter->FloorObject);
     });
     DestroyFigure(shopkeeper_);
+    DestroyFigure(stairsUpMarker_);
     if (altar_) {
         DestroyFigure(altar_->obj);
     }
@@ -142,6 +143,10 @@ void LevelStateManager::RedrawCell(GridPos cell, const GridEntry& entry, int flo
         }
         case FunctionalType::Entrance:
             layers_.walls->Set(at, tileSet.EntranceTile());
+            DestroyFigure(stairsUpMarker_);
+            if (floorIndex > 0) {
+                PlaceStairsUpMarker(cell);
+            }
             break;
         case FunctionalType::Exit:
             layers_.walls->Set(at, tileSet.ExitTile());
@@ -185,6 +190,18 @@ void LevelStateManager::DrawFigure(GridPos cell, Encounter& encounter) {
         figure.scale.x = -1;
     }
     encounter.FloorObject = figure.Handle();
+}
+
+void LevelStateManager::PlaceStairsUpMarker(GridPos cell) {
+    engine::Entity& marker = scene_.WorldRoot().AddChild("StairsUpMarker");
+    marker.text = "\u25B2";
+    marker.textStyle.size = 0.45f;
+    marker.textStyle.color = {255, 226, 140, 255};
+    marker.size = {0, 0};
+    marker.position = scene_.Tiles().CellCentre(cell.ToCell());
+    marker.drawOrder = 24;
+    marker.hitTestable = false;
+    stairsUpMarker_ = marker.Handle();
 }
 
 void LevelStateManager::PlaceShopkeeper(GridPos cell) {

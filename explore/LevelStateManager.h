@@ -62,6 +62,8 @@ class LevelStateManager : public FloorState {
     const FloorLayers& Layers() const { return layers_; }
     // The shopkeeper's sprite, or null on a floor without a shop.
     engine::Entity* Shopkeeper() const { return shopkeeper_.Get(); }
+    // The mark over the stairs up, or null on the first floor, whose stairs lead nowhere.
+    engine::Entity* StairsUpMarker() const { return stairsUpMarker_.Get(); }
 
     // One monsters' turn, measured from the hero's cell.
     void TakeMonsterTurn();
@@ -108,10 +110,13 @@ class LevelStateManager : public FloorState {
     engine::Entity& MakeFigure(const std::string& name, const std::string& art, GridPos cell);
     void DrawFigure(GridPos cell, Encounter& encounter);
     void RedrawCell(GridPos cell, const GridEntry& entry, int floorIndex);
+    // Marks the stairs up with an arrow: the sheets draw both stairs alike.
+    void PlaceStairsUpMarker(GridPos cell);
 
     engine::Scene& scene_;
     FloorLayers layers_;
     engine::EntityHandle shopkeeper_;
+    engine::EntityHandle stairsUpMarker_;
     GridPos shopkeeperCell_;
     // The floor index whose art is drawn (door styles, tile set).
     int floorIndex_ = 0;

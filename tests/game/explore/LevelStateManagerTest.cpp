@@ -123,6 +123,27 @@ TEST_F(LevelStateManagerTest, SnapshotNeedsTheFourStoredLayers) {
     EXPECT_TRUE(Logged(engine::LogLevel::Error, "Can't find furniture tilemap!"));
 }
 
+TEST_F(LevelStateManagerTest, TheStairsUpAreMarkedBelowTheFirstFloorAndTheMarkGoesWithTheFloor) {
+    Generate(8, 2);
+    const engine::Entity* marker = level.StairsUpMarker();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->text, "\u25B2");
+    int entrances = 0;
+    for (int x = -22; x < 22; ++x) {
+        for (int y = -22; y < 22; ++y) {
+            if (level.Grid().Type({x, y}) == FunctionalType::Entrance) {
+                ++entrances;
+                EXPECT_EQ(marker->WorldPosition(), scene.Tiles().CellCentre({x, y}));
+            }
+        }
+    }
+    EXPECT_EQ(entrances, 1);
+    level.Clear();
+    EXPECT_EQ(level.StairsUpMarker(), nullptr);
+    Generate(8, 0);
+    EXPECT_EQ(level.StairsUpMarker(), nullptr) << "the first floor's stairs lead nowhere";
+}
+
 TEST_F(LevelStateManagerTest, ClearEmptiesLayersAndDestroysFigures) {
     Generate(8, 2);
     ASSERT_NE(level.Shopkeeper(), nullptr);
