@@ -45,9 +45,9 @@ void StoredPreferences::SetClassUnlocked(std::size_t unlockIndex) {
     }
 }
 
-bool StoredPreferences::IsRunRecorded() const {
-    const std::string run = RunId();
-    return !run.empty() && store_.GetString(RecordedRunIdKey) == run;
+bool StoredPreferences::IsSavedRunRecorded() const {
+    const std::string saved = store_.GetString(SavedRunIdKey);
+    return !saved.empty() && store_.GetString(RecordedRunIdKey) == saved;
 }
 
 bool StoredPreferences::HasWonAs(CharacterClass characterClass) const {

@@ -29,6 +29,7 @@ class StoredPreferences {
     inline static const std::string PastRunsByScoreKey = "pastRunsByScore";
     inline static const std::string DeviceIdKey = "DeviceID";
     inline static const std::string RunIdKey = "RunID";
+    inline static const std::string SavedRunIdKey = "SavedRunID";
     inline static const std::string RecordedRunIdKey = "RecordedRunID";
     inline static const std::string PlayerNameKey = "playername";
     inline static const std::string SoundMutedKey = "isMuted";
@@ -66,11 +67,13 @@ class StoredPreferences {
     void SetDeviceId(const std::string& id) { store_.SetString(DeviceIdKey, id); }
     std::string RunId() const { return store_.GetString(RunIdKey); }
     void SetRunId(const std::string& id) { store_.SetString(RunIdKey, id); }
-    // Whether the run in progress (RunID) is in the history already: it has ended, so a save of
-    // it left behind by a game killed at its end is not continued, and it is never recorded
-    // twice. Recorded in the same transaction as the history.
-    bool IsRunRecorded() const;
+    // The run whose save is on disk, marked before each save is written, and the run whose end
+    // went into the history, marked in the history's own transaction. When they are the same,
+    // the save on disk is of a run that has ended (the game was stopped between recording its
+    // end and removing its save): it is not continued, so the run is never recorded twice.
+    void SetSavedRun() { store_.SetString(SavedRunIdKey, RunId()); }
     void SetRunRecorded() { store_.SetString(RecordedRunIdKey, RunId()); }
+    bool IsSavedRunRecorded() const;
     // None until a score was submitted with a name.
     std::optional<std::string> PlayerName() const;
     void SetPlayerName(const std::string& name) { store_.SetString(PlayerNameKey, name); }

@@ -79,12 +79,6 @@ bool PastRun::OlderRunsUnreadable() {
 
 void PastRun::Save() const {
     auto stored = StoredPreferences::Current();
-    World::Current().Instance<MostRecentRun>().run = *this;
-    if (stored.IsRunRecorded()) {
-        World::Current().GetEngine().GetLog().Info(
-            "This run is in the history already; it is not recorded again.");
-        return;
-    }
     // Both lists and the mark of the run go in together, or none of them.
     engine::PreferenceChanges together(Store());
     auto byScore = LoadAllByScore();
@@ -96,6 +90,7 @@ void PastRun::Save() const {
     byDate.insert(byDate.begin(), *this);
     StoreAll(ByDateKey, trimToMaxEntries(std::move(byDate)));
     stored.SetRunRecorded();
+    World::Current().Instance<MostRecentRun>().run = *this;
 }
 
 std::vector<PastRun> PastRun::trimToMaxEntries(std::vector<PastRun> runs) {

@@ -34,7 +34,7 @@ bool GameManager::CanLoadFromFile() {
 }
 
 SavedRun GameManager::InspectSaveFile() {
-    if (StoredPreferences::Current().IsRunRecorded() && SaveFile().AnyThere()) {
+    if (StoredPreferences::Current().IsSavedRunRecorded() && SaveFile().AnyThere()) {
         // The game was stopped between recording the run's end and removing its save.
         TheEngine().GetLog().Info("The saved run has ended already; its save is removed.");
         DeleteSaveFile();
@@ -57,6 +57,8 @@ bool GameManager::SaveToFile() {
     }
     engine::Log& log = TheEngine().GetLog();
     std::string error;
+    // Marked before the file is written, so no save on disk is ever taken for an older run's.
+    StoredPreferences::Current().SetSavedRun();
     try {
         if (SaveFile().Write(*CurrentGameState, &error)) {
             if (onSaved) {

@@ -120,6 +120,14 @@ TEST_F(RunFilesTest, EachFaultLeavesTheMenuTruthfulAndLosesNothing) {
              EXPECT_FALSE(fs::exists(t.Save()));
              EXPECT_FALSE(fs::exists(t.Backup()));
          }},
+        {"a death in the tutorial while another run is saved",
+         [](RunFilesTest&, Session& s) {
+             s.SaveRunWithGold(40);
+             ASSERT_TRUE(s.Ask({{"cmd", "run"}, {"tutorial", true}}).value("ok", false));
+             vf::PastRun::RecordLostRun(0);
+         },
+         true, false, 40,
+         [](RunFilesTest&) { EXPECT_EQ(vf::PastRun::LoadAllByDate().size(), 1u); }},
         {"the save missing beside a good backup",
          [](RunFilesTest& t, Session& s) {
              s.SaveRunWithGold(40);
