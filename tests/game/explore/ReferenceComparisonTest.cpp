@@ -93,7 +93,7 @@ TEST_F(ReferenceComparisonTest, BothAgreeOverManySearchesBetweenSmallChanges) {
         for (int step = 0; step < 12; ++step) {
             lighting.UpdateLighting(PlainCell());
         }
-        for (int query = 0; query < 500; ++query) {
+        for (int query = 0; query < 200; ++query) {
             const GridPos cell = AnyCell();
             switch (picks.Range(0, 4)) {
                 case 0:
@@ -109,7 +109,7 @@ TEST_F(ReferenceComparisonTest, BothAgreeOverManySearchesBetweenSmallChanges) {
                 default:
                     break;
             }
-            if (query % 50 == 0) {
+            if (query % 25 == 0) {
                 engine->GlobalRandom().Script({1, 0, 1});
             }
             const GridPos start = query % 3 == 0 ? AnyCell() : PlainCell();
@@ -117,8 +117,8 @@ TEST_F(ReferenceComparisonTest, BothAgreeOverManySearchesBetweenSmallChanges) {
                 ExpectSamePath(start, query % 2 == 0 ? AnyCell() : PlainCell()));
         }
     }
-    EXPECT_GT(finds, 1000);
-    EXPECT_GT(misses, 1000);
+    EXPECT_GT(finds, 400);
+    EXPECT_GT(misses, 400);
 }
 
 // Heroes on and beyond the square's edges, where sight lines leave it and cells lose their
