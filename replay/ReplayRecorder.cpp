@@ -62,7 +62,7 @@ void ReplayRecorder::BeginRun(engine::Engine& engine, engine::Scene& floor, int 
     const auto stored = StoredPreferences::Current();
     Replay replay;
     ReplayHeader& header = replay.header;
-    header.version = VersionText();
+    header.version = std::string(GameVersion);
     header.seed = seed;
     header.characterClass = run.characterClass;
     header.avatar = run.characterAvatar;

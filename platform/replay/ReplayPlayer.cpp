@@ -32,9 +32,10 @@ class Player {
     }
 
     ReplayVerdict Play() {
-        if (replay_.header.version != VersionText()) {
+        // The rules' version: a development build plays the same rules as a release.
+        if (replay_.header.version != GameVersion) {
             return Fail("it was recorded by " + replay_.header.version + ", this game is " +
-                        VersionText());
+                        std::string(GameVersion));
         }
         if (const auto error = TooLong(); !error.empty()) {
             return Fail(error);
