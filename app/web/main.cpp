@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include <SDL.h>
+
 #include "app/ExitOnError.h"
 #include "platform/sdl/SdlFrontend.h"
 #include "platform/sdl/SdlGame.h"
@@ -38,6 +40,8 @@ int main(int argc, char** argv) {
         vf::SdlGameOptions options;
         options.session.dataDirectory = vf::web::DataFolder;
         options.session.assetDirectory = vf::web::AssetFolder;
+        // Keys go to the canvas only, so the page's own text field gets what is typed into it.
+        SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
         options.session.canQuit = false;
         options.session.screen = vf::web::PageScreen();
         options.session.seed = SeedArgument(argc, argv);

@@ -34,6 +34,11 @@ class Scene {
     // Whether the scene has a text field to type into; the window shows the on-screen keyboard
     // while it does.
     virtual bool WantsText() const { return false; }
+    // The widget the typed text shows in, while WantsText(): a page lays a real text field over
+    // it so that a phone shows its keyboard.
+    virtual const Entity* TextField() const { return nullptr; }
+    // The whole text of such a field, edited by the platform; it replaces what was typed.
+    virtual void TextReplaced(std::string_view /*text*/) {}
 
     const std::string& Name() const { return name_; }
     Engine& GetEngine() const { return engine_; }

@@ -17,7 +17,12 @@ namespace {
 constexpr engine::Micros LongestFrame = 100'000;
 
 // Keyboard text for a scene with a text field; the on-screen keyboard shows while it has one.
+// The page lays a real text field over the scene's instead, which phones type into.
 void TypeInto(engine::Scene& scene, const SDL_Event& event) {
+#ifdef __EMSCRIPTEN__
+    static_cast<void>(scene);
+    static_cast<void>(event);
+#else
     const bool wanted = scene.WantsText();
     if (wanted != (SDL_IsTextInputActive() == SDL_TRUE)) {
         wanted ? SDL_StartTextInput() : SDL_StopTextInput();
@@ -30,6 +35,7 @@ void TypeInto(engine::Scene& scene, const SDL_Event& event) {
     } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_BACKSPACE) {
         scene.BackspacePressed();
     }
+#endif
 }
 
 }  // namespace

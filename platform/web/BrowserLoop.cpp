@@ -30,13 +30,15 @@ struct BrowserGame {
     Uint64 previous = 0;
     engine::FixedSteps steps;
     FrameCosts costs;
+    // Where the page's text field lies, empty while it is hidden.
+    engine::Rect textFieldAt;
 };
 
 std::unique_ptr<BrowserGame> running;
 
 // The page says it too, over the last frame, so the player is not left with a still picture.
 EM_JS(void, SayStopped, (const char* reason), {
-    if (typeof stopped === 'function') {
+    if (typeof stopped == 'function') {
         stopped(UTF8ToString(reason));
     }
 });
@@ -63,6 +65,43 @@ void NoteFrame(FrameCosts& costs, double start, double stepped, bool drawn) {
     costs.worstDrawMillis = std::max(costs.worstDrawMillis, end - stepped);
 }
 
+EM_JS(void, PlaceTextField, (float x, float y, float w, float h, const char* text), {
+    if (typeof placeTextField == 'function') {
+        placeTextField(x, y, w, h, UTF8ToString(text));
+    }
+});
+
+EM_JS(void, HideTextField, (), {
+    if (typeof hideTextField == 'function') {
+        hideTextField();
+    }
+});
+
+// The page's text field lies over the scene's while it wants text, in CSS pixels of the canvas;
+// it is moved only when that place changes.
+void FollowTextField(SdlFrontend& frontend, engine::Rect& shownAt) {
+    engine::Scene* scene = frontend.GetEngine().CurrentScene();
+    const engine::Entity* field = scene && scene->WantsText() ? scene->TextField() : nullptr;
+    if (!field || !field->Shown()) {
+        if (shownAt.size.x > 0) {
+            HideTextField();
+            shownAt = {};
+        }
+        return;
+    }
+    const Letterbox box = frontend.Window().CurrentLetterbox();
+    const engine::Rect bounds = field->Bounds();
+    const engine::Vec2 from =
+        box.LogicalToOutput(bounds.centre - bounds.size / 2) / box.outputPerWindow.x;
+    const engine::Vec2 size = bounds.size * box.scale / box.outputPerWindow.x;
+    const engine::Rect place{from, size};
+    if (place.centre == shownAt.centre && place.size == shownAt.size) {
+        return;
+    }
+    shownAt = place;
+    PlaceTextField(from.x, from.y, size.x, size.y, field->text.c_str());
+}
+
 // One display refresh: events, the fixed steps real time made due, drawing when something changed.
 void PlayFrame() {
     BrowserGame& game = *running;
@@ -82,6 +121,7 @@ void PlayFrame() {
             SDL_RenderPresent(frontend.Window().Renderer());
         }
         NoteFrame(game.costs, start, stepped, drawn);
+        FollowTextField(frontend, game.textFieldAt);
     } catch (const std::exception& error) {
         std::cerr << "The game stopped: " << error.what() << '\n';
         Stop("Reload the page to play again.");

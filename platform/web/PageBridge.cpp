@@ -70,6 +70,16 @@ EMSCRIPTEN_KEEPALIVE const char* vf_driver(const char* lines) {
     return answer.c_str();
 }
 
+// The page's text field was edited: its whole text replaces what the scene had typed.
+EMSCRIPTEN_KEEPALIVE void vf_text_field(const char* text) {
+    vf::SdlFrontend* frontend = vf::web::RunningFrontend();
+    if (frontend && text) {
+        if (engine::Scene* scene = frontend->GetEngine().CurrentScene()) {
+            scene->TextReplaced(text);
+        }
+    }
+}
+
 EMSCRIPTEN_KEEPALIVE const char* vf_frame_statistics() {
     answer = vf::web::FrameStatistics();
     return answer.c_str();

@@ -1,7 +1,7 @@
 // The page on a 390 by 844 phone at three device pixels per CSS pixel, by touch only: the game
 // fills the screen with no bars, the menu has no Quit, every screen the menu leads to has a way
-// back that a finger can reach, and after a first visit the page loads and starts a run with
-// the network gone.
+// back that a finger can reach, a name is typed into a real text field, and after a first visit
+// the page loads and starts a run with the network gone.
 //   node phone_test.js SITE_FOLDER
 'use strict';
 const fs = require('fs');
@@ -129,6 +129,30 @@ async function main() {
     await fillsTheScreen(page);
     check(!(await shown(page, 'QuitButton')), 'the page offers Quit');
     await everyScreenLeadsBack(page);
+
+    // At a run's end the name is typed into a real text field, so a phone shows its keyboard.
+    await ask(page, { cmd: 'battle', endRun: true, foes: [{ name: 'Undead Lord', level: 60 }] });
+    await until('the results', async () => {
+      if ((await ask(page, { cmd: 'state' })).scene === 'YouDied') {
+        return true;
+      }
+      await ask(page, { cmd: 'tap', entity: 'Clock' });
+      return false;
+    }, 120);
+    await touch(page, 'ProceedButton');
+    await until('the name field', () => page.$eval('#textfield',
+      (field) => getComputedStyle(field).display === 'block'));
+    await page.tap('#textfield');
+    check(await page.$eval('#textfield', (field) => document.activeElement === field),
+      'the name field takes no focus');
+    await page.keyboard.type('Ann');
+    await until('the typed name in the game', async () =>
+      ((await shown(page, 'NameField')) || {}).text === 'Ann');
+    await page.screenshot({ path: path.join(shots, 'phone-name.png') });
+    await touch(page, 'SubmitButton');
+    await until('the menu after the name', () => shown(page, 'PlayButton'));
+    check(await page.$eval('#textfield', (field) => getComputedStyle(field).display === 'none'),
+      'the name field stays over the menu');
 
     // The worker has kept the build; with the network gone the page still starts a run.
     await until('the offline copy', () => page.evaluate(async () =>

@@ -22,6 +22,7 @@ void EnterScoreManager::Start() {
     const float x = CentreX(*this);
     MakeLabel(root, "Title", "Enter your name", {x, 260}, 40);
     auto& field = MakeButton(root, "NameField", "", {x, 400}, {420, 76});
+    field_ = &field;
     field.fill = {40, 30, 26, 255};
     buttons_.Add(field, [] {});
     auto& prefs = GetEngine().Preferences();
@@ -40,6 +41,19 @@ void EnterScoreManager::TextTyped(std::string_view text) {
         return;
     }
     typed_ += text;
+    ShowName();
+}
+
+void EnterScoreManager::TextReplaced(std::string_view text) {
+    if (leaving_) {
+        return;
+    }
+    // Cut at a whole character, as the field takes no more bytes than this.
+    std::size_t cut = std::min(text.size(), MaxNameBytes);
+    while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    typed_ = std::string(text.substr(0, cut));
     ShowName();
 }
 

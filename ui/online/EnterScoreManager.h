@@ -19,6 +19,8 @@ class EnterScoreManager final : public engine::Scene {
     void TextTyped(std::string_view text) override;
     void BackspacePressed() override;
     bool WantsText() const override { return !leaving_; }
+    const engine::Entity* TextField() const override { return field_; }
+    void TextReplaced(std::string_view text) override;
 
     // Submits the cleaned name; a name with nothing left keeps the screen open.
     void SubmitButtonPressed();
@@ -35,6 +37,7 @@ class EnterScoreManager final : public engine::Scene {
 
     engine::Buttons buttons_;
     std::string typed_;
+    engine::Entity* field_ = nullptr;
     bool leaving_ = false;
 };
 

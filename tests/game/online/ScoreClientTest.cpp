@@ -300,4 +300,22 @@ TEST_F(EnterScoreTest, BackspaceTakesBackAWholeCharacter) {
     EXPECT_EQ(screen.TypedName(), "Zo");
 }
 
+// The page's own text field hands over its whole text at every edit; the screen shows it in its
+// field, keeps no more than a name's bytes (never half a character) and stops once it leaves.
+TEST_F(EnterScoreTest, APagesTextFieldReplacesTheTypedNameWhole) {
+    auto& screen = Screen();
+    ASSERT_NE(screen.TextField(), nullptr);
+    screen.TextTyped("Old");
+    screen.TextReplaced("Zoë");
+    EXPECT_EQ(screen.TypedName(), "Zoë");
+    EXPECT_EQ(screen.TextField()->text, "Zoë");
+    const std::string longName = std::string(vf::EnterScoreManager::MaxNameBytes - 1, 'a') + "ë";
+    screen.TextReplaced(longName);
+    EXPECT_EQ(screen.TypedName(), std::string(vf::EnterScoreManager::MaxNameBytes - 1, 'a'));
+    screen.TextReplaced("Ann");
+    screen.SubmitButtonPressed();
+    screen.TextReplaced("Bob");
+    EXPECT_EQ(screen.TypedName(), "Ann");
+}
+
 }  // namespace
