@@ -34,12 +34,12 @@ using vf::server::testing::RawClient;
 constexpr std::size_t kMegabyte = 1024 * 1024;
 // The goals: each probe answered within a second, 99 of 100 of them; the memory below 200 MB
 // during an attack and back within 20 MB of the start after it; honest posts answered within
-// 100 ms, 99 of 100 of them.
-constexpr auto kProbeGoal = 1000ms;
+// 100 ms, 99 of 100 of them. The brief run in the test suite shares a possibly small, busy
+// machine with other tests, so it holds the server to answering at all (within a few seconds)
+// and storing exactly once; the time goals are the full run's.
 constexpr double kAnsweredGoal = 0.99;
 constexpr std::size_t kPeakGoal = 200 * kMegabyte;
 constexpr std::size_t kReturnGoal = 20 * kMegabyte;
-constexpr double kLoadP99GoalMs = 100;
 
 struct Plan {
     int idleConnections = 1000;
@@ -55,6 +55,8 @@ struct Plan {
     std::chrono::milliseconds settleTime = 30s;
     int loadClients = 200;
     int loadPosts = 50;
+    std::chrono::milliseconds probeGoal = 1000ms;
+    double loadP99GoalMs = 100;
 };
 
 Plan BriefPlan() {
@@ -68,6 +70,8 @@ Plan BriefPlan() {
     plan.settleTime = 10s;
     plan.loadClients = 20;
     plan.loadPosts = 10;
+    plan.probeGoal = 5000ms;
+    plan.loadP99GoalMs = 5000;
     return plan;
 }
 
@@ -139,7 +143,7 @@ Outcome RunAttack(
             ++outcome.probes;
             if (took) {
                 outcome.slowestMs = std::max(outcome.slowestMs, Milliseconds(*took));
-                outcome.answeredInTime += *took <= kProbeGoal ? 1 : 0;
+                outcome.answeredInTime += *took <= plan.probeGoal ? 1 : 0;
             } else {
                 outcome.slowestMs = std::max(outcome.slowestMs, 10000.0);
             }
@@ -173,10 +177,11 @@ struct LoadOutcome {
     double p99Ms = 0;
     double setUpMedianMs = 0;
     double setUpSlowestMs = 0;
+    double p99GoalMs = 0;
 
     bool Met() const {
         return accepted == posts && stored == static_cast<std::size_t>(posts) &&
-               distinct == stored && p99Ms < kLoadP99GoalMs;
+               distinct == stored && p99Ms < p99GoalMs;
     }
 };
 
@@ -238,6 +243,7 @@ LoadOutcome RunLoad(const vf::attack::ServerProcess& server, const std::filesyst
     }
     LoadOutcome outcome;
     outcome.posts = plan.loadClients * plan.loadPosts;
+    outcome.p99GoalMs = plan.loadP99GoalMs;
     std::vector<double> all;
     std::vector<double> connections;
     for (std::size_t c = 0; c < latencies.size(); ++c) {
