@@ -74,7 +74,9 @@ void PastRunsManager::AddEntry(const PastRun& run, int index) {
     avatar.size = {70, 95};
     avatar.drawOrder = 3;
     avatar.hitTestable = false;
-    auto& text = MakeLabel(entry, "EntryText", run.deathText, {40, -15}, 22);
+    auto& text = MakeLabel(entry, "EntryText", run.deathText, {40, -15}, 23);
+    // A long way to die still fits beside the portrait in large text.
+    text.textStyle.fitWidth = 390;
     text.drawOrder = 3;
     HelmetsController helmets(entry, {40, 25}, 26);
     helmets.SetHelmetsVisible(run.gloryLevel);

@@ -63,6 +63,8 @@ std::vector<Screenful> Screens() {
          {TapLine("RankingButton"), TapLine("HighScoresButton"), TapLine("AllClassesButton")},
          true},
         {"enter score", toScore},
+        // The run lost above is in the history now.
+        {"history with a run", {TapLine("RankingButton"), TapLine("HistoryButton")}},
         {"tutorial floor", {TapLine("PlayButton"), TapLine("TutorialButton")}},
         {"floor settings",
          {TapLine("PlayButton"), TapLine("TutorialButton"), TapLine("SettingsIcon")}},
