@@ -17,11 +17,11 @@
 
 #include "app/ExitOnError.h"
 #include "bench/attack/Attackers.h"
-#include "bench/attack/ServerProcess.h"
 #include "engine/net/FormEncoding.h"
 #include "protocol/RequestSignature.h"
 #include "server/SqliteScoreStore.h"
 #include "server/support/RawClient.h"
+#include "server/support/ServerProcess.h"
 #include "server/support/Submissions.h"
 #include "server/support/TempDir.h"
 
@@ -115,7 +115,7 @@ std::optional<Clock::duration> Probe(int port) {
 }
 
 Outcome RunAttack(
-    const std::string& name, const vf::attack::ServerProcess& server, const Plan& plan,
+    const std::string& name, const vf::server::testing::ServerProcess& server, const Plan& plan,
     std::chrono::milliseconds duration,
     const std::vector<std::function<std::string(const vf::attack::Target&)>>& attackers) {
     Outcome outcome;
@@ -193,8 +193,8 @@ std::string Hex8(unsigned value) {
 
 // Honest clients, each on its own address and its own kept-alive connection, posting one run
 // after another.
-LoadOutcome RunLoad(const vf::attack::ServerProcess& server, const std::filesystem::path& database,
-                    const Plan& plan) {
+LoadOutcome RunLoad(const vf::server::testing::ServerProcess& server,
+                    const std::filesystem::path& database, const Plan& plan) {
     std::vector<std::vector<double>> latencies(static_cast<std::size_t>(plan.loadClients));
     // A connection's set-up (TCP and TLS) is counted apart from the posts it carries.
     std::vector<std::vector<double>> setUps(latencies.size());
@@ -292,7 +292,7 @@ int Run(int argc, char** argv) {
     RaiseDescriptorLimit();
     vf::server::testing::TempDir folder;
     // Honest load must not meet the rate limits: every client here is one machine.
-    const vf::attack::ServerProcess server(
+    const vf::server::testing::ServerProcess server(
         program, folder.path,
         {"--score-burst", "1000000", "--score-per-minute", "1000000", "--score-address-burst",
          "1000000", "--score-address-per-minute", "1000000"});

@@ -26,8 +26,12 @@ TestServer::~TestServer() {
 }
 
 std::unique_ptr<httplib::Client> TestServer::Client() const {
+    return LoopbackClient(port, certificate.certificate);
+}
+
+std::unique_ptr<httplib::Client> LoopbackClient(int port, const std::filesystem::path& caFile) {
     auto client = std::make_unique<httplib::Client>("https://localhost:" + std::to_string(port));
-    client->set_ca_cert_path(certificate.certificate.string());
+    client->set_ca_cert_path(caFile.string());
     client->enable_server_certificate_verification(true);
     client->set_connection_timeout(5, 0);
     client->set_read_timeout(5, 0);

@@ -11,6 +11,10 @@
 
 namespace vf::server::testing {
 
+// A client of a server on a loopback port that trusts only the given certificate and checks
+// its name.
+std::unique_ptr<httplib::Client> LoopbackClient(int port, const std::filesystem::path& caFile);
+
 // The score service on a free loopback port over TLS, serving from its own threads until the
 // object goes.
 class TestServer {

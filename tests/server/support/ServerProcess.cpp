@@ -1,4 +1,4 @@
-#include "bench/attack/ServerProcess.h"
+#include "server/support/ServerProcess.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -17,8 +17,9 @@
 #include "server/support/FreePort.h"
 #include "server/support/Submissions.h"
 #include "server/support/TestCertificate.h"
+#include "server/support/TestServer.h"
 
-namespace vf::attack {
+namespace vf::server::testing {
 
 namespace {
 
@@ -39,8 +40,9 @@ bool Accepts(int port) {
 ServerProcess::ServerProcess(const std::filesystem::path& program,
                              const std::filesystem::path& folder,
                              const std::vector<std::string>& flags)
-    : port_(server::testing::FreeLoopbackPort()), log_(folder / "server.log") {
-    const server::testing::TestCertificate certificate(folder);
+    : port_(FreeLoopbackPort()), log_(folder / "server.log") {
+    const TestCertificate certificate(folder);
+    caFile_ = certificate.certificate;
     std::vector<std::string> arguments{program.string(),
                                        "--port",
                                        std::to_string(port_),
@@ -56,8 +58,7 @@ ServerProcess::ServerProcess(const std::filesystem::path& program,
         argv.push_back(argument.data());
     }
     argv.push_back(nullptr);
-    std::vector<std::string> environment{std::string("VELLUMFALL_SIGNING_TEXT=") +
-                                         server::testing::kSigningText};
+    std::vector<std::string> environment{std::string("VELLUMFALL_SIGNING_TEXT=") + kSigningText};
     std::vector<char*> envp;
     for (auto& variable : environment) {
         envp.push_back(variable.data());
@@ -95,6 +96,10 @@ bool ServerProcess::Running() const {
     return waitpid(pid_, &status, WNOHANG) == 0;
 }
 
+std::unique_ptr<httplib::Client> ServerProcess::Client() const {
+    return LoopbackClient(port_, caFile_);
+}
+
 std::size_t ServerProcess::ResidentBytes() const {
     std::ifstream in("/proc/" + std::to_string(pid_) + "/status");
     std::string line;
@@ -106,4 +111,4 @@ std::size_t ServerProcess::ResidentBytes() const {
     return 0;
 }
 
-}  // namespace vf::attack
+}  // namespace vf::server::testing
