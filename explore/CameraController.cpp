@@ -1,6 +1,7 @@
 #include "explore/CameraController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/World.h"
 #include "engine/Engine.h"
@@ -71,8 +72,12 @@ void CameraController::SetPosition(engine::Vec2 p) {
 }
 
 bool CameraController::PointIsPrettyVisible(engine::Vec2 p) const {
+    return WellInView(camera_, p);
+}
+
+bool CameraController::WellInView(const engine::Camera& camera, engine::Vec2 p) const {
     const engine::Screen& screen = scene_.GetEngine().GetScreen();
-    const engine::Vec2 onScreen = camera_.WorldToScreen(p, screen);
+    const engine::Vec2 onScreen = camera.WorldToScreen(p, screen);
     const float fx = onScreen.x / static_cast<float>(screen.width);
     const float fy = 1 - onScreen.y / static_cast<float>(screen.height);
     const float low = 1 - OrthoSizeAdjustmentScale;
@@ -96,6 +101,53 @@ engine::Routine CameraController::Pan(engine::Vec2 destination) {
     }
 }
 
+bool CameraController::Clear(const engine::Camera& at) const {
+    const engine::Screen& screen = scene_.GetEngine().GetScreen();
+    const float pixels = 1 / at.UnitsPerPixel(screen);
+    const auto covers = covers_();
+    for (const engine::Rect& box : kept_()) {
+        const engine::Vec2 centre = at.WorldToScreen(box.centre, screen);
+        const engine::Vec2 size = box.size * pixels;
+        for (const engine::Rect& cover : covers) {
+            if (std::abs(centre.x - cover.centre.x) < (size.x + cover.size.x) / 2 &&
+                std::abs(centre.y - cover.centre.y) < (size.y + cover.size.y) / 2) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+engine::Vec2 CameraController::RestingPlace(engine::Vec2 hero) const {
+    if (!covers_ || !kept_) {
+        return hero;
+    }
+    // Judged from the hero's cell, not the sprite, so a sprite between two cells cannot make the
+    // camera swing between two places.
+    const engine::Grid& tiles = scene_.Tiles();
+    const engine::Vec2 cell = tiles.CellCentre(tiles.WorldToCell(hero));
+    // Nearest shifts first, so the hero stays close to the middle of the view.
+    constexpr int kReach = 3;
+    for (int distance = 0; distance <= 2 * kReach; ++distance) {
+        for (int dy = -kReach; dy <= kReach; ++dy) {
+            for (int dx = -kReach; dx <= kReach; ++dx) {
+                if (std::abs(dx) + std::abs(dy) != distance) {
+                    continue;
+                }
+                const engine::Vec2 shift =
+                    engine::Vec2{static_cast<float>(dx), static_cast<float>(dy)} * tiles.cellSize;
+                engine::Camera at = camera_;
+                at.position = cell + shift;
+                // The hero stays well in view, his neighbours on screen to be tapped.
+                if (WellInView(at, cell) && Clear(at)) {
+                    return hero + shift;
+                }
+            }
+        }
+    }
+    return hero;
+}
+
 const engine::Entity* CameraController::Hero() const {
     return heroSprite_ ? heroSprite_() : nullptr;
 }
@@ -105,7 +157,7 @@ void CameraController::BackToPlayer() {
     if (hero == nullptr) {
         return;
     }
-    const engine::Vec2 towards = hero->WorldPosition() - camera_.position;
+    const engine::Vec2 towards = RestingPlace(hero->WorldPosition()) - camera_.position;
     const float distance = towards.Length();
     if (distance <= snapBackMinDelta) {
         return;
@@ -118,7 +170,7 @@ void CameraController::BackToPlayer() {
 
 void CameraController::CenterOnHero() {
     if (const engine::Entity* hero = Hero()) {
-        SetPosition(hero->WorldPosition());
+        SetPosition(RestingPlace(hero->WorldPosition()));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "core/GridPos.h"
 #include "engine/input/Gestures.h"
@@ -51,6 +52,18 @@ class CameraController {
 
     void SetHeroSprite(HeroSprite heroSprite) { heroSprite_ = std::move(heroSprite); }
 
+    // Boxes found anew each time they are needed.
+    using Boxes = std::function<std::vector<engine::Rect>()>;
+    // The screen boxes (logical pixels, y down) the fixed icons and plates cover, and the world
+    // boxes that must never rest beneath them.
+    void KeepClear(Boxes covers, Boxes kept) {
+        covers_ = std::move(covers);
+        kept_ = std::move(kept);
+    }
+    // Where the camera comes to rest: on the hero, moved by the fewest whole cells that leave
+    // every kept box clear of the covers; on the hero itself when no such place is near.
+    engine::Vec2 RestingPlace(engine::Vec2 hero) const;
+
     // Whether more than idleSecondsDelay have passed since the last touch activity.
     bool Idle() const;
     // Marks touch activity now, whatever the value.
@@ -98,7 +111,13 @@ class CameraController {
 
     engine::Scene& scene_;
     engine::Camera& camera_;
+    // Whether no kept box lies under a cover as the camera would show it.
+    bool Clear(const engine::Camera& at) const;
+    bool WellInView(const engine::Camera& camera, engine::Vec2 p) const;
+
     HeroSprite heroSprite_;
+    Boxes covers_;
+    Boxes kept_;
     engine::Micros lastTimeActive_ = 0;
     engine::RoutineHost routines_;
     engine::RoutineId panRoutine_ = 0;

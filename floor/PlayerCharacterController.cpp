@@ -73,6 +73,17 @@ PlayerCharacterController::PlayerCharacterController(Pieces pieces)
     };
     battle_.onBattleWon = [this] { SwitchToFloorMode(); };
     camera_.SetHeroSprite([this] { return hero_; });
+    // The shop's wares never come to rest under the plates and icons of the screen.
+    camera_.KeepClear([this] { return screen_.Covers(); },
+                      [this] {
+                          std::vector<engine::Rect> wares;
+                          const engine::Grid& tiles = scene_.Tiles();
+                          level_.Buyables().ForEach([&](GridPos cell, const std::string&) {
+                              wares.push_back({tiles.CellCentre(cell.ToCell()),
+                                               {tiles.cellSize, tiles.cellSize}});
+                          });
+                          return wares;
+                      });
     levelUps_ = LevelUpNotice::Get().Subscribe([this](bool energy) { ShowLevelUpDialog(energy); });
     unlocks_ = Achievements::Instance().unlockDialogRequested.Subscribe(
         [this] { ShowUnlockClassDialog(); });

@@ -93,4 +93,14 @@ FloorScreen::FloorScreen(engine::Entity& screenRoot, float width, float height)
     loadingText.drawOrder = kLoadingDrawOrder + 1;
 }
 
+std::vector<engine::Rect> FloorScreen::Covers() const {
+    std::vector<engine::Rect> boxes;
+    for (const engine::Entity* e : {&playerIcon, &healthBar, &settingsIcon}) {
+        boxes.push_back({e->WorldPosition(), e->size});
+    }
+    const engine::Entity& counter = *floorText.Parent();
+    boxes.push_back({counter.WorldPosition(), counter.size});
+    return boxes;
+}
+
 }  // namespace vf

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/scene/Entity.h"
 
 namespace vf {
@@ -10,6 +12,9 @@ namespace vf {
 class FloorScreen {
   public:
     explicit FloorScreen(engine::Entity& screenRoot, float width, float height);
+
+    // The screen boxes the plates and icons cover over the floor while it is explored.
+    std::vector<engine::Rect> Covers() const;
 
     // The widgets of exploring, hidden while a battle is on; the loading panel is apart.
     engine::Entity& root;

@@ -39,6 +39,8 @@ void CollectEntities(const engine::Entity& parent, const char* space, Json& out)
         const auto where = child->WorldPosition();
         entry["x"] = where.x;
         entry["y"] = where.y;
+        entry["width"] = child->size.x;
+        entry["height"] = child->size.y;
         if (!child->text.empty()) {
             entry["text"] = child->text;
         }

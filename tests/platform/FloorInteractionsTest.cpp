@@ -2,6 +2,7 @@
 // opening them by walking, pressing their buttons and reading the deck from the player's menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -360,6 +361,94 @@ class BattleWatch {
 };
 
 // The altar of the second floor gives two more energy: the next battle begins with it.
+// The status plates and icons the floor keeps on screen, as boxes drawn there.
+std::vector<std::pair<std::string, engine::Rect>> Covers(const Json& state) {
+    std::vector<std::pair<std::string, engine::Rect>> boxes;
+    for (const auto& e : state["entities"]) {
+        const std::string name = e["name"];
+        if (name == "SettingsIcon" || name == "PlayerIcon" || name == "HealthBar" ||
+            name == "FloorCounter") {
+            boxes.push_back({name,
+                             {{e["x"].get<float>(), e["y"].get<float>()},
+                              {e["width"].get<float>(), e["height"].get<float>()}}});
+        }
+    }
+    return boxes;
+}
+
+// Wherever the hero stands around the shop, the camera comes to rest with no ware beneath the
+// plates and icons of the screen.
+TEST_F(FloorInteractionsTest, TheShopsWaresComeToRestClearOfTheScreensIcons) {
+    StartRun({{"class", "Sorcerer"},
+              {"seed", 4},
+              {"deck", Cards({{"Demon", 8}, {"Radiant Light", 6}})},
+              {"gold", 400}});
+    const auto onShopFloor = [](const Json& s) {
+        return s["floor"].is_object() && s["floor"]["index"] == 2 && !s["floor"]["wares"].empty() &&
+               FloorView(s["floor"])
+                   .Explored(
+                       {s["floor"]["wares"][0]["cell"]["x"], s["floor"]["wares"][0]["cell"]["y"]});
+    };
+    Json state = bot.PlayUntil(onShopFloor, FloorBot::Downstairs);
+    ASSERT_TRUE(onShopFloor(state)) << "the shop floor was reached";
+
+    // Floor cells near the wares, where the hero can stand without buying.
+    std::vector<Cell> stands;
+    const FloorView view(state["floor"]);
+    for (const auto& ware : state["floor"]["wares"]) {
+        const Cell w{ware["cell"]["x"], ware["cell"]["y"]};
+        for (int dy = -3; dy <= 3; ++dy) {
+            for (int dx = -3; dx <= 3; ++dx) {
+                const Cell c{w.x + dx, w.y + dy};
+                if (view.At(c) == '.' && view.Explored(c) &&
+                    std::find(stands.begin(), stands.end(), c) == stands.end()) {
+                    stands.push_back(c);
+                }
+            }
+        }
+    }
+    ASSERT_GE(stands.size(), 10U);
+
+    int checked = 0;
+    for (const Cell stand : stands) {
+        state = bot.PlayUntil(
+            [stand](const Json& s) {
+                return s["floor"].is_object() && FloorView(s["floor"]).Hero() == stand &&
+                       s["floor"]["dialogs"].empty() && !s["floor"]["walking"].get<bool>();
+            },
+            [stand](const FloorView&, const Json&) { return std::optional<Cell>(stand); }, 200);
+        if (FloorView(state["floor"]).Hero() != stand) {
+            continue;
+        }
+        // Long enough for the camera to drift back from wherever it was.
+        bot.Advance(12);
+        state = bot.State();
+        const Json& camera = state["floor"]["camera"];
+        const double scale = 960 / (2 * camera["size"].get<double>());
+        ++checked;
+        // The hero stays in view with every neighbouring cell whole on screen, to be tapped.
+        const double heroX = 270 + (stand.x + 0.5 - camera["x"].get<double>()) * scale;
+        const double heroY = 480 - (stand.y + 0.5 - camera["y"].get<double>()) * scale;
+        EXPECT_TRUE(heroX - 1.5 * scale >= 0 && heroX + 1.5 * scale <= 540 &&
+                    heroY - 1.5 * scale >= 0 && heroY + 1.5 * scale <= 960)
+            << "the hero at " << stand.x << ", " << stand.y << " is drawn at " << heroX << ", "
+            << heroY;
+        for (const auto& ware : state["floor"]["wares"]) {
+            const double x =
+                270 + (ware["cell"]["x"].get<double>() + 0.5 - camera["x"].get<double>()) * scale;
+            const double y =
+                480 - (ware["cell"]["y"].get<double>() + 0.5 - camera["y"].get<double>()) * scale;
+            for (const auto& [name, box] : Covers(state)) {
+                EXPECT_FALSE(std::abs(x - box.centre.x) < (scale + box.size.x) / 2 &&
+                             std::abs(y - box.centre.y) < (scale + box.size.y) / 2)
+                    << ware["card"] << " lies under " << name << " with the hero at " << stand.x
+                    << ", " << stand.y;
+            }
+        }
+    }
+    EXPECT_GE(checked, 10) << "the hero stood around the shop";
+}
+
 TEST_F(FloorInteractionsTest, AnAltarWorshippedBeforeABattleRaisesTheEnergyItStartsWith) {
     StartRun({{"seed", 19}, {"deck", Cards({{"Demon", 8}, {"Radiant Light", 6}})}});
     BattleWatch battles;
