@@ -47,9 +47,14 @@ async function shown(page, entity) {
   return state.entities.find((e) => e.name === entity);
 }
 
+// Nothing slides, fades or waits to happen: what is drawn is where it stays.
+async function settled(page, what) {
+  await until(what, async () => (await ask(page, { cmd: 'state' })).idle);
+}
+
 async function touch(page, entity) {
   await until(`${entity} to be shown`, () => shown(page, entity));
-  await pause(700);
+  await settled(page, `the game to settle before touching ${entity}`);
   const at = await ask(page, { cmd: 'locate', entity });
   check(!at.error, `cannot locate ${entity}: ${at.error}`);
   const canvas = await page.$eval('#canvas', (c) => c.getBoundingClientRect().toJSON());
@@ -98,12 +103,11 @@ async function everyScreenLeadsBack(page) {
     for (const entity of way.to) {
       await touch(page, entity);
     }
-    await pause(1500);
     const name = way.to.join('-');
+    await settled(page, `${name} to settle`);
     await page.screenshot({ path: path.join(shots, `phone-${name}.png`) });
     for (const entity of way.back) {
       await touch(page, entity);
-      await pause(900);
     }
     await until(`the main menu after ${name}`, () => shown(page, 'PlayButton'));
   }
@@ -164,7 +168,7 @@ async function main() {
     await touch(page, 'TutorialButton');
     await until('the tutorial floor offline', async () =>
       (await ask(page, { cmd: 'state' })).scene === 'Floor');
-    await pause(1500);
+    await settled(page, 'the tutorial floor to settle');
     await page.screenshot({ path: path.join(shots, 'phone-offline-floor.png') });
     console.log(`phone test: passed; screenshots in ${shots}`);
   } finally {
