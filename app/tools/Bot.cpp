@@ -136,6 +136,17 @@ int PlayBot(const BotOptions& options) {
 
 }  // namespace
 
+// greedy, search or search:N.
+CLI::Validator KnownPolicy() {
+    return CLI::Validator(
+        [](const std::string& kind) {
+            return kind == bot::BattlePolicy::Greedy || bot::BattlePolicy::SearchOf(kind)
+                       ? std::string()
+                       : "no such policy: " + kind;
+        },
+        "POLICY");
+}
+
 std::function<int()> SetUpBot(CLI::App& command) {
     auto options = std::make_shared<BotOptions>();
     command.add_option("--runs", options->runs, "how many runs to play")
@@ -167,13 +178,15 @@ std::function<int()> SetUpBot(CLI::App& command) {
                     "folder for the runs' data folders (default OUT/data); a memory-backed "
                     "one such as /dev/shm spares the disk the saves' syncs")
         ->check(NamesAFolder());
-    command.add_option("--policy", options->policy, "how battles are played: greedy or search")
-        ->check(CLI::IsMember({bot::BattlePolicy::Greedy, bot::BattlePolicy::Search}));
+    command
+        .add_option("--policy", options->policy,
+                    "how battles are played: greedy, search or search:N (N playouts a decision)")
+        ->check(KnownPolicy());
     command
         .add_option("--compare", options->compare,
                     "play the same seeds with two policies and compare them in pairs")
         ->expected(2)
-        ->check(CLI::IsMember({bot::BattlePolicy::Greedy, bot::BattlePolicy::Search}));
+        ->check(KnownPolicy());
     return [options] { return PlayBot(*options); };
 }
 

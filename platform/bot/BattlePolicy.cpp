@@ -104,9 +104,33 @@ double BattlePolicy::Worth(const PlayerCard& card, const CombatState& battle) {
     return gains - 1.5 * paid;
 }
 
-BattlePolicy::BattlePolicy(const std::string& kind, std::uint64_t seed) {
+std::optional<SearchBudget> BattlePolicy::SearchOf(const std::string& kind) {
+    const std::string prefix = std::string(Search) + ":";
     if (kind == Search) {
-        search_.emplace(seed);
+        return SearchBudget{};
+    }
+    if (!kind.starts_with(prefix)) {
+        return std::nullopt;
+    }
+    SearchBudget budget;
+    try {
+        std::size_t used = 0;
+        budget.playouts = std::stoi(kind.substr(prefix.size()), &used);
+        if (used != kind.size() - prefix.size() || budget.playouts < 1) {
+            return std::nullopt;
+        }
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    // A bigger search may take longer before the cap counts it as run away.
+    budget.capMilliseconds *=
+        std::max(1.0, budget.playouts / static_cast<double>(SearchBudget{}.playouts));
+    return budget;
+}
+
+BattlePolicy::BattlePolicy(const std::string& kind, std::uint64_t seed) {
+    if (const auto budget = SearchOf(kind)) {
+        search_.emplace(seed, *budget);
     }
 }
 
@@ -127,6 +151,7 @@ Action BattlePolicy::BySearch(const Battle& battle) {
         return Greedily(battle.State());
     }
     const BattleMove move = search_->Choose(battle, refused_);
+    capped_ += search_->LastCapped() ? 1 : 0;
     const auto creatures = battle.Creatures();
     if (move.EndsTurn() || creatures.empty()) {
         return Action::TapEntity("Clock");

@@ -40,14 +40,19 @@ class BattlePolicy {
 
     // A greedy policy.
     BattlePolicy() = default;
-    // A policy of this kind; the search draws its own chance from the seed.
+    // A policy of this kind; the search draws its own chance from the seed. "search:N" is the
+    // search with N playouts a decision.
     BattlePolicy(const std::string& kind, std::uint64_t seed);
+    // The search's budget a kind names; nothing for a kind that is no search.
+    static std::optional<SearchBudget> SearchOf(const std::string& kind);
 
     Action Next(const Battle& battle);
     // The card in this hand slot would not be played this turn; another is tried.
     void Refused(int slot) { refused_.insert(slot); }
     // A new turn: every card may be tried again.
     void NewTurn() { refused_.clear(); }
+    // Decisions the search's time cap cut short.
+    int CappedDecisions() const { return capped_; }
 
   private:
     // How good playing the card is now; 0 or less: better not.
@@ -58,6 +63,7 @@ class BattlePolicy {
 
     std::set<int> refused_;
     std::optional<BattleSearch> search_;
+    int capped_ = 0;
 };
 
 }  // namespace vf::bot

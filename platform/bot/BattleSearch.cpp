@@ -9,12 +9,35 @@
 
 namespace vf::bot {
 
+// The plays tried from one point of the turn, each with the playouts that went through it.
+struct BattleSearch::Node {
+    struct Edge {
+        BattleMove move;
+        double total = 0;
+        int visits = 0;
+        std::unique_ptr<Node> next;
+    };
+    std::vector<Edge> edges;
+
+    Edge& EdgeFor(const BattleMove& move) {
+        for (auto& edge : edges) {
+            if (edge.move == move) {
+                return edge;
+            }
+        }
+        edges.push_back({move, 0, 0, nullptr});
+        return edges.back();
+    }
+};
+
 namespace {
 
 // Player turns a playout runs beyond the decision's before it is judged where it stands.
-constexpr int PlayoutTurns = 8;
+constexpr int PlayoutTurns = 6;
 // How often a playout ends its turn although a card could still be played.
-constexpr double PlayoutEndTurnChance = 0.08;
+constexpr double PlayoutEndTurnChance = 0.05;
+// How often a playout's blow goes to the weakest creature it can reach rather than any.
+constexpr double FocusChance = 0.75;
 // The bandit's exploration weight.
 constexpr double Exploration = 0.5;
 
@@ -33,6 +56,49 @@ void ShufflePile(Battle& battle) {
     for (std::size_t i = pile.size(); i > 1; --i) {
         std::swap(pile[i - 1], pile[deck.rng.Below(i)]);
     }
+}
+
+// The same card played on the weakest creature it may be played on.
+BattleMove AtWeakest(const Battle& battle, const std::vector<BattleMove>& moves, BattleMove move) {
+    int least = 0;
+    for (const auto& other : moves) {
+        if (other.slot != move.slot || other.target < 0) {
+            continue;
+        }
+        const int health = battle.GetCreatureAtPosition(other.target)->currentHealth;
+        if (other == move || health < least) {
+            least = health;
+            move = other;
+        }
+    }
+    return move;
+}
+
+// Picks among the open plays by UCB1; an untried one first.
+BattleSearch::Node::Edge* Select(BattleSearch::Node& node, const std::vector<BattleMove>& moves) {
+    std::vector<BattleSearch::Node::Edge*> open;
+    open.reserve(moves.size());
+    int visits = 0;
+    for (const auto& move : moves) {
+        auto& edge = node.EdgeFor(move);
+        if (edge.visits == 0) {
+            return &edge;
+        }
+        open.push_back(&edge);
+        visits += edge.visits;
+    }
+    const double logN = std::log(static_cast<double>(visits));
+    BattleSearch::Node::Edge* best = nullptr;
+    double bestScore = -1;
+    for (auto* edge : open) {
+        const double score =
+            edge->total / edge->visits + Exploration * std::sqrt(logN / edge->visits);
+        if (score > bestScore) {
+            bestScore = score;
+            best = edge;
+        }
+    }
+    return best;
 }
 
 }  // namespace
@@ -66,6 +132,9 @@ std::vector<BattleMove> MovesOf(const Battle& battle, const std::set<int>& refus
 
 BattleSearch::BattleSearch(std::uint64_t seed, SearchBudget budget)
     : random_(seed), budget_(budget) {}
+BattleSearch::~BattleSearch() = default;
+BattleSearch::BattleSearch(BattleSearch&&) noexcept = default;
+BattleSearch& BattleSearch::operator=(BattleSearch&&) noexcept = default;
 
 void BattleSearch::Apply(Battle& copy, const BattleMove& move) {
     if (move.EndsTurn()) {
@@ -98,66 +167,96 @@ double BattleSearch::Playout(Battle& copy, int turnLimit, int foeHealthAtStart) 
         // The clock is last: end the turn when nothing else is open, or now and then anyway.
         if (moves.size() == 1 || random_.NextDouble() < PlayoutEndTurnChance) {
             Apply(copy, moves.back());
-        } else {
-            Apply(copy, moves[random_.Below(moves.size() - 1)]);
+            continue;
         }
+        BattleMove move = moves[random_.Below(moves.size() - 1)];
+        if (move.target >= 0 && random_.NextDouble() < FocusChance) {
+            move = AtWeakest(copy, moves, move);
+        }
+        Apply(copy, move);
     }
     return Value(copy, foeHealthAtStart);
 }
 
+void BattleSearch::Descend(const Battle& battle, const std::vector<BattleMove>& rootMoves,
+                           int foeHealth, int turnLimit) {
+    Battle copy(battle);
+    copy.Reseed(random_.NextU64());
+    Battle::Binding bound(copy);
+    ShufflePile(copy);
+    const int turn = copy.State().TurnsThisEncounter;
+    std::vector<Node::Edge*> path;
+    Node* node = root_.get();
+    std::vector<BattleMove> moves = rootMoves;
+    while (true) {
+        Node::Edge* edge = Select(*node, moves);
+        const bool fresh = edge->visits == 0;
+        path.push_back(edge);
+        Apply(copy, edge->move);
+        if (fresh || copy.Won() || copy.Lost() || !copy.State().isPlayersTurn ||
+            copy.State().TurnsThisEncounter != turn) {
+            break;
+        }
+        moves = MovesOf(copy);
+        if (moves.empty()) {
+            break;
+        }
+        if (!edge->next) {
+            edge->next = std::make_unique<Node>();
+        }
+        node = edge->next.get();
+    }
+    const double value =
+        copy.Won() || copy.Lost() ? Value(copy, foeHealth) : Playout(copy, turnLimit, foeHealth);
+    for (auto* edge : path) {
+        edge->total += value;
+        edge->visits += 1;
+    }
+}
+
 BattleMove BattleSearch::Choose(const Battle& battle, const std::set<int>& refused) {
+    const Where here{battle.State().TurnsThisEncounter, battle.CardsPlayedThisTurn()};
+    const bool keep = kept_ && here == keptFor_;
+    root_ = keep ? std::move(kept_) : std::make_unique<Node>();
+    kept_.reset();
+    keptFor_ = {};
     const auto moves = MovesOf(battle, refused);
     lastPlayouts_ = 0;
+    lastCapped_ = false;
+    lastReused_ = 0;
+    for (const auto& edge : root_->edges) {
+        lastReused_ += edge.visits;
+    }
     if (moves.size() <= 1) {
         return moves.empty() ? BattleMove{} : moves.front();
     }
     const int foeHealth = FoeHealth(battle);
     const int turnLimit = battle.State().TurnsThisEncounter + PlayoutTurns;
-    std::vector<double> total(moves.size(), 0);
-    std::vector<int> visits(moves.size(), 0);
-    const auto started = std::chrono::steady_clock::now();
     const auto deadline =
-        started + std::chrono::microseconds(static_cast<long>(budget_.milliseconds * 1000));
+        std::chrono::steady_clock::now() +
+        std::chrono::microseconds(static_cast<long>(budget_.capMilliseconds * 1000));
     for (int playout = 0; playout < budget_.playouts; ++playout) {
-        if ((playout & 15) == 0 && std::chrono::steady_clock::now() >= deadline) {
+        if ((playout & 15) == 15 && std::chrono::steady_clock::now() >= deadline) {
+            lastCapped_ = true;
             break;
         }
-        std::size_t pick = 0;
-        if (playout < static_cast<int>(moves.size())) {
-            pick = static_cast<std::size_t>(playout);
-        } else {
-            double best = -1;
-            const double logN = std::log(static_cast<double>(playout));
-            for (std::size_t i = 0; i < moves.size(); ++i) {
-                const double score =
-                    total[i] / visits[i] + Exploration * std::sqrt(logN / visits[i]);
-                if (score > best) {
-                    best = score;
-                    pick = i;
-                }
-            }
-        }
-        Battle copy(battle);
-        copy.Reseed(random_.NextU64());
-        Battle::Binding bound(copy);
-        ShufflePile(copy);
-        Apply(copy, moves[pick]);
-        const double value = copy.Won() || copy.Lost() ? Value(copy, foeHealth)
-                                                       : Playout(copy, turnLimit, foeHealth);
-        total[pick] += value;
-        visits[pick] += 1;
+        Descend(battle, moves, foeHealth, turnLimit);
         ++lastPlayouts_;
     }
-    std::size_t chosen = moves.size() - 1;
-    double best = -1;
-    for (std::size_t i = 0; i < moves.size(); ++i) {
-        const double mean = visits[i] > 0 ? total[i] / visits[i] : -1;
-        if (mean > best) {
-            best = mean;
-            chosen = i;
+    // The play most playouts went through: the bandit's settled choice.
+    Node::Edge* chosen = nullptr;
+    for (const auto& move : moves) {
+        auto& edge = root_->EdgeFor(move);
+        if (!chosen || edge.visits > chosen->visits ||
+            (edge.visits == chosen->visits && edge.total > chosen->total)) {
+            chosen = &edge;
         }
     }
-    return moves[chosen];
+    if (!chosen->move.EndsTurn() && chosen->next) {
+        kept_ = std::move(chosen->next);
+        keptFor_ = {here.turn, here.cardsPlayed + 1};
+    }
+    return chosen->move;
 }
 
 }  // namespace vf::bot

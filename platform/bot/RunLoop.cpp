@@ -79,6 +79,7 @@ RunRecord RunLoop::Play() {
              Situation() + ")");
         record_.outcome = "stuck";
     }
+    record_.cappedDecisions = battlePolicy_.CappedDecisions();
     return record_;
 }
 

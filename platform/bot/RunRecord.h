@@ -58,6 +58,8 @@ struct RunRecord {
     // Game time the run took, in seconds.
     double gameSeconds = 0;
     std::map<std::string, int> cardsPlayed;
+    // The search's decisions its time cap cut short: such a run may not replay the same.
+    int cappedDecisions = 0;
     // The creature group of the battle the run was lost in ("Kobold Hermit, 2 Blink Dog"), or
     // empty.
     std::string endedBy;

@@ -28,6 +28,7 @@ Json RecordJson(const RunRecord& record) {
                  {"continues", record.continues},
                  {"gameSeconds", record.gameSeconds},
                  {"cardsPlayed", record.cardsPlayed},
+                 {"cappedDecisions", record.cappedDecisions},
                  {"endedBy", record.endedBy}};
     if (record.failure) {
         line["failure"] = {{"invariant", record.failure->invariant},
@@ -54,6 +55,7 @@ RunRecord RecordFromJson(const Json& line) {
     record.continues = line.value("continues", 0);
     record.gameSeconds = line.value("gameSeconds", 0.0);
     record.cardsPlayed = line.value("cardsPlayed", std::map<std::string, int>{});
+    record.cappedDecisions = line.value("cappedDecisions", 0);
     if (line.contains("failure")) {
         const auto& failure = line["failure"];
         record.failure = RunFailure{failure.value("invariant", ""), failure.value("move", 0),
@@ -68,6 +70,7 @@ void Summary::Add(const RunRecord& record) {
     broken_ += record.outcome == "broken" ? 1 : 0;
     stuck_ += record.outcome == "stuck" ? 1 : 0;
     crashed_ += record.outcome == "crashed" ? 1 : 0;
+    capped_ += record.cappedDecisions;
     battles_ += record.battles;
     turns_ += record.turns;
     gold_ += record.gold;
@@ -125,6 +128,7 @@ Json Summary::Json() const {
             {"broken", broken_},
             {"stuck", stuck_},
             {"crashed", crashed_},
+            {"cappedDecisions", capped_},
             {"winRates", winRates},
             {"endingFloors", floors},
             {"averageBattles", battles_ / runs},
@@ -140,6 +144,10 @@ std::string Summary::Text() const {
     out << std::fixed << std::setprecision(1);
     out << runs_ << " runs: " << broken_ << " broke a rule, " << crashed_ << " crashed, " << stuck_
         << " stuck\n";
+    if (capped_ > 0) {
+        out << capped_
+            << " search decisions cut short by the time cap (such runs may not replay)\n";
+    }
     out << "win rate by class and glory level:\n";
     for (const auto& [key, result] : wins_) {
         out << "  " << std::setw(10) << ClassName(static_cast<CharacterClass>(key.first)) << " "

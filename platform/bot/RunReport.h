@@ -40,6 +40,7 @@ class Summary {
     int runs_ = 0;
     int broken_ = 0;
     int stuck_ = 0;
+    int capped_ = 0;
     int crashed_ = 0;
     double battles_ = 0;
     double turns_ = 0;

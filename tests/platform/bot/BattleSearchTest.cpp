@@ -5,6 +5,7 @@
 #include "combat/Battle.h"
 #include "content/DefaultActionManager.h"
 #include "content/Player.h"
+#include "platform/bot/BattlePolicy.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -13,7 +14,7 @@ using vf::bot::BattleMove;
 using vf::bot::BattleSearch;
 
 // Plenty of playouts and no clock, so a decision depends on the seed alone.
-constexpr vf::bot::SearchBudget Exact{1e9, 400};
+constexpr vf::bot::SearchBudget Exact{400, 1e9};
 
 class BattleSearchTest : public ::testing::Test {
   protected:
@@ -103,6 +104,62 @@ TEST_F(BattleSearchTest, MovesAreTheAffordableCardsOnEveryTargetAndTheClock) {
     EXPECT_EQ(moves.size(), 1U);
     state.isPlayersTurn = false;
     EXPECT_TRUE(vf::bot::MovesOf(battle).empty());
+}
+
+TEST_F(BattleSearchTest, TheBudgetIsAPlayoutCountSoASeedDecidesTheSameWhateverTheClock) {
+    BattleSearch search(5, Exact);
+    const BattleMove first = search.Choose(battle);
+    EXPECT_EQ(search.LastPlayouts(), Exact.playouts);
+    EXPECT_FALSE(search.LastCapped());
+    EXPECT_EQ(BattleSearch(5, Exact).Choose(battle), first);
+    // A cap that is already spent stops the decision early and says so.
+    BattleSearch hurried(5, {Exact.playouts, 0});
+    hurried.Choose(battle);
+    EXPECT_TRUE(hurried.LastCapped());
+    EXPECT_LT(hurried.LastPlayouts(), Exact.playouts);
+}
+
+TEST_F(BattleSearchTest, TheTreeUnderAPlayIsKeptOnlyWhenThatPlayWasMade) {
+    auto& state = battle.State();
+    state.energyLeft = 99;
+    BattleSearch search(9, Exact);
+    BattleMove move = search.Choose(battle);
+    EXPECT_EQ(search.LastReused(), 0);
+    // Not played (the drag was refused): the next decision starts afresh.
+    search.Choose(battle, {move.slot});
+    EXPECT_EQ(search.LastReused(), 0);
+    move = search.Choose(battle);
+    ASSERT_FALSE(move.EndsTurn());
+    {
+        vf::Battle::Binding bound(battle);
+        battle.PlayCard(move.slot,
+                        move.target < 0 ? nullptr : battle.GetCreatureAtPosition(move.target));
+    }
+    ASSERT_FALSE(battle.Won());
+    search.Choose(battle);
+    EXPECT_GT(search.LastReused(), 0);
+    EXPECT_LT(search.LastReused(), Exact.playouts);
+}
+
+TEST(BattlePolicyKinds, NameTheSearchAndItsPlayouts) {
+    using vf::bot::BattlePolicy;
+    const struct {
+        const char* kind;
+        int playouts;
+    } cases[] = {{"search", vf::bot::SearchBudget{}.playouts},
+                 {"search:40000", 40000},
+                 {"search:0", 0},
+                 {"search:", 0},
+                 {"search:12a", 0},
+                 {"search:-3", 0},
+                 {"greedy", 0},
+                 {"searching", 0}};
+    for (const auto& c : cases) {
+        const auto budget = BattlePolicy::SearchOf(c.kind);
+        EXPECT_EQ(budget ? budget->playouts : 0, c.playouts) << c.kind;
+    }
+    EXPECT_GT(BattlePolicy::SearchOf("search:40000")->capMilliseconds,
+              vf::bot::SearchBudget{}.capMilliseconds);
 }
 
 }  // namespace
