@@ -14,6 +14,11 @@ std::string TextOf(const Json& object, const char* member) {
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+bool BoolOf(const Json& object, const char* member) {
+    const auto it = object.find(member);
+    return it != object.end() && it->is_boolean() && it->get<bool>();
+}
+
 int IntOf(const Json& object, const char* member) {
     const auto it = object.find(member);
     if (it == object.end() || !it->is_number_integer()) {
@@ -66,7 +71,8 @@ std::optional<ScoreDataV2> ParseScoreDataV2(const std::string& body) {
     for (const auto& row : *rows) {
         data.scores.push_back({TextOf(row, "name"), IntOf(row, "score"),
                                IntOf(row, "characterClass"), IntOf(row, "avatar"),
-                               IntOf(row, "gloryLevel"), TextOf(row, "info")});
+                               IntOf(row, "gloryLevel"), TextOf(row, "info"),
+                               BoolOf(row, "verified")});
     }
     return data;
 }
@@ -78,7 +84,7 @@ std::optional<ScoreData> ParseScoreData(const std::string& body) {
     }
     ScoreData data;
     for (const auto& row : *rows) {
-        data.scores.push_back({TextOf(row, "name"), IntOf(row, "score")});
+        data.scores.push_back({TextOf(row, "name"), IntOf(row, "score"), BoolOf(row, "verified")});
     }
     return data;
 }
@@ -90,13 +96,14 @@ std::string WriteScoreDataV2(const ScoreDataV2& data) {
                     {"characterClass", row.characterClass},
                     {"avatar", row.avatar},
                     {"gloryLevel", row.gloryLevel},
-                    {"info", row.info}};
+                    {"info", row.info},
+                    {"verified", row.verified}};
     });
 }
 
 std::string WriteScoreData(const ScoreData& data) {
     return WriteRows(data.scores, [](const ScoreDataRow& row) {
-        return Json{{"name", row.name}, {"score", row.score}};
+        return Json{{"name", row.name}, {"score", row.score}, {"verified", row.verified}};
     });
 }
 

@@ -14,6 +14,9 @@ struct ScoreDataRowV2 {
     int gloryLevel = 0;
     // The run record as XML text.
     std::string info;
+    // The server played the run's replay and it ended as the record says; answers of servers
+    // that never verified read as false.
+    bool verified = false;
 
     bool operator==(const ScoreDataRowV2&) const = default;
 };
@@ -27,6 +30,7 @@ struct ScoreDataV2 {
 struct ScoreDataRow {
     std::string name;
     int score = 0;
+    bool verified = false;
     bool operator==(const ScoreDataRow&) const = default;
 };
 

@@ -76,9 +76,10 @@ TEST_F(ScoreServiceTest, ASubmittedScoreShowsInItsClassAndOverall) {
     EXPECT_EQ(royal[0]["info"], protocol::WriteRunRecord(run));
     EXPECT_TRUE(List("?characterClass=6")["scores"].empty());
     EXPECT_EQ(List("?characterClass=-1")["scores"].size(), 1u);
-    // The older single list: names and scores only.
+    EXPECT_EQ(royal[0]["verified"], false) << "posted without a replay";
+    // The older single list: names and scores, and whether each was verified.
     EXPECT_EQ(List("")["scores"],
-              nlohmann::json::parse(R"([{"name":"Bobthe-Great","score":450}])"));
+              nlohmann::json::parse(R"([{"name":"Bobthe-Great","score":450,"verified":false}])"));
 }
 
 TEST_F(ScoreServiceTest, ListsTheBest100FirstPerClass) {
