@@ -19,6 +19,9 @@ struct RunSettings {
     GloryLevel currentGloryLevel = GloryLevel::Normal;
     // The run is the tutorial.
     bool isTutorial = false;
+    // The UTC date (YYYYMMDD) whose daily run the next new run is; 0 for an ordinary run. The
+    // floor scene takes it as the run begins.
+    std::int32_t dailyDate = 0;
 };
 
 }  // namespace vf

@@ -38,6 +38,10 @@ class StoredPreferences {
     inline static const std::string PlayedTutorialKey = "hasPlayedTutorial";
     inline static const std::string TextSizeKey = "textSize";
     inline static const std::string BattleSpeedKey = "battleSpeed";
+    // The UTC date (YYYYMMDD) of the last daily run begun on this device, and that run's
+    // identifier: the day's one scored attempt is spent as the run begins.
+    inline static const std::string DailyDateKey = "dailyDate";
+    inline static const std::string DailyRunIdKey = "dailyRunID";
     // Scores that could not be sent yet, as JSON.
     inline static const std::string PendingScoresKey = "pendingScores";
     // The battle speeds the settings offer: how many times faster than the normal pace the
@@ -98,6 +102,12 @@ class StoredPreferences {
     // 1, 2 or 3; anything else stored reads as the normal speed 1.
     int BattleSpeed() const;
     void SetBattleSpeed(int speed) { store_.SetInt(BattleSpeedKey, speed); }
+
+    // 0 until a daily run was begun.
+    int DailyDatePlayed() const { return store_.GetInt(DailyDateKey, 0); }
+    void SetDailyDatePlayed(int date) { store_.SetInt(DailyDateKey, date); }
+    std::string DailyRunId() const { return store_.GetString(DailyRunIdKey); }
+    void SetDailyRunId(const std::string& id) { store_.SetString(DailyRunIdKey, id); }
 
     std::string PendingScores() const { return store_.GetString(PendingScoresKey); }
     // An empty list removes the key.

@@ -1,5 +1,7 @@
 #include "floor/FloorScene.h"
 
+#include <utility>
+
 #include "combat/CardManager.h"
 #include "core/World.h"
 #include "engine/Engine.h"
@@ -11,6 +13,7 @@
 #include "floor/PlayerCharacterController.h"
 #include "interact/dialogs/FloorDialogs.h"
 #include "online/Config.h"
+#include "progress/DailyAttempt.h"
 #include "progress/PastRun.h"
 #include "replay/ReplayRecorder.h"
 #include "replay/RunHash.h"
@@ -77,11 +80,15 @@ void FloorScene::Start() {
     };
     manager.onNewRun = [this, &recorder] {
         Config::GenerateNewRunID();
+        const int dailyDate = std::exchange(GameManager::Run().dailyDate, 0);
         if (GameManager::Run().isTutorial) {
             recorder.Forget();
-        } else {
-            recorder.BeginRun(GetEngine(), *this);
+            return;
         }
+        if (dailyDate != 0) {
+            DailyAttempt::MarkRun(StoredPreferences::Current(), Config::GetRunID());
+        }
+        recorder.BeginRun(GetEngine(), *this, dailyDate);
     };
     manager.onSaved = [&recorder](const SaveGame& run) {
         recorder.Checkpoint(replay::HashRun(run));

@@ -4,6 +4,7 @@
 #include "online/Config.h"
 #include "online/ScoreOutbox.h"
 #include "online/WebCall.h"
+#include "protocol/Base64.h"
 
 namespace vf {
 
@@ -67,20 +68,28 @@ engine::Routine PostScore(const ScoreOutbox::Entry& entry, engine::HttpResponse&
 
 }  // namespace
 
-engine::Routine SubmitScore(ScoreSubmission s) {
+engine::Routine SubmitScore(ScoreSubmission submission) {
+    const ScoreDataRowV2& s = submission.row;
     const std::string score = std::to_string(s.score);
     TheLog().Info("Submitting high score: name=" + s.name + ", score=" + score +
                   ", characterClass=" + std::to_string(s.characterClass) + ", avatar=" +
                   std::to_string(s.avatar) + ", gloryLevel=" + std::to_string(s.gloryLevel));
-    const ScoreOutbox::Entry entry{{{"name", s.name},
-                                    {"score", score},
-                                    {"characterClass", std::to_string(s.characterClass)},
-                                    {"avatar", std::to_string(s.avatar)},
-                                    {"gloryLevel", std::to_string(s.gloryLevel)},
-                                    {"deviceID", Config::GetDeviceID()},
-                                    {"runID", Config::GetRunID()},
-                                    {"info", s.info}},
-                                   score};
+    ScoreOutbox::Entry entry{{{"name", s.name},
+                              {"score", score},
+                              {"characterClass", std::to_string(s.characterClass)},
+                              {"avatar", std::to_string(s.avatar)},
+                              {"gloryLevel", std::to_string(s.gloryLevel)},
+                              {"deviceID", Config::GetDeviceID()},
+                              {"runID", Config::GetRunID()},
+                              {"info", s.info}},
+                             score};
+    // After the older form's fields, so a server that knows only those reads them as before.
+    if (!submission.replay.empty()) {
+        entry.form.emplace_back("replay", protocol::EncodeBase64(submission.replay));
+    }
+    if (!submission.daily.empty()) {
+        entry.form.emplace_back("daily", submission.daily);
+    }
     engine::HttpResponse response;
     co_await PostScore(entry, response);
     auto& outbox = ScoreOutbox::Current();
@@ -115,6 +124,12 @@ engine::Routine FetchScores(int characterClass,
                             std::function<void(const std::optional<ScoreDataV2>&)> done) {
     return FetchList(WebCall::Get(std::string(protocol::kHighScoresPath) +
                                   "?characterClass=" + std::to_string(characterClass)),
+                     ParseScoreDataV2, std::move(done));
+}
+
+engine::Routine FetchDailyScores(const std::string& date,
+                                 std::function<void(const std::optional<ScoreDataV2>&)> done) {
+    return FetchList(WebCall::Get(std::string(protocol::kHighScoresPath) + "?daily=" + date),
                      ParseScoreDataV2, std::move(done));
 }
 

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/time/Routine.h"
 #include "online/ScoreRecords.h"
@@ -9,16 +11,18 @@
 
 namespace vf {
 
-// What a finished run is submitted with.
+// What a finished run is submitted with: the row the table will show (whether it is verified is
+// the server's to say, so that member is not sent) and what lets the server play the run itself.
 struct ScoreSubmission {
-    std::string name;
-    int score = 0;
-    int characterClass = 0;
-    int avatar = 0;
-    int gloryLevel = 0;
-    // The run record as XML text.
-    std::string info;
+    ScoreDataRowV2 row;
+    // The run's replay file; empty when the run was not recorded.
+    std::vector<std::uint8_t> replay;
+    // The date of a daily run as "YYYY-MM-DD"; empty for any other run.
+    std::string daily;
 };
+
+// A replay longer than this is not sent: the score goes on its own rather than be refused.
+inline constexpr std::uintmax_t MaxSubmittedReplayBytes = 64 * 1024;
 
 // Posts a score and logs how it went. A score that cannot get through now (no connection, a
 // time-out, a failing server) is kept and sent later; once the server takes one, the kept ones
@@ -30,6 +34,9 @@ engine::Routine SendPendingScores();
 // could not be loaded (which is logged).
 engine::Routine FetchScores(int characterClass,
                             std::function<void(const std::optional<ScoreDataV2>&)> done);
+// Fetches the table of one date's daily run ("YYYY-MM-DD").
+engine::Routine FetchDailyScores(const std::string& date,
+                                 std::function<void(const std::optional<ScoreDataV2>&)> done);
 // Fetches the older list of every class.
 engine::Routine FetchAllScores(std::function<void(const std::optional<ScoreData>&)> done);
 

@@ -14,6 +14,7 @@
 #include "engine/random/SeedMixing.h"
 #include "engine/scene/Scene.h"
 #include "progress/PastRun.h"
+#include "protocol/DailyRun.h"
 #include "replay/ReplayCodec.h"
 #include "run/GameManager.h"
 
@@ -49,10 +50,14 @@ std::string Hex(std::uint64_t value) {
 void ReplayRecorder::BeginRun(engine::Engine& engine, engine::Scene& floor, int dailyDate) {
     const auto& fixed = engine.RunSeed();
     const bool sessionSeed = fixed && fixed != chosenSeed_;
+    const auto daily = protocol::DailyDateFromNumber(dailyDate);
+    // A daily run is everyone's run of the date, whatever the session fixed.
     const std::uint64_t seed =
-        sessionSeed ? *fixed
-                    : engine::MixSeed(static_cast<std::uint64_t>(engine.Time().NowMillis()), "run");
-    if (!sessionSeed) {
+        daily ? protocol::DailyRunFor(*daily).seed
+        : sessionSeed
+            ? *fixed
+            : engine::MixSeed(static_cast<std::uint64_t>(engine.Time().NowMillis()), "run");
+    if (daily || !sessionSeed) {
         chosenSeed_ = seed;
     }
     resumes_ = 0;

@@ -1,14 +1,11 @@
 #include "ui/CharacterSelector.h"
 
-#include "combat/CardTracker.h"
-#include "content/Player.h"
 #include "content/ShortPowerDescriptions.h"
-#include "core/Analytics.h"
-#include "core/World.h"
 #include "engine/Engine.h"
 #include "progress/Achievements.h"
 #include "progress/GloryTracker.h"
 #include "run/GameManager.h"
+#include "ui/RunStart.h"
 #include "ui/Widgets.h"
 
 namespace vf {
@@ -201,21 +198,14 @@ void CharacterSelector::BackButtonPressed() {
 
 void CharacterSelector::StartGame() {
     loadingScreen->visible = true;
-    Analytics::Instance().CustomEvent("GameStart", {});
     const auto characterClass = ClassAt(activeCharacterIndex);
-    auto& run = GameManager::Run();
-    run.AttemptLoad = false;
-    run.isTutorial = false;
-    run.characterClass = characterClass;
-    run.characterAvatar = selectedAvatar;
+    RunSettings settings;
+    settings.characterClass = characterClass;
+    settings.characterAvatar = selectedAvatar;
     const bool chose = GloryTracker::GetGloryLevelFor(characterClass) > GloryLevel::Normal;
-    run.currentGloryLevel =
+    settings.currentGloryLevel =
         chose ? static_cast<GloryLevel>(gloryPopup->selectedLevel) : GloryLevel::Normal;
-    // The floor scene makes its controllers and the run's records afresh.
-    World::Current().Reset<GameManager>();
-    Player::ResetInstance();
-    CardTracker::ResetInstance();
-    GetEngine().Scenes().LoadInBackground(FloorSceneName);
+    StartNewRun(GetEngine(), settings);
 }
 
 }  // namespace vf

@@ -1,10 +1,15 @@
 #include "ui/MainMenuManager.h"
 
+#include <utility>
+
+#include "core/StoredPreferences.h"
 #include "engine/Engine.h"
+#include "progress/DailyAttempt.h"
 #include "progress/SaveFiles.h"
 #include "run/GameManager.h"
 #include "ui/OutsideLinks.h"
 #include "ui/PanelSlide.h"
+#include "ui/RunStart.h"
 #include "ui/Widgets.h"
 #include "ui/online/ScoreOutboxNotice.h"
 
@@ -95,6 +100,7 @@ void MainMenuManager::ShowLoading(const std::string& text) {
 }
 
 void MainMenuManager::PlayButtonPressed() {
+    ShowDailyState();
     SwitchPanels(*mainMenu, *playMenuWithTutorial);
 }
 
@@ -138,6 +144,10 @@ void MainMenuManager::NewGameButtonPressed() {
         GetEngine().Scenes().LoadInBackground("CharacterSelect");
         return;
     }
+    OpenConfirmPopup();
+}
+
+void MainMenuManager::OpenConfirmPopup() {
     popupBacklay->opacity = 0.5f;
     sliding_ = true;
     StartRoutine([](MainMenuManager& menu) -> engine::Routine {
@@ -148,13 +158,67 @@ void MainMenuManager::NewGameButtonPressed() {
 
 void MainMenuManager::ConfirmNewGameButtonPressed() {
     HideAllPanels();
+    if (std::exchange(confirmingDaily_, false)) {
+        StartDailyRun();
+        return;
+    }
     GetEngine().Scenes().LoadInBackground("CharacterSelect");
+}
+
+void MainMenuManager::DailyButtonPressed() {
+    if (ConfirmPopupOpen() || Busy()) {
+        return;
+    }
+    const DailyAttempt daily(StoredPreferences::Current(), GetEngine().Time().NowMillis());
+    if (daily.Spent()) {
+        playMenuWithTutorial->Find(DailyTextName)->text =
+            "You have played today's daily run. The next one opens in " +
+            DailyAttempt::WaitText(daily.SecondsUntilNext()) + ".";
+        return;
+    }
+    if (!GameManager::CanLoadFromFile()) {
+        StartDailyRun();
+        return;
+    }
+    confirmingDaily_ = true;
+    OpenConfirmPopup();
+}
+
+void MainMenuManager::StartDailyRun() {
+    DailyAttempt daily(StoredPreferences::Current(), GetEngine().Time().NowMillis());
+    // Spent before the run begins: leaving it, or the game, does not buy another try.
+    if (!daily.Spend()) {
+        ShowDailyState();
+        return;
+    }
+    const protocol::DailyRun today = daily.Run();
+    RunSettings settings;
+    settings.characterClass = static_cast<CharacterClass>(today.characterClass);
+    settings.currentGloryLevel = static_cast<GloryLevel>(today.gloryLevel);
+    settings.dailyDate = protocol::DailyDateNumber(daily.Today());
+    HideAllPanels();
+    ShowLoading("loading the daily run...");
+    StartNewRun(GetEngine(), settings);
+}
+
+void MainMenuManager::ShowDailyState() {
+    const DailyAttempt daily(StoredPreferences::Current(), GetEngine().Time().NowMillis());
+    auto* text = playMenuWithTutorial->Find(DailyTextName);
+    if (daily.Spent()) {
+        text->text = "Played today. The next daily run opens in " +
+                     DailyAttempt::WaitText(daily.SecondsUntilNext()) + ".";
+        return;
+    }
+    text->text = "Today everyone plays the " +
+                 ClassName(static_cast<CharacterClass>(daily.Run().characterClass)) +
+                 ". One try a day.";
 }
 
 void MainMenuManager::CloseConfirmPopup() {
     if (Busy()) {
         return;
     }
+    confirmingDaily_ = false;
     sliding_ = true;
     StartRoutine([](MainMenuManager& menu) -> engine::Routine {
         co_await PanelSlide::Down(*menu.confirmNewGamePopup, nullptr, menu.panelPlace_);

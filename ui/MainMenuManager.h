@@ -20,6 +20,9 @@ class MainMenuManager final : public engine::Scene {
     static constexpr const char* UnreadableSaveName = "UnreadableSaveNotice";
     static constexpr const char* UnreadableSaveText =
         "Your saved run could not be read.\nIt is kept aside; a new run starts afresh.";
+    static constexpr const char* DailyButtonName = "DailyButton";
+    // Under the daily button: today's class, or when the next daily run opens.
+    static constexpr const char* DailyTextName = "DailyText";
 
     explicit MainMenuManager(engine::Engine& engine);
     void Start() override;
@@ -30,6 +33,9 @@ class MainMenuManager final : public engine::Scene {
     void ConfirmNewGameButtonPressed();
     void CloseConfirmPopup();
     void TutorialButtonPressed();
+    // Starts today's daily run (asking first when a saved run would be lost), or says it was
+    // played today already and when the next one opens.
+    void DailyButtonPressed();
     void AlmanacButtonPressed();
     void AboutButtonPressed();
     void OpenHighScoresScene();
@@ -63,6 +69,9 @@ class MainMenuManager final : public engine::Scene {
     engine::Routine SwitchRoutine(engine::Entity& from, engine::Entity& to);
     void HideAllPanels();
     void ShowLoading(const std::string& text);
+    void OpenConfirmPopup();
+    void ShowDailyState();
+    void StartDailyRun();
     bool Busy() const { return sliding_; }
 
     engine::Buttons buttons_;
@@ -80,6 +89,8 @@ class MainMenuManager final : public engine::Scene {
     std::unique_ptr<AlmanacPages> almanac_;
     std::unique_ptr<Pager> aboutPager_;
     bool sliding_ = false;
+    // The open confirmation is for the daily run, not for a new game.
+    bool confirmingDaily_ = false;
     // Where every panel sits when it is shown.
     engine::Vec2 panelPlace_;
 };

@@ -60,6 +60,12 @@ void MainMenuManager::BuildPlayMenu() {
               [this] { NewGameButtonPressed(); });
     AddButton(*playMenuWithTutorial, "TutorialButton", "Tutorial", Row(2),
               [this] { TutorialButtonPressed(); });
+    AddButton(*playMenuWithTutorial, DailyButtonName, "Daily", Row(3),
+              [this] { DailyButtonPressed(); });
+    auto& daily = MakeLabel(*playMenuWithTutorial, DailyTextName, "", Row(4), 22);
+    daily.textStyle.wrapWidth = 420;
+    daily.drawOrder = playMenuWithTutorial->drawOrder + 1;
+    ShowDailyState();
     AddButton(*playMenuWithTutorial, "PlayBackButton", "Back", Row(5),
               [this] { GoBackFromPlayMenu(); });
 }

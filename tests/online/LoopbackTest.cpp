@@ -67,8 +67,10 @@ class LoopbackTest : public ::testing::Test {
     void Submit(const vf::protocol::RunRecord& run, int score) {
         game.engine->Routines().Start(
             game.engine->ProcessHost(),
-            vf::SubmitScore({"Ann Lee", score, run.characterClass, run.avatar, run.gloryLevel,
-                             vf::protocol::WriteRunRecord(run)}));
+            vf::SubmitScore({{"Ann Lee", score, run.characterClass, run.avatar, run.gloryLevel,
+                              vf::protocol::WriteRunRecord(run)},
+                             {},
+                             ""}));
         ASSERT_TRUE(RunUntil([&] { return game.engine->Now() > 0.05 && curl->InFlight() == 0; }));
     }
     std::optional<vf::ScoreDataV2> Fetch(int characterClass) {

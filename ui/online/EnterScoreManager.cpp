@@ -8,10 +8,34 @@
 #include "online/PlayerName.h"
 #include "online/RunInfo.h"
 #include "online/ScoreRequests.h"
+#include "progress/DailyAttempt.h"
+#include "progress/PastRun.h"
+#include "replay/ReplayRecorder.h"
 #include "run/GameManager.h"
 #include "ui/online/ScoreScreens.h"
 
 namespace vf {
+
+namespace {
+
+// The replay the history keeps of the run that just ended; none (logged) when it was not
+// recorded or cannot be read, and the score goes without it.
+std::vector<std::uint8_t> FinishedRunReplay(engine::Engine& engine) {
+    const auto& record = PastRun::MostRecent();
+    if (!record) {
+        return {};
+    }
+    std::string error;
+    auto bytes = engine.Files().Read(replay::ReplayRecorder::HistoryName(*record), &error,
+                                     MaxSubmittedReplayBytes);
+    if (!bytes) {
+        engine.GetLog().Info("The score is sent without its replay: " + error);
+        return {};
+    }
+    return std::move(*bytes);
+}
+
+}  // namespace
 
 EnterScoreManager::EnterScoreManager(engine::Engine& engine)
     : Scene(engine, SceneName), buttons_(*this) {}
@@ -96,13 +120,16 @@ void EnterScoreManager::SkipButtonPressed() {
 
 void EnterScoreManager::SubmitScore(const std::string& name) {
     const Player& player = Player::GetInstance();
-    ScoreSubmission submission{name,
-                               player.score,
-                               static_cast<int>(player.characterClass),
-                               player.characterAvatar,
-                               static_cast<int>(GameManager::Run().currentGloryLevel),
-                               World::Current().Instance<MostRecentRunSource>().Read()};
     auto& engine = GetEngine();
+    ScoreSubmission submission;
+    submission.row = {name,
+                      player.score,
+                      static_cast<int>(player.characterClass),
+                      player.characterAvatar,
+                      static_cast<int>(GameManager::Run().currentGloryLevel),
+                      World::Current().Instance<MostRecentRunSource>().Read()};
+    submission.replay = FinishedRunReplay(engine);
+    submission.daily = DailyAttempt::DailyDateOf(StoredPreferences::Current(), Config::GetRunID());
     engine.Routines().Start(engine.ProcessHost(), vf::SubmitScore(std::move(submission)));
 }
 

@@ -4,13 +4,12 @@
 #include "engine/Engine.h"
 #include "online/RunInfo.h"
 #include "online/ScoreRequests.h"
+#include "protocol/DailyRun.h"
 #include "ui/online/ScoreScreens.h"
 
 namespace vf {
 
 namespace {
-
-constexpr float ListTop = 300;
 
 // The row's run record as the run popup reads it.
 PastRun AsPastRun(const RunInfo& info) {
@@ -40,39 +39,79 @@ void ScoreboardManagerV2::Start() {
     const float x = CentreX(*this);
     auto& classes = ScreenRoot().AddChild("ClassScreen");
     classes.size = {0, 0};
-    MakeLabel(classes, "ClassTitle", "High Scores", {x, 140}, 48);
-    buttons_.Add(MakeButton(classes, "AllClassesButton", "All", {x, 240}, {300, 64}),
+    MakeLabel(classes, "ClassTitle", "High Scores", {x, 110}, 48);
+    const engine::Vec2 half{240, 64};
+    buttons_.Add(MakeButton(classes, "AllClassesButton", "All", {x - 125, 210}, half),
                  [this] { CharacterClassClicked(AllClasses); });
+    buttons_.Add(MakeButton(classes, "DailyTableButton", "Daily", {x + 125, 210}, half),
+                 [this] { DailyTableClicked(); });
     for (int c = 0; c < 8; ++c) {
         const std::string name = ClassName(static_cast<CharacterClass>(c));
-        buttons_.Add(MakeButton(classes, name + "Button", name, {x, 320 + 76.0f * c}, {300, 64}),
-                     [this, c] { CharacterClassClicked(c); });
+        const engine::Vec2 at{x + (c % 2 == 0 ? -125.0f : 125.0f), 310 + 84.0f * (c / 2)};
+        auto& button = MakeButton(classes, name + "Button", name, at, half);
+        button.textStyle.fitWidth = half.x - 24;
+        buttons_.Add(button, [this, c] { CharacterClassClicked(c); });
     }
+    CentreOnTallScreen(ScreenRoot(), GetEngine().GetScreen());
+
+    // The table is laid out against the screen's real height: the taller the screen, the more
+    // entries show at once.
+    const float backY = BottomButtonY(*this);
     auto& scores = ScreenRoot().AddChild("ScoresScreen");
     scores.size = {0, 0};
     scores.visible = false;
-    MakeLabel(scores, "LoadingText", "loading...", {x, 200}, 30).textStyle.wrapWidth =
+    MakeLabel(scores, "TableTitle", "", {x, 60}, 40).textStyle.fitWidth = TextWidth(*this);
+    // Said once the rows are there, above them.
+    auto& legend = MakeLabel(scores, "VerifiedLegend", VerifiedLegend, {x, 132}, 24);
+    legend.textStyle.wrapWidth = TextWidth(*this);
+    legend.visible = false;
+    MakeLabel(scores, "LoadingText", "loading...", {x, 260}, 30).textStyle.wrapWidth =
         TextWidth(*this);
-    scores.AddChild("ScoreList").size = {0, 0};
-    CentreOnTallScreen(ScreenRoot(), GetEngine().GetScreen());
-    buttons_.Add(
-        MakeButton(ScreenRoot(), "BackButton", "Back", {x, BottomButtonY(*this)}, {200, 64}),
-        [this] { BackButtonTapped(); });
+    auto& content = scores.AddChild("ScoreList");
+    content.size = {0, 0};
+    content.hitTestable = false;
+    list_ = std::make_unique<ScrollingList>(content, 180, backY - 32 - 14);
+    buttons_.Add(MakeButton(ScreenRoot(), "BackButton", "Back", {x, backY}, {200, 64}),
+                 [this] { BackButtonTapped(); });
     popup_ = std::make_unique<PastRunPopup>(ScreenRoot(), buttons_);
     Find("PastRunPopup")->position.y += MiddleShift(GetEngine().GetScreen());
 }
 
+void ScoreboardManagerV2::Update() {
+    const auto& input = Input();
+    const bool listShown = Find("ScoresScreen")->visible && !popup_->Shown();
+    list_->Drag(listShown && input.PointerIsDown(), input.PointerPosition());
+}
+
 void ScoreboardManagerV2::CharacterClassClicked(int characterClass) {
+    const std::string title = characterClass == AllClasses
+                                  ? "All classes"
+                                  : ClassName(static_cast<CharacterClass>(characterClass));
+    OpenTable(title, FetchScores(characterClass, [this, characterClass](const auto& data) {
+                  Show(NoScoresText(characterClass), data);
+              }));
+}
+
+void ScoreboardManagerV2::DailyTableClicked() {
+    const auto today = protocol::DailyDateAt(GetEngine().Time().NowMillis() / 1000);
+    const auto run = protocol::DailyRunFor(today);
+    OpenTable("Today's daily run: " + ClassName(static_cast<CharacterClass>(run.characterClass)),
+              FetchDailyScores(protocol::DailyDateText(today),
+                               [this](const auto& data) { Show(NoDailyScoresText, data); }));
+}
+
+void ScoreboardManagerV2::OpenTable(const std::string& title, engine::Routine fetch) {
     if (fetch_) {
         GetEngine().Routines().Stop(*fetch_);
     }
-    fetch_ = StartRoutine(FetchScores(
-        characterClass, [this, characterClass](const auto& data) { Show(characterClass, data); }));
+    fetch_ = StartRoutine(std::move(fetch));
     Find("ClassScreen")->visible = false;
     Find("ScoresScreen")->visible = true;
+    Find("TableTitle")->text = title;
     auto* loading = Find("LoadingText");
     loading->text = "loading...";
     loading->visible = true;
+    Find("VerifiedLegend")->visible = false;
     ClearEntries();
 }
 
@@ -84,7 +123,8 @@ std::string ScoreboardManagerV2::NoScoresText(int characterClass) {
            ClassName(static_cast<CharacterClass>(characterClass)) + "!";
 }
 
-void ScoreboardManagerV2::Show(int characterClass, const std::optional<ScoreDataV2>& data) {
+void ScoreboardManagerV2::Show(const std::string& noScoresText,
+                               const std::optional<ScoreDataV2>& data) {
     fetch_.reset();
     auto* loading = Find("LoadingText");
     if (!data) {
@@ -92,23 +132,33 @@ void ScoreboardManagerV2::Show(int characterClass, const std::optional<ScoreData
         return;
     }
     if (data->scores.empty()) {
-        loading->text = NoScoresText(characterClass);
+        loading->text = noScoresText;
         return;
     }
     loading->visible = false;
+    Find("VerifiedLegend")->visible = true;
     for (std::size_t i = 0; i < data->scores.size(); ++i) {
         AddEntry(static_cast<int>(i), data->scores[i]);
     }
     contentHeight_ = 100 + EntrySpacing * static_cast<float>(data->scores.size());
+    // The extra 100 is room below the last entry, not more to scroll through.
+    list_->Reset(EntrySpacing * static_cast<float>(data->scores.size()));
 }
 
 void ScoreboardManagerV2::AddEntry(int index, const ScoreDataRowV2& row) {
-    const float x = CentreX(*this);
     auto& entry = MakeButton(*Find("ScoreList"), "ScoreEntry" + std::to_string(index), "",
-                             {x, ListTop + EntrySpacing * static_cast<float>(index)}, {560, 80});
+                             {CentreX(*this), EntrySpacing * (static_cast<float>(index) + 0.5f)},
+                             {520, EntrySpacing - 4});
     entries_.push_back(&entry);
-    MakeLabel(entry, "Name", row.name, {-80, 0}, 28);
-    MakeLabel(entry, "Score", std::to_string(row.score), {200, 0}, 28);
+    // The name has the row's width beside the portrait; the score and whether the server
+    // verified it share the line below.
+    auto& name = MakeLabel(entry, "Name", row.name, {40, -18}, 27);
+    name.textStyle.fitWidth = 420;
+    MakeLabel(entry, "Score", std::to_string(row.score), {-60, 20}, 27).textStyle.fitWidth = 190;
+    auto& verified =
+        MakeLabel(entry, "Verified", row.verified ? VerifiedText : UnverifiedText, {150, 20}, 23);
+    verified.textStyle.color =
+        row.verified ? engine::Color{150, 220, 140, 255} : engine::Color{215, 170, 130, 255};
     // A row without a readable record still shows its name and score.
     const auto info = ReadRunInfo(row.info);
     if (!info) {
@@ -118,13 +168,14 @@ void ScoreboardManagerV2::AddEntry(int index, const ScoreDataRowV2& row) {
     const PastRun run = AsPastRun(*info);
     auto& avatar = entry.AddChild("Avatar");
     avatar.picture = PastRunPopup::Portrait(run);
-    avatar.position = {-240, 0};
+    avatar.position = {-215, 0};
     avatar.size = {64, 64};
     avatar.hitTestable = false;
     for (int g = 0; g < info->gloryLevel; ++g) {
         auto& marker = entry.AddChild("Glory" + std::to_string(g));
         marker.picture = "UI/Helmet";
-        marker.position = {100.0f + 24.0f * static_cast<float>(g), -24};
+        // Along the portrait's foot.
+        marker.position = {-239.0f + 24.0f * static_cast<float>(g), 30};
         marker.size = {20, 20};
         marker.hitTestable = false;
     }
@@ -138,6 +189,7 @@ void ScoreboardManagerV2::ClearEntries() {
     }
     entries_.clear();
     contentHeight_ = 100;
+    list_->Reset(0);
 }
 
 void ScoreboardManagerV2::BackButtonTapped() {

@@ -149,6 +149,117 @@ TEST_F(HighScoresTest, AnEntryOpensTheHistorysRunPopupWithTheSameTexts) {
     EXPECT_EQ(popupOf(vf::ScoreboardManagerV2::SceneName, "ScoreEntry0"), history);
 }
 
+// Rows of answers that say whether they are verified, and of older servers that do not.
+TEST_F(HighScoresTest, EachEntrySaysWhetherTheServerVerifiedItsRun) {
+    auto& screen = Open();
+    nlohmann::json rows = nlohmann::json::array();
+    rows.push_back({{"name", "Ann"}, {"score", 99}, {"info", RunXml}, {"verified", true}});
+    rows.push_back({{"name", "Bob"}, {"score", 50}, {"info", RunXml}, {"verified", false}});
+    rows.push_back({{"name", "Cy"}, {"score", 12}, {"info", RunXml}});
+    rows.push_back({{"name", "Di"}, {"score", 7}, {"info", RunXml}, {"verified", "yes"}});
+    Fetch(screen, vf::ScoreboardManagerV2::AllClasses, 200,
+          nlohmann::json{{"scores", rows}}.dump());
+    const std::vector<std::string> expected = {"verified", "unverified", "unverified",
+                                               "unverified"};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(screen.Find("ScoreEntry" + std::to_string(i))->Find("Verified")->text,
+                  expected[i])
+            << i;
+    }
+    EXPECT_TRUE(screen.Find("VerifiedLegend")->Shown());
+    // No rows, nothing to explain.
+    Fetch(screen, 2, 200, "{\"scores\":[]}");
+    EXPECT_FALSE(screen.Find("VerifiedLegend")->Shown());
+}
+
+TEST_F(HighScoresTest, TheDailyTableIsTodaysByUtc) {
+    auto& screen = Open();
+    struct Case {
+        std::int64_t millis;
+        const char* query;
+        const char* title;
+    };
+    // 2027-01-02 23:59:59.999 UTC and a millisecond later.
+    for (const Case& c : {Case{1798934399999, "?daily=2027-01-02", "Today's daily run: Soothsayer"},
+                          Case{1798934400000, "?daily=2027-01-03", "Today's daily run: Hoodlum"}}) {
+        game.timeSource->Set(c.millis);
+        screen.DailyTableClicked();
+        Advance(0.02);
+        EXPECT_EQ(http->sent.back().request.url,
+                  std::string("https://scores.test:5001/vellumfall/v4/highscores") + c.query);
+        EXPECT_EQ(screen.Find("TableTitle")->text, c.title);
+    }
+    http->Answer(http->sent.size() - 1, 200, "{\"scores\":[]}");
+    Advance(0.02);
+    EXPECT_EQ(Loading(), vf::ScoreboardManagerV2::NoDailyScoresText);
+}
+
+// A long table at the shortest screen: a drag moves it and opens nothing, a tap then opens the
+// entry under the finger, and Back stays where a finger reaches it.
+TEST_F(HighScoresTest, ALongTableScrollsByDragWithoutPickingARow) {
+    auto& screen = Open();
+    nlohmann::json rows = nlohmann::json::array();
+    for (int i = 0; i < 30; ++i) {
+        rows.push_back(
+            {{"name", "Player" + std::to_string(i)}, {"score", 1000 - i}, {"info", RunXml}});
+    }
+    Fetch(screen, 7, 200, nlohmann::json{{"scores", rows}}.dump());
+    const auto& list = screen.List();
+    const auto* back = screen.Find("BackButton");
+    const auto shownEntries = [&] {
+        std::vector<int> shown;
+        for (int i = 0; i < 30; ++i) {
+            const auto* entry = screen.Find("ScoreEntry" + std::to_string(i));
+            if (entry->Shown()) {
+                shown.push_back(i);
+                const float y = entry->WorldPosition().y;
+                // Wholly inside the band, clear of Back.
+                EXPECT_GE(y - entry->size.y / 2, list.Top()) << i;
+                EXPECT_LE(y + entry->size.y / 2, list.Bottom()) << i;
+            }
+        }
+        return shown;
+    };
+    EXPECT_LT(list.Bottom(), back->WorldPosition().y - back->size.y / 2);
+    const auto first = shownEntries();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.front(), 0);
+    EXPECT_LT(first.back(), 29);
+
+    // Drag upwards by 450 pixels, a frame at a time, starting on an entry.
+    auto& input = screen.Input();
+    const engine::Vec2 start = screen.Find("ScoreEntry3")->WorldPosition();
+    input.PointerDown(start, game.engine->Now());
+    Advance(0.02);
+    for (int step = 1; step <= 9; ++step) {
+        input.PointerMove(start - engine::Vec2{0, 50.0f * static_cast<float>(step)},
+                          game.engine->Now());
+        Advance(0.02);
+    }
+    input.PointerUp(start - engine::Vec2{0, 450}, game.engine->Now());
+    Advance(0.05);
+    EXPECT_FALSE(screen.Find("PastRunPopup")->visible) << "a drag opens no entry";
+    EXPECT_FLOAT_EQ(list.Scrolled(), 450);
+    const auto scrolled = shownEntries();
+    EXPECT_EQ(scrolled.front(), 5) << "five entries of 90 went by";
+
+    // A tap opens the entry under the finger.
+    Tap(*screen.Find("ScoreEntry" + std::to_string(scrolled.front())));
+    EXPECT_TRUE(screen.Find("PastRunPopup")->visible);
+    screen.Find("PastRunPopup")->visible = false;
+
+    // Far past the end: the last entry comes to rest inside the band.
+    input.PointerDown(start, game.engine->Now());
+    Advance(0.02);
+    input.PointerMove(start - engine::Vec2{0, 3000}, game.engine->Now());
+    Advance(0.02);
+    input.PointerUp(start - engine::Vec2{0, 3000}, game.engine->Now());
+    Advance(0.02);
+    EXPECT_FLOAT_EQ(list.Scrolled(), list.Extent());
+    EXPECT_EQ(shownEntries().back(), 29);
+    EXPECT_TRUE(back->Shown());
+}
+
 TEST_F(HighScoresTest, BackReturnsToTheClassesThenToTheMenu) {
     auto& screen = Open();
     Fetch(screen, 2, 200, "{\"scores\":[{\"name\":\"A\",\"score\":1}]}");

@@ -9,7 +9,9 @@
 #include "online/RunInfo.h"
 #include "online/ScoreOutbox.h"
 #include "online/ScoreRequests.h"
+#include "progress/PastRun.h"
 #include "protocol/RequestSignature.h"
+#include "replay/ReplayRecorder.h"
 #include "tests/game/online/OnlineFixture.h"
 #include "ui/MainMenuManager.h"
 #include "ui/online/EnterScoreManager.h"
@@ -60,7 +62,7 @@ TEST_F(ScoreClientTest, DeviceIdIsMadeOnceAndRunIdChangesPerNewRun) {
 }
 
 vf::ScoreSubmission Submission() {
-    return {"Bob", 1234, 7, 1, 2, "<PastRun/>"};
+    return {{"Bob", 1234, 7, 1, 2, "<PastRun/>"}, {}, ""};
 }
 
 TEST_F(ScoreClientTest, SubmissionSendsTheFormInOrderSignedOverTheScore) {
@@ -83,6 +85,45 @@ TEST_F(ScoreClientTest, SubmissionSendsTheFormInOrderSignedOverTheScore) {
     EXPECT_TRUE(Logged(LogLevel::Info,
                        "Submitting high score: name=Bob, score=1234, "
                        "characterClass=7, avatar=1, gloryLevel=2"));
+}
+
+// The replay and the daily date follow the older form's fields, each only when there is one, and
+// the signature stays the score's, so a server that knows only the older form reads it as before.
+TEST_F(ScoreClientTest, AReplayAndADailyDateFollowTheOlderFormsFields) {
+    const std::string run = vf::Config::GenerateNewRunID();
+    struct Case {
+        std::vector<std::uint8_t> replay;
+        std::string daily;
+        std::vector<std::pair<std::string, std::string>> extra;
+    };
+    const std::vector<Case> cases = {
+        {{'V', 'F', 'R', 'P', 1, 0xff, 0}, "", {{"replay", "VkZSUAH/AA=="}}},
+        {{}, "2027-01-02", {{"daily", "2027-01-02"}}},
+        {{0xfb, 0xef}, "2027-01-02", {{"replay", "++8="}, {"daily", "2027-01-02"}}}};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        auto submission = Submission();
+        submission.replay = cases[i].replay;
+        submission.daily = cases[i].daily;
+        game.engine->Routines().Start(game.engine->ProcessHost(),
+                                      vf::SubmitScore(std::move(submission)));
+        Advance(0.02);
+        ASSERT_EQ(http->sent.size(), i + 1);
+        std::vector<std::pair<std::string, std::string>> expected = {
+            {"name", "Bob"}, {"score", "1234"},     {"characterClass", "7"},
+            {"avatar", "1"}, {"gloryLevel", "2"},   {"deviceID", vf::Config::GetDeviceID()},
+            {"runID", run},  {"info", "<PastRun/>"}};
+        expected.insert(expected.end(), cases[i].extra.begin(), cases[i].extra.end());
+        const auto& request = http->sent[i].request;
+        EXPECT_EQ(FormOf(request.body), expected) << i;
+        EXPECT_EQ(request.headers.at(0).second, "v1pRV5037k69oqzOwBFXDFQgaQmOPvodVFCHOcQlR0M=");
+        // Kept offline, it goes later with the same fields.
+        http->Fail(i, "Could not connect");
+        Advance(0.02);
+        const auto kept = vf::ScoreOutbox::Current().Pending();
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].form, expected);
+        game.engine->Preferences().DeleteKey("pendingScores");
+    }
 }
 
 TEST_F(ScoreClientTest, EveryKindOfAnswerIsLoggedAsItShouldBe) {
@@ -159,7 +200,7 @@ TEST_F(ScoreClientTest, AScoreThatCannotGetThroughIsKeptWithItsOwnRunAndSentLate
     Advance(0.02);
     vf::Config::GenerateNewRunID();
     auto second = Submission();
-    second.score = 99;
+    second.row.score = 99;
     game.engine->Routines().Start(game.engine->ProcessHost(), vf::SubmitScore(second));
     Advance(0.02);
     http->Answer(first + 1, 503, "busy");
@@ -316,6 +357,45 @@ TEST_F(EnterScoreTest, APagesTextFieldReplacesTheTypedNameWhole) {
     screen.SubmitButtonPressed();
     screen.TextReplaced("Bob");
     EXPECT_EQ(screen.TypedName(), "Ann");
+}
+
+// The score of a finished run goes with the replay the history keeps of it, and a daily run's
+// with its date; a run that left no replay goes without one.
+TEST_F(EnterScoreTest, TheScoreGoesWithTheRunsReplayAndADailyRunsDate) {
+    vf::PastRun run;
+    run.characterClass = 4;
+    run.floor = 2;
+    run.score = 77;
+    run.deathText = "Fell on floor 2";
+    run.Save();
+    const std::string replayName = vf::replay::ReplayRecorder::HistoryName(run);
+    const engine::Bytes replay = {'V', 'F', 'R', 'P', 1, 0, 0xfe};
+    auto& stored = game.engine->Preferences();
+    struct Case {
+        bool replayKept;
+        bool daily;
+        std::vector<std::pair<std::string, std::string>> extra;
+    };
+    for (const Case& c : {Case{true, true, {{"replay", "VkZSUAEA/g=="}, {"daily", "2027-01-02"}}},
+                          Case{true, false, {{"replay", "VkZSUAEA/g=="}}},
+                          Case{false, true, {{"daily", "2027-01-02"}}}}) {
+        http->sent.clear();
+        game.engine->Files().Delete(replayName);
+        if (c.replayKept) {
+            ASSERT_TRUE(game.engine->Files().WriteAtomically(replayName, replay));
+        }
+        const std::string runId = vf::Config::GenerateNewRunID();
+        // The daily run begun today is this one, or one before it.
+        stored.SetInt("dailyDate", 20270102);
+        stored.SetString("dailyRunID", c.daily ? runId : "0badc0de");
+        Screen().SkipButtonPressed();
+        Advance(0.05);
+        ASSERT_EQ(http->sent.size(), 1u);
+        auto form = FormOf(http->sent[0].request.body);
+        ASSERT_GE(form.size(), 8u);
+        form.erase(form.begin(), form.begin() + 8);
+        EXPECT_EQ(form, c.extra) << c.replayKept << c.daily;
+    }
 }
 
 }  // namespace

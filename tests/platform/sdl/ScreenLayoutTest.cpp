@@ -18,6 +18,7 @@
 #include "platform/sdl/SdlText.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/session/GameSession.h"
+#include "protocol/DailyRun.h"
 #include "support/FakeHttpClient.h"
 #include "support/MenuLines.h"
 #include "support/TestEngine.h"
@@ -45,10 +46,37 @@ using testing_support::TapLine;
 
 struct Screenful {
     std::string name;
-    std::vector<std::string> lines;
+    std::vector<std::string> lines = {};
     // The score request the screen waits on fails, as it does with no server.
     bool failFetch = false;
+    // Or it is answered with this body, and these lines follow.
+    std::string answer = {};
+    std::vector<std::string> afterAnswer = {};
+    // Today's daily run was played already.
+    bool dailySpent = false;
 };
+
+// Where a finger goes down, moves to or lifts, in screen pixels.
+std::string PointerLine(const char* cmd, float x, float y) {
+    return Json{{"cmd", cmd}, {"screenX", x}, {"screenY", y}}.dump();
+}
+
+// A table of the longest names and scores a row holds, verified and not, long enough to scroll.
+std::string LongScoreTable() {
+    Json rows = Json::array();
+    const std::string info =
+        "<PastRun><didWin>false</didWin><characterClass>4</characterClass><avatar>1</avatar>"
+        "<level>9</level><floor>9</floor><gold>999</gold><encounters>30</encounters>"
+        "<score>2147483</score><gloryLevel>3</gloryLevel><cards> - Strike</cards><altars>"
+        "</altars><deathText>Fell on floor 9</deathText></PastRun>";
+    for (int i = 0; i < 24; ++i) {
+        rows.push_back({{"name", "Wwwwwwwwwwwwwwwwwwww" + std::to_string(i)},
+                        {"score", 2147483 - i},
+                        {"info", info},
+                        {"verified", i % 2 == 0}});
+    }
+    return Json{{"scores", rows}}.dump();
+}
 
 std::vector<Screenful> Screens() {
     std::vector<Screenful> screens{{"title", {}}};
@@ -61,6 +89,27 @@ std::vector<Screenful> Screens() {
         {"high scores", {TapLine("RankingButton"), TapLine("HighScoresButton")}},
         {"high scores offline",
          {TapLine("RankingButton"), TapLine("HighScoresButton"), TapLine("AllClassesButton")},
+         true},
+        {"high scores of a class, scrolled",
+         {TapLine("RankingButton"), TapLine("HighScoresButton"), TapLine("SoothsayerButton")},
+         false,
+         LongScoreTable(),
+         {PointerLine("press", 270, 600), PointerLine("move", 270, 450),
+          PointerLine("move", 270, 300), PointerLine("release", 270, 300)}},
+        {"daily table",
+         {TapLine("RankingButton"), TapLine("HighScoresButton"), TapLine("DailyTableButton")},
+         false,
+         LongScoreTable()},
+        {"daily table, none yet",
+         {TapLine("RankingButton"), TapLine("HighScoresButton"), TapLine("DailyTableButton")},
+         false,
+         R"({"scores":[]})"},
+        {"play, the daily run played", {TapLine("PlayButton")}, false, "", {}, true},
+        {"play, the daily run refused",
+         {TapLine("PlayButton"), TapLine("DailyButton")},
+         false,
+         "",
+         {},
          true},
         {"enter score", toScore},
         // The run lost above is in the history now.
@@ -125,6 +174,11 @@ class LaidOutGame {
     // Goes from a fresh main menu to the screen and draws it.
     std::vector<vf::DrawnEntity> Show(const Screenful& screen) {
         auto& engine = session_.GetEngine();
+        engine.Preferences().SetInt(
+            "dailyDate", screen.dailySpent
+                             ? vf::protocol::DailyDateNumber(
+                                   vf::protocol::DailyDateAt(engine.Time().NowMillis() / 1000))
+                             : 0);
         engine.Scenes().Load("NewMenu");
         engine.Advance(0.6);
         if (largeText_ != (engine.TextScale() > 1)) {
@@ -136,6 +190,13 @@ class LaidOutGame {
         if (screen.failFetch && !http_->sent.empty()) {
             http_->Fail(http_->sent.size() - 1, "Could not connect to server");
             engine.Advance(0.2);
+        }
+        if (!screen.answer.empty() && !http_->sent.empty()) {
+            http_->Answer(http_->sent.size() - 1, 200, screen.answer);
+            engine.Advance(0.2);
+        }
+        for (const auto& line : screen.afterAnswer) {
+            Run(line);
         }
         std::vector<vf::DrawnEntity> drawn;
         drawer_.Record(&drawn);

@@ -1,0 +1,43 @@
+#pragma once
+#include <vector>
+
+#include "engine/scene/Entity.h"
+
+namespace vf {
+
+// A column of entries on the screen between two heights, moved by dragging inside that band as
+// on a phone. Only entries wholly inside the band are shown, so none draws over what lies above
+// or below it or takes a tap meant for that; and since a drag is never a tap, dragging never
+// opens an entry.
+class ScrollingList {
+  public:
+    // content: the entries' parent, its entries placed from its top down; top and bottom: the
+    // band of the screen the list shows in.
+    ScrollingList(engine::Entity& content, float top, float bottom);
+
+    // The entries changed: how tall they are together; back to the top.
+    void Reset(float contentHeight);
+    // The press of this frame: a drag that began inside the band scrolls the list.
+    void Drag(bool down, engine::Vec2 point);
+    // Moves the list up by this many units (down for a negative amount), within its extent.
+    void Scroll(float amount);
+
+    // How far the list can scroll: its height less the band's, never below 0.
+    float Extent() const;
+    float Scrolled() const { return scrolled_; }
+    float Top() const { return top_; }
+    float Bottom() const { return bottom_; }
+
+  private:
+    void Place();
+
+    engine::Entity& content_;
+    float top_;
+    float bottom_;
+    float height_ = 0;
+    float scrolled_ = 0;
+    bool dragging_ = false;
+    float lastDragY_ = 0;
+};
+
+}  // namespace vf
