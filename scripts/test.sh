@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, then checks the formatting, builds and runs every test: the release
 # build, the AddressSanitizer/UndefinedBehaviorSanitizer build, and the browser build played in
-# headless Chromium (which fails, never skips, when its toolchain cannot be had); then fuzzes
-# every reader for 30 seconds. Every phase runs even after one failed, each prints its duration,
-# and the last line counts the results of all of them:
+# headless Chromium (which fails, never skips, when its toolchain cannot be had); plays the same
+# bot runs' replays in all three builds; then fuzzes every reader for 30 seconds. Every phase
+# runs even after one failed, each prints its duration, and the last line counts the results of
+# all of them:
 #   format      one result: every C++ file of the tree as clang-format would write it
 #   release     each ctest test is one result; a build that fails is one failed result
 #   asan        the same
 #   web         one result: the page built and the browser test played through
+#   replays     one result: bot runs replay to the same record and hash in release, asan and web
 #   fuzz        one result per target: it ran its time with no finding
 # The exit status is non-zero when any result failed.
 set -uo pipefail
@@ -74,6 +76,7 @@ for preset in release asan; do
         's/.*out of ([0-9]+).*/\1/' 's/.* ([0-9]+) tests? failed.*/\1/'
 done
 if phase web bash scripts/web.sh test; then count 1 0; else count 0 1; fi
+if phase replays bash scripts/replay-hashes.sh; then count 1 0; else count 0 1; fi
 phase fuzz bash scripts/fuzz.sh 30
 # fuzz.sh's own summary: "fuzz: 6 targets, 0 failed".
 count_summary fuzz '^fuzz: [0-9]+ targets, [0-9]+ failed$' 's/^fuzz: ([0-9]+) targets.*/\1/' \

@@ -7,6 +7,7 @@
 #include "core/StoredPreferences.h"
 #include "core/Version.h"
 #include "core/World.h"
+#include "engine/net/HttpClient.h"
 #include "floor/FloorScene.h"
 #include "platform/session/GameSession.h"
 #include "replay/ReplayCodec.h"
@@ -23,9 +24,10 @@ constexpr engine::Micros MostGameTime = engine::Micros{24} * 3600 * 1000000;
 
 class Player {
   public:
-    Player(const Replay& replay, const std::filesystem::path& dataDirectory)
+    Player(const Replay& replay, const std::filesystem::path& dataDirectory,
+           const AssetFolder& assets)
         : replay_(replay),
-          session_(Options(replay, dataDirectory)),
+          session_(Options(replay, dataDirectory, assets)),
           engine_(session_.GetEngine()),
           recorder_(World::Current().Instance<ReplayRecorder>()) {
         recorder_.SetWritesFiles(false);
@@ -110,11 +112,15 @@ class Player {
     }
 
   private:
-    static SessionOptions Options(const Replay& replay,
-                                  const std::filesystem::path& dataDirectory) {
+    static SessionOptions Options(const Replay& replay, const std::filesystem::path& dataDirectory,
+                                  const AssetFolder& assets) {
         SessionOptions options;
         options.seed = static_cast<std::int64_t>(replay.header.seed);
         options.dataDirectory = dataDirectory;
+        options.assetDirectory = assets;
+        // A replay is played, not a game: what its run would send (scores, reports) stays
+        // here, as the bot's runs, which make most replays, send nothing either.
+        options.http = std::make_unique<engine::OfflineHttpClient>();
         options.printFrom = engine::LogLevel::Error;
         return options;
     }
@@ -191,8 +197,9 @@ class Player {
 
 }  // namespace
 
-ReplayVerdict PlayReplay(const Replay& replay, const std::filesystem::path& dataDirectory) {
-    Player player(replay, dataDirectory);
+ReplayVerdict PlayReplay(const Replay& replay, const std::filesystem::path& dataDirectory,
+                         const AssetFolder& assets) {
+    Player player(replay, dataDirectory, assets);
     return player.Play();
 }
 
@@ -231,7 +238,7 @@ class ScratchFolder {
 
 }  // namespace
 
-ReplayVerdict PlayReplayBytes(std::span<const std::uint8_t> bytes) {
+ReplayVerdict PlayReplayBytes(std::span<const std::uint8_t> bytes, const AssetFolder& assets) {
     std::string error;
     const auto replay = DecodeReplay(bytes, &error);
     if (!replay) {
@@ -240,7 +247,7 @@ ReplayVerdict PlayReplayBytes(std::span<const std::uint8_t> bytes) {
         return verdict;
     }
     ScratchFolder folder;
-    return PlayReplay(*replay, folder.Path());
+    return PlayReplay(*replay, folder.Path(), assets);
 }
 
 }  // namespace vf::replay

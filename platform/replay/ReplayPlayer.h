@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -17,9 +18,13 @@ struct ReplayVerdict {
     std::uint64_t hash = 0;
 };
 
+// Where the game that plays a replay finds its assets; unset: where the game's own would.
+using AssetFolder = std::optional<std::filesystem::path>;
+
 // Plays the replay headless in a new game whose data folder is this empty one (nothing is
 // written there but the run's save file), as fast as the processor goes.
-ReplayVerdict PlayReplay(const Replay& replay, const std::filesystem::path& dataDirectory);
+ReplayVerdict PlayReplay(const Replay& replay, const std::filesystem::path& dataDirectory,
+                         const AssetFolder& assets = std::nullopt);
 
 }  // namespace vf::replay
 
@@ -27,6 +32,7 @@ namespace vf::replay {
 
 // Plays replay bytes in a data folder of its own, made under the system's temporary folder (in
 // memory where /dev/shm is) and removed afterwards.
-ReplayVerdict PlayReplayBytes(std::span<const std::uint8_t> bytes);
+ReplayVerdict PlayReplayBytes(std::span<const std::uint8_t> bytes,
+                              const AssetFolder& assets = std::nullopt);
 
 }  // namespace vf::replay
