@@ -204,6 +204,7 @@ void MainMenuManager::StartDailyRun() {
 void MainMenuManager::ShowDailyState() {
     const DailyAttempt daily(StoredPreferences::Current(), GetEngine().Time().NowMillis());
     auto* text = playMenuWithTutorial->Find(DailyTextName);
+    playMenuWithTutorial->Find(DailyButtonName)->text = daily.Spent() ? "Daily: played" : "Daily";
     if (daily.Spent()) {
         text->text = "Played today. The next daily run opens in " +
                      DailyAttempt::WaitText(daily.SecondsUntilNext()) + ".";

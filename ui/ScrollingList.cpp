@@ -4,8 +4,15 @@
 
 namespace vf {
 
-ScrollingList::ScrollingList(engine::Entity& content, float top, float bottom)
-    : content_(content), top_(top), bottom_(bottom) {
+ScrollingList::ScrollingList(engine::Entity& content, float top, float bottom, float barX)
+    : content_(content),
+      bar_(content.Parent()->AddChild(content.Name() + "Bar")),
+      top_(top),
+      bottom_(bottom) {
+    bar_.position.x = barX;
+    bar_.fill = {240, 226, 190, 150};
+    bar_.hitTestable = false;
+    bar_.drawOrder = 3;
     Place();
 }
 
@@ -44,6 +51,13 @@ void ScrollingList::Place() {
         const float centre = content_.position.y + entry->position.y;
         entry->visible =
             centre - entry->size.y / 2 >= top_ && centre + entry->size.y / 2 <= bottom_;
+    }
+    const float band = bottom_ - top_;
+    bar_.visible = Extent() > 0;
+    if (bar_.visible) {
+        const float length = band * band / height_;
+        bar_.size = {6, length};
+        bar_.position.y = top_ + length / 2 + (band - length) * scrolled_ / Extent();
     }
 }
 

@@ -8,12 +8,13 @@ namespace vf {
 // A column of entries on the screen between two heights, moved by dragging inside that band as
 // on a phone. Only entries wholly inside the band are shown, so none draws over what lies above
 // or below it or takes a tap meant for that; and since a drag is never a tap, dragging never
-// opens an entry.
+// opens an entry. A thin bar beside the band shows, while there is more than fits, how much of
+// the list is in view and where.
 class ScrollingList {
   public:
     // content: the entries' parent, its entries placed from its top down; top and bottom: the
-    // band of the screen the list shows in.
-    ScrollingList(engine::Entity& content, float top, float bottom);
+    // band of the screen the list shows in; barX: where the bar runs down the screen.
+    ScrollingList(engine::Entity& content, float top, float bottom, float barX);
 
     // The entries changed: how tall they are together; back to the top.
     void Reset(float contentHeight);
@@ -32,6 +33,7 @@ class ScrollingList {
     void Place();
 
     engine::Entity& content_;
+    engine::Entity& bar_;
     float top_;
     float bottom_;
     float height_ = 0;

@@ -43,7 +43,7 @@ void ScoreboardManagerV2::Start() {
     const engine::Vec2 half{240, 64};
     buttons_.Add(MakeButton(classes, "AllClassesButton", "All", {x - 125, 210}, half),
                  [this] { CharacterClassClicked(AllClasses); });
-    buttons_.Add(MakeButton(classes, "DailyTableButton", "Daily", {x + 125, 210}, half),
+    buttons_.Add(MakeButton(classes, "DailyTableButton", "Daily Run", {x + 125, 210}, half),
                  [this] { DailyTableClicked(); });
     for (int c = 0; c < 8; ++c) {
         const std::string name = ClassName(static_cast<CharacterClass>(c));
@@ -70,7 +70,7 @@ void ScoreboardManagerV2::Start() {
     auto& content = scores.AddChild("ScoreList");
     content.size = {0, 0};
     content.hitTestable = false;
-    list_ = std::make_unique<ScrollingList>(content, 180, backY - 32 - 14);
+    list_ = std::make_unique<ScrollingList>(content, 180, backY - 32 - 14, 2 * x - 8);
     buttons_.Add(MakeButton(ScreenRoot(), "BackButton", "Back", {x, backY}, {200, 64}),
                  [this] { BackButtonTapped(); });
     popup_ = std::make_unique<PastRunPopup>(ScreenRoot(), buttons_);
@@ -152,13 +152,19 @@ void ScoreboardManagerV2::AddEntry(int index, const ScoreDataRowV2& row) {
     entries_.push_back(&entry);
     // The name has the row's width beside the portrait; the score and whether the server
     // verified it share the line below.
+    // Drawn over the entry's plate.
+    const int over = entry.drawOrder + 1;
     auto& name = MakeLabel(entry, "Name", row.name, {40, -18}, 27);
     name.textStyle.fitWidth = 420;
-    MakeLabel(entry, "Score", std::to_string(row.score), {-60, 20}, 27).textStyle.fitWidth = 190;
+    name.drawOrder = over;
+    auto& score = MakeLabel(entry, "Score", std::to_string(row.score), {-60, 20}, 27);
+    score.textStyle.fitWidth = 190;
+    score.drawOrder = over;
     auto& verified =
         MakeLabel(entry, "Verified", row.verified ? VerifiedText : UnverifiedText, {150, 20}, 23);
     verified.textStyle.color =
-        row.verified ? engine::Color{150, 220, 140, 255} : engine::Color{215, 170, 130, 255};
+        row.verified ? engine::Color{150, 220, 140, 255} : engine::Color{235, 180, 120, 255};
+    verified.drawOrder = over;
     // A row without a readable record still shows its name and score.
     const auto info = ReadRunInfo(row.info);
     if (!info) {
@@ -171,13 +177,15 @@ void ScoreboardManagerV2::AddEntry(int index, const ScoreDataRowV2& row) {
     avatar.position = {-215, 0};
     avatar.size = {64, 64};
     avatar.hitTestable = false;
+    avatar.drawOrder = over;
     for (int g = 0; g < info->gloryLevel; ++g) {
         auto& marker = entry.AddChild("Glory" + std::to_string(g));
-        marker.picture = "UI/Helmet";
+        marker.picture = "GloryHelmet";
         // Along the portrait's foot.
         marker.position = {-239.0f + 24.0f * static_cast<float>(g), 30};
         marker.size = {20, 20};
         marker.hitTestable = false;
+        marker.drawOrder = over + 1;
     }
     buttons_.Add(entry, [this, run, picture = avatar.picture] { popup_->Open(run, picture); });
 }

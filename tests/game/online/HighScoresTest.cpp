@@ -225,6 +225,9 @@ TEST_F(HighScoresTest, ALongTableScrollsByDragWithoutPickingARow) {
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first.front(), 0);
     EXPECT_LT(first.back(), 29);
+    EXPECT_NEAR(
+        screen.Find("ScoreListBar")->WorldPosition().y - screen.Find("ScoreListBar")->size.y / 2,
+        list.Top(), 0.01);
 
     // Drag upwards by 450 pixels, a frame at a time, starting on an entry.
     auto& input = screen.Input();
@@ -257,6 +260,12 @@ TEST_F(HighScoresTest, ALongTableScrollsByDragWithoutPickingARow) {
     Advance(0.02);
     EXPECT_FLOAT_EQ(list.Scrolled(), list.Extent());
     EXPECT_EQ(shownEntries().back(), 29);
+    // The bar beside the list has come down to the band's foot.
+    const auto* bar = screen.Find("ScoreListBar");
+    ASSERT_TRUE(bar->Shown());
+    EXPECT_NEAR(bar->WorldPosition().y + bar->size.y / 2, list.Bottom(), 0.01);
+    EXPECT_NEAR(bar->size.y,
+                (list.Bottom() - list.Top()) * (list.Bottom() - list.Top()) / (30 * 90), 0.01);
     EXPECT_TRUE(back->Shown());
 }
 

@@ -140,6 +140,16 @@ engine::Rect Overlap(const engine::Rect& a, const engine::Rect& b) {
     return {{(left + right) / 2, (top + bottom) / 2}, {right - left, bottom - top}};
 }
 
+// Whether the entity is a child, grandchild... of the other.
+bool IsInside(const engine::Entity& entity, const engine::Entity* other) {
+    for (const engine::Entity* e = entity.Parent(); e != nullptr; e = e->Parent()) {
+        if (e == other) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string Describe(const vf::DrawnEntity& drawn) {
     return drawn.entity->Name() + " \"" + drawn.entity->text.substr(0, 40) + "\"";
 }
@@ -275,6 +285,12 @@ std::vector<std::string> Faults(const std::vector<vf::DrawnEntity>& drawn,
             faults.push_back(Describe(item) + " is set in " +
                              std::to_string(static_cast<float>(item.text.pixelSize) / scale) +
                              " pixel glyphs");
+        }
+        // Drawn before a solid plate it sits on: the plate hides it.
+        for (std::size_t k = i + 1; k < drawn.size(); ++k) {
+            if (drawn[k].opaque && IsInside(*item.entity, drawn[k].entity)) {
+                faults.push_back(Describe(item) + " is hidden under " + Describe(drawn[k]));
+            }
         }
         if (!Within(item.text.area, whole, Slack)) {
             faults.push_back(Describe(item) + " runs off the screen");
