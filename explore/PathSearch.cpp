@@ -43,6 +43,34 @@ class Draws {
     // The draws of a Fisher-Yates shuffle of count cells (bounds count, count - 1, ..., 2),
     // as one number: the column of Orders.
     std::size_t Shuffle(int count) {
+        if constexpr (!Scripted) {
+            // The three draws a shuffle of four could take are made whatever the count, and
+            // the state after the ones it does take is kept: a switch on the count would
+            // guess wrong at every other expansion. A draw the rejection rule turns down (at
+            // most four in 2^64) sends the shuffle the long way.
+            engine::Random::State one = state_;
+            const std::uint64_t r1 = engine::Random::Step(one);
+            engine::Random::State two = one;
+            const std::uint64_t r2 = engine::Random::Step(two);
+            engine::Random::State three = two;
+            const std::uint64_t r3 = engine::Random::Step(three);
+            constexpr std::uint64_t lowestLimit = engine::Random::RejectFrom(4);
+            static_assert(lowestLimit <= engine::Random::RejectFrom(3) &&
+                          lowestLimit <= engine::Random::RejectFrom(2));
+            if (std::max({r1, r2, r3}) < lowestLimit) [[likely]] {
+                const std::uint64_t four = (r1 % 4) * 6 + (r2 % 3) * 2 + r3 % 2;
+                const std::uint64_t threeCells = (r1 % 3) * 2 + r2 % 2;
+                const std::uint64_t twoCells = r1 % 2;
+                for (std::size_t k = 0; k < state_.size(); ++k) {
+                    const std::uint64_t after = count >= 4   ? three[k]
+                                                : count == 3 ? two[k]
+                                                             : one[k];
+                    state_[k] = count >= 2 ? after : state_[k];
+                }
+                const std::uint64_t column = count >= 4 ? four : count == 3 ? threeCells : twoCells;
+                return static_cast<std::size_t>(count >= 2 ? column : 0);
+            }
+        }
         switch (count) {
             case 4: {
                 const std::size_t j3 = Below<4>();
@@ -118,7 +146,9 @@ constexpr std::int64_t NearBound = std::int64_t{1} << 20;
 }  // namespace
 
 PathSearch::PathSearch()
-    : cells_(static_cast<std::size_t>(Side) * Side), walk_(cells_.size(), Walk::Untested) {}
+    : cells_(static_cast<std::size_t>(Spare) + 1),
+      walk_(static_cast<std::size_t>(Spare), Walk::Untested),
+      around_(static_cast<std::size_t>(Spare), UntestedAround) {}
 
 void PathSearch::NextStamp() {
     if (++stamp_ == 0) {
@@ -132,8 +162,10 @@ void PathSearch::NextStamp() {
 void PathSearch::ResetBuckets(GridPos end) {
     // The last search's buckets are emptied, and only those.
     if (highest_ >= lowest_ && highest_ < first_.size()) {
-        std::fill(first_.begin() + static_cast<std::ptrdiff_t>(lowest_),
-                  first_.begin() + static_cast<std::ptrdiff_t>(highest_) + 1, None);
+        for (std::size_t b = lowest_; b <= highest_; ++b) {
+            first_[b] = None;
+            tail_[b] = &first_[b];
+        }
     }
     // F = G + H with G from 1 to the bound and H the distance from a reachable cell to the
     // end; float sums grow with their terms, so every F lies between these two.
@@ -146,9 +178,13 @@ void PathSearch::ResetBuckets(GridPos end) {
     // Whole floats convert exactly.
     lowF_ = static_cast<std::int64_t>(low);
     bucketCount_ = static_cast<std::size_t>(static_cast<std::int64_t>(high) - lowF_) + 1;
-    if (first_.size() < bucketCount_) {
-        first_.resize(bucketCount_, None);
-        last_.resize(bucketCount_, None);
+    // The spare bucket is one more.
+    if (first_.size() < bucketCount_ + 1) {
+        first_.assign(bucketCount_ + 1, None);
+        tail_.resize(bucketCount_ + 1);
+        for (std::size_t b = 0; b < first_.size(); ++b) {
+            tail_[b] = &first_[b];
+        }
     }
     lowest_ = bucketCount_;
     highest_ = 0;
@@ -162,6 +198,50 @@ void PathSearch::ResetBuckets(GridPos end) {
         walk = FloorUtils::IsWalkable(*grid_, CellOf(index), end_) ? Walk::Passable : Walk::Blocked;
     }
     return walk == Walk::Passable;
+}
+
+[[gnu::always_inline]] inline unsigned PathSearch::WalkableAround(std::uint32_t index) {
+    std::uint8_t& around = around_[index];
+    if (around == UntestedAround) [[unlikely]] {
+        around = static_cast<std::uint8_t>(
+            (Walkable(index - 1) ? 1u : 0u) | (Walkable(index + 1) ? 2u : 0u) |
+            (Walkable(index - Side) ? 4u : 0u) | (Walkable(index + Side) ? 8u : 0u));
+    }
+    return around;
+}
+
+namespace {
+
+// (x, y-1), (x, y+1), (x-1, y), (x+1, y): the steps of the neighbour bits, in the rule's order.
+constexpr std::array<GridPos, 4> StepCells{GridPos{0, -1}, GridPos{0, 1}, GridPos{-1, 0},
+                                           GridPos{1, 0}};
+
+}  // namespace
+
+void PathSearch::MarkEndAround(GridPos end, bool walkable, std::uint8_t (&saved)[4]) {
+    for (std::size_t k = 0; k < StepCells.size(); ++k) {
+        // The neighbour whose step k leads to the end; only cells a search can expand matter.
+        const GridPos cell{end.x - StepCells[k].x, end.y - StepCells[k].y};
+        if (!Inside(cell, Reach + 1)) {
+            continue;
+        }
+        std::uint8_t& around = around_[Index(cell)];
+        saved[k] = around;
+        // One not yet asked is worked out during the search with the end's own entry, and so
+        // forgotten after it.
+        if (around != UntestedAround) {
+            around = static_cast<std::uint8_t>((around & ~(1u << k)) | (walkable ? 1u << k : 0u));
+        }
+    }
+}
+
+void PathSearch::RestoreEndAround(GridPos end, const std::uint8_t (&saved)[4]) {
+    for (std::size_t k = 0; k < StepCells.size(); ++k) {
+        const GridPos cell{end.x - StepCells[k].x, end.y - StepCells[k].y};
+        if (Inside(cell, Reach + 1)) {
+            around_[Index(cell)] = saved[k];
+        }
+    }
 }
 
 const std::vector<PathSearch::Coords>& PathSearch::CoordsTable() {
@@ -196,28 +276,30 @@ std::vector<GridPos> PathSearch::Search(std::uint16_t start, engine::Random& ran
     const Coords* coords = CoordsTable().data();
     const GridPos end = end_;
     const std::int64_t lowF = lowF_;
-    // G = g + 1 and H, as the rule's floats; whole numbers while the end is near.
-    const auto bucketOf = [end, lowF](Coords cell, int g) {
-        if constexpr (NearEnd) {
-            const int h = std::abs(cell.x - end.x) + std::abs(cell.y - end.y);
-            return static_cast<std::size_t>(g + 1 + h - lowF);
-        } else {
-            const float f = static_cast<float>(g + 1) +
-                            FloorUtils::PathfindingDistBetween({cell.x, cell.y}, end);
-            return static_cast<std::size_t>(static_cast<std::int64_t>(f) - lowF);
-        }
-    };
     Cell* cells = cells_.data();
     std::uint16_t* first = first_.data();
-    std::uint16_t* last = last_.data();
+    std::uint16_t** tail = tail_.data();
+    const std::size_t spareBucket = bucketCount_;
+    tail[spareBucket] = &cells[Spare].next;
     const std::uint32_t stamp = stamp_;
     const std::uint32_t endIndex = endIndex_;
+    const auto distance = [end](Coords cell) {
+        return std::abs(cell.x - end.x) + std::abs(cell.y - end.y);
+    };
+    // Near the end a neighbour's F is the expansion's G plus one more or one less than the
+    // cell's H, so F never falls below the F taken last: the lowest bucket only moves up, from
+    // the one below the start's neighbours. Far away, the floats round, and it is tracked.
     std::size_t lowest = bucketCount_;
+    if constexpr (NearEnd) {
+        lowest =
+            static_cast<std::size_t>(std::max<std::int64_t>(0, distance(coords[start]) - lowF));
+    }
     std::size_t highest = 0;
+    // Nodes in the open list.
+    std::size_t open = 0;
     cells[start].opened = stamp;
     cells[start].parent = None;
     std::uint16_t current = start;
-    // (x, y-1), (x, y+1), (x-1, y), (x+1, y).
     constexpr std::array<int, 4> Steps{-1, 1, -Side, Side};
     std::vector<GridPos> path;
     for (int g = 0;; ++g) {
@@ -225,45 +307,66 @@ std::vector<GridPos> PathSearch::Search(std::uint16_t start, engine::Random& ran
             path = PathTo(current);
             break;
         }
-        const unsigned mask =
-            (Walkable(current - 1) ? 1u : 0u) | (Walkable(current + 1) ? 2u : 0u) |
-            (Walkable(current - Side) ? 4u : 0u) | (Walkable(current + Side) ? 8u : 0u);
+        const unsigned mask = WalkableAround(current);
         const int count = Orders.count[mask];
         unsigned order = Orders.order[mask][draws.Shuffle(count)];
-        for (int i = 0; i < count; ++i, order >>= 2) {
-            const auto next = static_cast<std::uint16_t>(current + Steps[order & 3u]);
-            Cell& cell = cells[next];
-            // A cell opened before is in the open list or the closed one: either way skipped.
-            if (cell.opened == stamp) {
-                continue;
-            }
-            cell.opened = stamp;
-            cell.parent = current;
-            cell.next = None;
-            const std::size_t bucket = bucketOf(coords[next], g);
-            if (first[bucket] == None) {
-                first[bucket] = next;
+        // The bucket of a neighbour one step farther from the end, and for each step k, bit k
+        // when it brings the neighbour nearer instead (two buckets lower).
+        const Coords at = coords[current];
+        const std::size_t farther = static_cast<std::size_t>(g + 2 + distance(at) - lowF);
+        const int dx = at.x - end.x;
+        const int dy = at.y - end.y;
+        const unsigned nearer =
+            (dy > 0 ? 1u : 0u) | (dy < 0 ? 2u : 0u) | (dx > 0 ? 4u : 0u) | (dx < 0 ? 8u : 0u);
+        const Cell opened{stamp, current, None};
+        // All four places are gone through, those past the kept neighbours and the cells
+        // opened before (in the open list or the closed one) writing to the spare cell and
+        // bucket: which ones open is a coin toss no branch would guess.
+        for (int i = 0; i < 4; ++i, order >>= 2) {
+            const unsigned dir = order & 3u;
+            const auto next = static_cast<std::uint16_t>(current + Steps[dir]);
+            const unsigned fresh = static_cast<unsigned>(i < count) &
+                                   static_cast<unsigned>(cells[next].opened != stamp);
+            const auto node = static_cast<std::uint16_t>(Spare ^ ((next ^ Spare) & (0u - fresh)));
+            cells[node] = opened;
+            std::size_t found = 0;
+            if constexpr (NearEnd) {
+                found = farther - 2 * ((nearer >> dir) & 1u);
             } else {
-                cells[last[bucket]].next = next;
+                const float f =
+                    static_cast<float>(g + 1) +
+                    FloorUtils::PathfindingDistBetween({coords[next].x, coords[next].y}, end);
+                found = static_cast<std::size_t>(static_cast<std::int64_t>(f) - lowF);
+                lowest = std::min(lowest, fresh != 0 ? found : lowest);
+                highest = std::max(highest, fresh != 0 ? found : highest);
             }
-            last[bucket] = next;
-            lowest = std::min(lowest, bucket);
-            highest = std::max(highest, bucket);
+            const std::size_t bucket =
+                spareBucket ^ ((found ^ spareBucket) & (std::size_t{0} - fresh));
+            *tail[bucket] = node;
+            tail[bucket] = &cells[node].next;
+            open += fresh;
         }
-        if (g == FloorUtils::MaxExpansions - 1) {
+        if constexpr (NearEnd) {
+            highest = std::max(highest, farther);
+        }
+        if (g == FloorUtils::MaxExpansions - 1 || open == 0) {
             break;
         }
-        while (lowest <= highest && first[lowest] == None) {
+        while (first[lowest] == None) {
             ++lowest;
         }
-        if (lowest > highest) {
-            break;
-        }
         current = first[lowest];
-        first[lowest] = cells[current].next;
+        --open;
+        const std::uint16_t after = cells[current].next;
+        first[lowest] = after;
+        if (after == None) {
+            tail[lowest] = &first[lowest];
+        }
     }
+    tail[spareBucket] = &first[spareBucket];
     lowest_ = lowest;
-    highest_ = highest;
+    // The buckets from the lowest to the highest any neighbour could have used.
+    highest_ = std::min(highest, bucketCount_ - 1);
     return path;
 }
 
@@ -280,6 +383,7 @@ std::vector<GridPos> PathSearch::Run(const FloorGrid& grid, GridPos start, GridP
     end_ = end;
     if (grid.PathVersion() != walkVersion_) {
         std::fill(walk_.begin(), walk_.end(), Walk::Untested);
+        std::fill(around_.begin(), around_.end(), UntestedAround);
         walkVersion_ = grid.PathVersion();
     }
     NextStamp();
@@ -289,8 +393,11 @@ std::vector<GridPos> PathSearch::Run(const FloorGrid& grid, GridPos start, GridP
     const bool endInside = Inside(end, Pad);
     endIndex_ = endInside ? Index(end) : None;
     const Walk kept = endInside ? walk_[endIndex_] : Walk::Untested;
+    std::uint8_t keptAround[4] = {};
     if (endInside) {
-        walk_[endIndex_] = FloorUtils::IsWalkable(grid, end, end) ? Walk::Passable : Walk::Blocked;
+        const bool enterable = FloorUtils::IsWalkable(grid, end, end);
+        walk_[endIndex_] = enterable ? Walk::Passable : Walk::Blocked;
+        MarkEndAround(end, enterable, keptAround);
     }
     const bool near =
         std::llabs(std::int64_t{end.x}) < NearBound && std::llabs(std::int64_t{end.y}) < NearBound;
@@ -301,6 +408,7 @@ std::vector<GridPos> PathSearch::Run(const FloorGrid& grid, GridPos start, GridP
                                                  : Search<false, false>(Index(start), random));
     if (endInside) {
         walk_[endIndex_] = kept;
+        RestoreEndAround(end, keptAround);
     }
     return path;
 }

@@ -31,8 +31,13 @@ class PathSearch {
     static constexpr int Pad = Reach + 2;
     static constexpr int Side = 2 * Pad + 1;
     static constexpr std::uint16_t None = 0xffff;
-    static_assert(Side * Side < None, "a node is a 16-bit cell index");
+    // A cell past the square that takes the writes of neighbours a search skips, so that the
+    // loop over them need not guess which ones it opens.
+    static constexpr std::uint16_t Spare = Side * Side;
+    static_assert(Spare < None, "a node is a 16-bit cell index");
     enum class Walk : std::uint8_t { Untested, Blocked, Passable };
+    // The walkable neighbours of a cell, bit k for the step Steps[k]; Untested until asked.
+    static constexpr std::uint8_t UntestedAround = 0xff;
     struct Cell {
         // The search that opened the cell, as its stamp.
         std::uint32_t opened = 0;
@@ -55,6 +60,11 @@ class PathSearch {
     // Empties the buckets the last search used and makes room for every F of this one.
     void ResetBuckets(GridPos end);
     bool Walkable(std::uint32_t index);
+    unsigned WalkableAround(std::uint32_t index);
+    // Makes the kept neighbours of the end's neighbours say whether this search may enter the
+    // end, keeping what they said for paths to other cells in saved.
+    void MarkEndAround(GridPos end, bool walkable, std::uint8_t (&saved)[4]);
+    void RestoreEndAround(GridPos end, const std::uint8_t (&saved)[4]);
     // The cell of every index, read instead of divided out in the loop.
     struct Coords {
         std::int8_t x;
@@ -75,10 +85,13 @@ class PathSearch {
     // while what paths read of the grid is unchanged: a monsters' turn searches the same grid
     // many times, and the hero's steps change only the dimming once the floor is explored.
     std::vector<Walk> walk_;
+    std::vector<std::uint8_t> around_;
     std::uint64_t walkVersion_ = 0;
-    // The open list: each bucket's first and last node.
+    // The open list: each bucket's first node and where its last one links to the next (the
+    // bucket's own first when it is empty). One more bucket past those a search uses takes the
+    // skipped neighbours.
     std::vector<std::uint16_t> first_;
-    std::vector<std::uint16_t> last_;
+    std::vector<std::uint16_t*> tail_;
     // F of the first bucket, as a whole number, and the buckets this search may use.
     std::int64_t lowF_ = 0;
     std::size_t bucketCount_ = 0;
