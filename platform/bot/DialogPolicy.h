@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -12,25 +11,29 @@ class Player;
 
 namespace vf::bot {
 
-// Answers whatever dialog is open: takes a chest's card or its gold, worships an altar or not,
-// buys the ware it walked to, picks the weakest card for removal, and closes every notice.
+// Answers whatever dialog is open as a player who knows the cards: takes the chest's better card
+// when it adds to the deck (its gold otherwise), worships the altars worth it, buys the ware it
+// walked to when the card is worth it, picks the least worth card for removal, and closes every
+// notice.
 class DialogPolicy {
   public:
-    // A seeded coin: true with the given chance.
-    using Coin = std::function<bool(double chance)>;
-
-    explicit DialogPolicy(Coin coin) : coin_(std::move(coin)) {}
-
     // The tap for the first open dialog; nothing when none is open.
     std::optional<Action> Next(const std::vector<DialogState>& open, const Player& player);
 
   private:
     Action Removal(const DialogState& dialog, const Player& player);
+    Action Chest(const DialogState& dialog, const Player& player);
 
-    Coin coin_;
     // The removal dialog's card was picked since the dialog opened.
     bool picked_ = false;
+    // The chest's second card was pressed since the chest opened.
+    bool pressedSecond_ = false;
 };
+
+// The card names a dialog shows, top to bottom.
+std::vector<std::string> CardsShown(const DialogState& dialog, const Player& player);
+// Whether a ware is worth its price to the player.
+bool WorthBuying(const std::string& card);
 
 // Whether the dialog shows a button of this name.
 bool Shows(const DialogState& dialog, const std::string& button);

@@ -1,13 +1,13 @@
 #include "platform/bot/FloorPolicy.h"
 
 #include "content/Player.h"
+#include "platform/bot/CardWorth.h"
+#include "platform/bot/DialogPolicy.h"
 
 namespace vf::bot {
 
 namespace {
 
-// How often the hero goes to buy a ware or to have a card removed when it can pay.
-constexpr double ErrandChance = 0.5;
 // Tenths of full health at which the hero goes looking for sleeping monsters.
 constexpr int HuntingHealth = 7;
 // Cards the deck keeps before removals are wanted.
@@ -36,33 +36,43 @@ void FloorPolicy::Tapped(GridPos target, GridPos hero) {
     }
 }
 
-std::optional<GridPos> FloorPolicy::Errand(const FloorLook& look, const Player& player) {
+std::optional<GridPos> FloorPolicy::Errand(const FloorState& floor, const Player& player) {
+    const FloorLook look(floor);
     if (const auto altar = look.Nearest(FunctionalType::Altar, done_)) {
         done_.insert(*altar);
         return altar;
     }
-    if (const auto ware = look.Nearest(FunctionalType::BuyableItem, done_)) {
-        done_.insert(*ware);
-        if (player.gold > 0 && Coin(ErrandChance)) {
-            return ware;
+    // Wares the hero would not buy, or cannot pay for, are passed by.
+    std::set<GridPos> passed = done_;
+    floor.Buyables().ForEach([&](GridPos cell, const std::string& card) {
+        const auto master = player.deck.InLibrary(card) ? player.deck.ByName(card) : nullptr;
+        if (!master || master->shopCost > player.gold || !WorthBuying(card)) {
+            passed.insert(cell);
         }
+    });
+    if (const auto ware = look.Nearest(FunctionalType::BuyableItem, passed)) {
+        done_.insert(*ware);
+        return ware;
     }
     if (const auto keeper = look.Nearest(FunctionalType::Shopkeeper, done_)) {
         done_.insert(*keeper);
+        const std::string least = LeastWorthCard(player);
         if (player.gold >= player.nextRemoveCardCost &&
-            player.deck.originalCards.size() >= SmallestDeckForRemoval && Coin(ErrandChance)) {
+            player.deck.originalCards.size() >= SmallestDeckForRemoval && !least.empty() &&
+            CardWorth(least) < 0) {
             return keeper;
         }
     }
     return std::nullopt;
 }
 
-std::optional<GridPos> FloorPolicy::Target(const FloorLook& look, const Player& player,
+std::optional<GridPos> FloorPolicy::Target(const FloorState& floor, const Player& player,
                                            bool lastFloor) {
+    const FloorLook look(floor);
     if (auto awake = look.Monster(true, done_)) {
         return awake;
     }
-    if (auto errand = Errand(look, player)) {
+    if (auto errand = Errand(floor, player)) {
         return errand;
     }
     // A hero in good health seeks out sleepers too: every battle won brings experience.
@@ -89,7 +99,7 @@ Action FloorPolicy::Next(const FloorState& floor, int floorIndex, const Player& 
         NewFloor(floorIndex);
     }
     const FloorLook look(floor);
-    const auto target = Target(look, player, lastFloor);
+    const auto target = Target(floor, player, lastFloor);
     if (!target) {
         // Nothing left to try: start again, the cells given up may be reachable now.
         done_.clear();

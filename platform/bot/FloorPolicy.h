@@ -4,7 +4,6 @@
 #include <optional>
 #include <set>
 
-#include "engine/random/Random.h"
 #include "platform/bot/Action.h"
 #include "platform/bot/FloorLook.h"
 
@@ -14,17 +13,16 @@ class Player;
 
 namespace vf::bot {
 
-// Where to walk on the floor: towards what woke, the altar, a ware or the shopkeeper now and
-// then, the fog's edge (pots and chests on the way), then the exit; on the last floor every
-// monster and at last the final figure. A target the hero cannot reach is given up.
+// Where to walk on the floor: towards what woke, the altar, a ware worth its price, the
+// shopkeeper when a card is worth removing, the fog's edge (pots and chests on the way), then the
+// exit; on the last floor every monster and at last the final figure. A target the hero cannot
+// reach is given up.
 class FloorPolicy {
   public:
     // Taps on one floor after which the hero heads for the exit rather than exploring more.
     static constexpr int TapsBeforeLeaving = 250;
     // Taps at one target that leave the hero where it was before it is given up.
     static constexpr int TriesPerTarget = 3;
-
-    explicit FloorPolicy(std::uint64_t seed) : coin_(seed) {}
 
     // Whether a finger can tap the cell: it is on the screen, clear of the icons.
     using Tappable = std::function<bool(GridPos)>;
@@ -33,17 +31,14 @@ class FloorPolicy {
     // towards through the farthest tappable cell on the way.
     Action Next(const FloorState& floor, int floorIndex, const Player& player, bool lastFloor,
                 const Tappable& tappable);
-    // A seeded coin for the dialogs' choices.
-    bool Coin(double chance) { return coin_.NextDouble() < chance; }
 
   private:
-    std::optional<GridPos> Target(const FloorLook& look, const Player& player, bool lastFloor);
-    std::optional<GridPos> Errand(const FloorLook& look, const Player& player);
+    std::optional<GridPos> Target(const FloorState& floor, const Player& player, bool lastFloor);
+    std::optional<GridPos> Errand(const FloorState& floor, const Player& player);
     void NewFloor(int floorIndex);
     // Counts a tap at the target and gives it up once taps stop moving the hero.
     void Tapped(GridPos target, GridPos hero);
 
-    engine::Random coin_;
     int floorIndex_ = -1;
     int taps_ = 0;
     // Cells given up or already seen to on this floor.

@@ -37,11 +37,7 @@ constexpr int MenuWaits = 20;
 
 }  // namespace
 
-RunLoop::RunLoop(RunPlan plan)
-    : plan_(std::move(plan)),
-      floorPolicy_(plan_.seed),
-      battlePolicy_(plan_.policy, plan_.seed),
-      dialogPolicy_([this](double chance) { return floorPolicy_.Coin(chance); }) {
+RunLoop::RunLoop(RunPlan plan) : plan_(std::move(plan)), battlePolicy_(plan_.policy, plan_.seed) {
     record_.seed = plan_.seed;
     record_.characterClass = plan_.characterClass;
     record_.glory = plan_.glory;
