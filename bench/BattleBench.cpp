@@ -13,9 +13,9 @@ namespace {
 
 void PlayOneTurn(engine::Engine& engine, vf::CardManager& battle) {
     auto& input = engine.CurrentScene()->Input();
-    const auto target = battle.ToScreen(vf::BattleScreen::CreatureSlots[0]);
+    const auto target = battle.ToScreen(battle.Screen().layout.creatureSlots[0]);
     for (size_t slot = 0; slot < 4; ++slot) {
-        input.PointerDown(battle.ToScreen(vf::BattleScreen::HandSlots[slot]), engine.Now());
+        input.PointerDown(battle.ToScreen(battle.Screen().layout.handSlots[slot]), engine.Now());
         engine.Step(engine::FixedStep);
         input.PointerMove(target, engine.Now());
         input.PointerUp(target, engine.Now());

@@ -40,7 +40,7 @@ void BattleView::LoadInfoPanel(const CreatureCard& creature) {
     screen.infoPanel.visible = true;
     screen.infoPanelPicture.picture = creature.Picture();
     // Large enough to read the figure, small enough to stay inside the panel's frame.
-    screen.infoPanelPicture.size = BattleScreen::CreatureSize * 1.15f;
+    screen.infoPanelPicture.size = BattleScreen::CreatureSize;
     screen.creatureInfoName.text = creature.name;
     screen.creatureInfoLevel.text = "level " + std::to_string(creature.level);
     std::string text;

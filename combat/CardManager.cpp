@@ -32,10 +32,10 @@ int CurrentFloorIndex() {
 // A red bar on a dark ground under the figure, clear of the row above, with the numbers on top.
 void StyleHealthBar(engine::Entity& bar) {
     bar.position = {0, -0.78f};
-    bar.size = {1.1f, 0.2f};
+    bar.size = {1.2f, 0.32f};
     bar.drawOrder = 17;
     bar.hitTestable = false;
-    bar.textStyle.size = 0.17f;
+    bar.textStyle.size = 0.23f;
     auto& back = bar.AddChild("Back");
     back.size = bar.size;
     back.fill = {30, 12, 12, 230};
@@ -142,7 +142,9 @@ void CardManager::ShowBattleScreen() {
     floorCamera_ = scene_.MainCamera();
     auto& camera = scene_.MainCamera();
     camera.position = BattleOrigin;
-    camera.halfHeight = BattleScreen::HalfHeightFor(scene_.GetEngine().GetScreen().Aspect());
+    const float aspect = scene_.GetEngine().GetScreen().Aspect();
+    camera.halfHeight = BattleScreen::HalfHeightFor(aspect);
+    view_.screen.Arrange(camera.halfHeight, camera.halfHeight * aspect);
     root_.visible = true;
     view_.screen.treasureCanvas.visible = false;
     view_.screen.deathShade.visible = false;
@@ -169,7 +171,7 @@ void CardManager::PlaceFoes() {
 std::unique_ptr<CreatureCard> CardManager::MakeCreature(const std::string& name, int slot,
                                                         int level) {
     auto creature = vf::Creatures::Instance().InstantiateByName(
-        name, view_.screen.creatures, BattleScreen::CreatureSlots[static_cast<size_t>(slot)],
+        name, view_.screen.creatures, view_.screen.layout.creatureSlots[static_cast<size_t>(slot)],
         level);
     if (!creature) {
         return nullptr;
@@ -342,7 +344,7 @@ engine::Routine CardManager::DeathRoutine() {
     // The hero falls while the field goes dark; the body lands with a thud before the results.
     auto& hero = view_.screen.fallingHero;
     hero.picture = PlayerPicture();
-    hero.position = BattleScreen::FallingHeroPlace;
+    hero.position = view_.screen.layout.fallingHeroPlace;
     hero.rotation = 0;
     StartOn(hero, anim::Fall(hero, view_.screen.deathShade));
     co_await engine::Wait{0.8};

@@ -67,7 +67,7 @@ engine::Routine CardManager::ActCreature(CreatureCard& creature, CreatureAction&
     std::string result;
     switch (action.GetAnimationType()) {
         case CreatureAnimationType::Bump:
-            co_await anim::MoveTo(figure, BattleScreen::BumpTarget, 0.05 / pace_);
+            co_await anim::MoveTo(figure, view_.screen.layout.bumpTarget, 0.05 / pace_);
             result = action.Execute(creature);
             audio.Play(action.audioClip);
             co_await anim::MoveTo(figure, home, 0.05 / pace_);

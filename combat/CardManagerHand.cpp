@@ -45,8 +45,9 @@ int CardManager::CardsPlayedThisTurn() const {
 }
 
 void CardManager::CardEntered(int slot, PlayerCard& card) {
+    const auto& layout = view_.screen.layout;
     card.obj = &BuildHandCardVisual(view_.screen.hand, card,
-                                    BattleScreen::HandSlots[static_cast<size_t>(slot)],
+                                    {layout.handSlots[static_cast<size_t>(slot)], layout.cardSize},
                                     view_.screen.floorIndex);
     card.obj->Rename("HandCard" + std::to_string(slot));
     UpdateHandCosts();
@@ -77,7 +78,7 @@ void CardManager::EnergyChanged() {
 void CardManager::FatigueBites(int slot) {
     const auto& card = state_.playerHand[static_cast<size_t>(slot)];
     if (card && card->obj) {
-        Shake(*card->obj, BattleScreen::HandSlots[static_cast<size_t>(slot)]);
+        Shake(*card->obj, view_.screen.layout.handSlots[static_cast<size_t>(slot)]);
     }
 }
 
@@ -187,15 +188,16 @@ void CardManager::ReturnCardToSlot(int slot) {
     }
     card->obj->scale = {1, 1};
     SetCardOrder(*card->obj, 14);
-    StartOn(*card->obj,
-            anim::MoveTo(*card->obj, BattleScreen::HandSlots[static_cast<size_t>(slot)], 0.01));
+    StartOn(
+        *card->obj,
+        anim::MoveTo(*card->obj, view_.screen.layout.handSlots[static_cast<size_t>(slot)], 0.01));
 }
 
 void CardManager::PlayerCardReleased(engine::Vec2 point) {
     view_.screen.MarkTarget(nullptr);
     const int slot = view_.movingCardIndex;
     const auto card = state_.playerHand[static_cast<size_t>(slot)];
-    const bool inPlayArea = view_.screen.cardPlayableArea.Contains(point);
+    const bool inPlayArea = view_.screen.layout.cardPlayableArea.Contains(point);
     if (inPlayArea) {
         view_.canInfoPanelsPopUp = false;
     }
@@ -206,7 +208,7 @@ void CardManager::PlayerCardReleased(engine::Vec2 point) {
         showNotEnoughEnergyMsg();
         return;
     }
-    if (PlayReleasedCard(*card, inPlayArea, BattleScreen::OnHand(point))) {
+    if (PlayReleasedCard(*card, inPlayArea, view_.screen.OnHand(point))) {
         battle_.PayForPlay(*state_.player, slot, *card);
         battle_.playerCardPlayed(slot, card);
     } else {

@@ -47,14 +47,14 @@ void CardManager::HealPlayer(int amount) {
     battle_.HealPlayer(*state_.player, amount);
     ShowPlayerStats();
     if (state_.isPlayersTurn) {
-        Shake(view_.screen.currentHealthText, BattleScreen::HealthTextPlace);
+        Shake(view_.screen.currentHealthText, view_.screen.layout.healthTextPlace);
     }
 }
 
 void CardManager::IncreaseDefense(int defense) {
     battle_.IncreaseDefense(*state_.player, defense);
     UpdateDefenseText();
-    Shake(view_.screen.armorText, BattleScreen::ArmorTextPlace);
+    Shake(view_.screen.armorText, view_.screen.layout.armorTextPlace);
 }
 
 void CardManager::UpdateDefenseText() {
@@ -148,7 +148,7 @@ void CardManager::ShakeScreen() {
 void CardManager::ShakeCreature(CreatureCard& target) {
     const int slot = state_.SlotOf(target);
     if (target.obj && slot >= 0) {
-        Shake(*target.obj, BattleScreen::CreatureSlots[static_cast<size_t>(slot)]);
+        Shake(*target.obj, view_.screen.layout.creatureSlots[static_cast<size_t>(slot)]);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "combat/HandCardVisual.h"
 
-#include "combat/BattleScreen.h"
 #include "content/PlayerCard.h"
 
 namespace vf {
@@ -23,22 +22,29 @@ engine::Entity& Label(engine::Entity& parent, const char* name, engine::Vec2 at,
 }  // namespace
 
 engine::Entity& BuildHandCardVisual(engine::Entity& parent, const PlayerCard& card,
-                                    engine::Vec2 position, int floorIndex) {
+                                    const engine::Rect& place, int floorIndex) {
     auto& visual = parent.AddChild(card.name);
-    visual.position = position;
-    visual.size = BattleScreen::CardSize;
+    visual.position = place.centre;
+    visual.size = place.size;
     visual.picture = "CardBackgrounds/Floor" + std::to_string(floorIndex);
     visual.fill = {58, 44, 36, 255};
     visual.drawOrder = 14;
+    // The parts are drawn for the classic card, 1.05 wide, and grow with the card; the name
+    // keeps a size a phone can read, wrapping and shrinking only to stay on the card.
+    const float k = place.size.x / 1.05f;
     auto& art = visual.AddChild("Art");
     art.picture = "Cards/" + card.artName;
-    art.position = {0, 0.18f};
-    art.size = {0.8f, 0.8f};
+    art.position = engine::Vec2{0, 0.26f} * k;
+    art.size = engine::Vec2{0.7f, 0.7f} * k;
     art.hitTestable = false;
     art.drawOrder = 15;
-    Label(visual, "Name", {0, -0.45f}, 0.13f, {48, 30, 20, 255}, 0.95f).text = card.name;
-    Label(visual, "Cost", {-0.36f, 0.6f}, 0.22f, {28, 64, 170, 255});
-    Label(visual, "HealthCostText", {0.36f, 0.6f}, 0.2f, {170, 24, 24, 255});
+    const float nameRoom = place.size.x - 0.1f;
+    auto& name =
+        Label(visual, "Name", engine::Vec2{0, -0.45f} * k, 0.23f, {48, 30, 20, 255}, nameRoom);
+    name.text = card.name;
+    name.textStyle.fitWidth = nameRoom;
+    Label(visual, "Cost", engine::Vec2{-0.36f, 0.6f} * k, 0.24f, {28, 64, 170, 255});
+    Label(visual, "HealthCostText", engine::Vec2{0.36f, 0.6f} * k, 0.24f, {170, 24, 24, 255});
     return visual;
 }
 

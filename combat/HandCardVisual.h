@@ -5,10 +5,10 @@ namespace vf {
 
 class PlayerCard;
 
-// The picture of a card in the battle hand: the floor's card background, the card's art, its
-// name, its energy cost and (for cards that cost health) the health-cost badge.
+// The picture of a card in the battle hand, filling the place: the floor's card background, the
+// card's art, its name, its energy cost and (for cards that cost health) the health-cost badge.
 engine::Entity& BuildHandCardVisual(engine::Entity& parent, const PlayerCard& card,
-                                    engine::Vec2 position, int floorIndex);
+                                    const engine::Rect& place, int floorIndex);
 // Shows the card's current energy cost and the health it would cost the player now.
 void ShowHandCardCosts(const PlayerCard& card, int healthCost);
 

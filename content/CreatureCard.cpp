@@ -45,7 +45,8 @@ void CreatureCard::StyleNumberBadge(engine::Entity& badge) {
     badge.fill = {20, 14, 18, 230};
     badge.drawOrder = 19;
     badge.hitTestable = false;
-    badge.textStyle.size = 0.19f;
+    badge.textStyle.size = 0.23f;
+    badge.textStyle.fitWidth = MagnitudeBadgeSize.x;
     badge.textStyle.color = {255, 246, 220, 255};
 }
 
@@ -149,7 +150,7 @@ engine::Vec2 CreatureCard::getPositionOfEffect(int index) {
     constexpr int perRow = 4;
     constexpr float step = 0.36f;
     return {-0.54f + static_cast<float>(index % perRow) * step,
-            -0.38f + static_cast<float>(index / perRow) * step};
+            -0.3f + static_cast<float>(index / perRow) * step};
 }
 
 int CreatureCard::ApplyDefendModifiers(int damage) {

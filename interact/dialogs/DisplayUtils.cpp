@@ -4,6 +4,7 @@
 #include <array>
 
 #include "content/PlayerCard.h"
+#include "core/World.h"
 #include "interact/dialogs/DialogLook.h"
 
 namespace vf {
@@ -33,6 +34,8 @@ constexpr std::array<float, 26> kSmallAdvance{
 constexpr float kTitleCentreX = -20;
 constexpr float kTextLeftX = kTitleCentreX - 119;
 constexpr float kDescriptionWrap = 280;
+// The widest title whose marker still fits on the plate.
+constexpr float kLongestTitle = 167 + 119;
 
 engine::Entity& Part(engine::Entity& parent, const char* name, engine::Vec2 at, engine::Vec2 size,
                      int order) {
@@ -123,8 +126,13 @@ engine::Entity& DisplayUtils::BuildCardThumbnail(engine::Entity& parent,
     auto& plate = Part(thumb, "NameDescription", {30, 0}, {330, 110}, order);
     plate.picture = "Deck/NameDescription";
     const std::string title = playerCard.name + "  " + playerCard.EnergyCostStr();
-    Words(plate, "Title", title, {kTextLeftX, -32}, kTitleSize, 0, order + 1);
-    const float titleWidth = EstimatedTextWidth(title, kTitleSize);
+    // The title is drawn at the player's text size, so the marker follows its larger writing;
+    // a title too long for the plate shrinks to end where the marker stops.
+    auto& titleText = Words(plate, "Title", title, {kTextLeftX, -32}, kTitleSize, 0, order + 1);
+    titleText.textStyle.fitWidth = kLongestTitle;
+    const float textScale = World::Exists() ? World::Current().GetEngine().TextScale() : 1.0f;
+    const float titleWidth =
+        std::min(kLongestTitle, EstimatedTextWidth(title, kTitleSize) * textScale);
     // The rule gives where the title's writing ends; the marker sits just after it.
     constexpr float kMarkerGap = 12;
     auto& marker =

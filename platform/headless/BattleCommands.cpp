@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "combat/BattleArenaScene.h"
+#include "content/BattleRules.h"
 #include "content/Creatures.h"
 #include "content/Player.h"
 #include "content/PlayerCards.h"
@@ -21,7 +22,7 @@ using Json = Driver::Json;
 // Every class has two portraits to choose from.
 // Monsters on the floors stay far below this; higher levels only make a fight longer to roll.
 constexpr int HighestFoeLevel = 100;
-constexpr int FoeCountLimit = static_cast<int>(BattleScreen::CreatureSlots.size());
+constexpr int FoeCountLimit = BattleRules::CreatureSlots;
 
 int FloorArgument(const Json& args) {
     return static_cast<int>(WholeArgument(args, "floor", 0, GameManager::totalFloors - 1, 0));

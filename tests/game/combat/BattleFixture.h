@@ -171,7 +171,7 @@ class BattleTest : public ::testing::Test {
     // Drags the card of a hand slot onto a creature slot (or a battle point) and lets go.
     void Drag(int handSlot, engine::Vec2 to) {
         const auto from =
-            battle->ToScreen(vf::BattleScreen::HandSlots[static_cast<size_t>(handSlot)]);
+            battle->ToScreen(battle->Screen().layout.handSlots[static_cast<size_t>(handSlot)]);
         input().PointerDown(from, e.Now());
         e.Advance(0.02);
         input().PointerMove(battle->ToScreen(to), e.Now());
@@ -179,7 +179,7 @@ class BattleTest : public ::testing::Test {
         input().PointerUp(battle->ToScreen(to), e.Now());
     }
     void PlayOn(int handSlot, int creatureSlot) {
-        Drag(handSlot, vf::BattleScreen::CreatureSlots[static_cast<size_t>(creatureSlot)]);
+        Drag(handSlot, battle->Screen().layout.creatureSlots[static_cast<size_t>(creatureSlot)]);
     }
     void Tap(engine::Vec2 battlePoint) {
         const auto p = battle->ToScreen(battlePoint);

@@ -201,9 +201,9 @@ TEST_F(BattleTest, ABumpRunsBelowTheHandAndBack) {
     auto& figure = *battle->State().creatureCards[0]->obj;
     EXPECT_EQ(figure.drawOrder, 20) << "the acting creature is drawn in front";
     AdvanceTo(t0 + 0.82);
-    EXPECT_EQ(figure.position, BattleScreen::BumpTarget) << "seven steps of 0.05 s";
+    EXPECT_EQ(figure.position, battle->Screen().layout.bumpTarget) << "seven steps of 0.05 s";
     EndTurnAndWait();
-    EXPECT_EQ(figure.position, BattleScreen::CreatureSlots[0]);
+    EXPECT_EQ(figure.position, battle->Screen().layout.creatureSlots[0]);
     EXPECT_EQ(figure.drawOrder, 13);
 }
 

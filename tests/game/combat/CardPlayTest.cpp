@@ -166,7 +166,7 @@ TEST_F(BattleTest, MessagesFollowThePlay) {
     Drag(0, {0, -4.6f});
     EXPECT_EQ(Message(), "That card can only be played on an enemy.");
     // Held on the hand to be read and let go there, it goes back without a scolding.
-    const auto slot = battle->ToScreen(BattleScreen::HandSlots[1]);
+    const auto slot = battle->ToScreen(battle->Screen().layout.handSlots[1]);
     input().PointerDown(slot, e.Now());
     e.Advance(0.5);
     EXPECT_TRUE(battle->Screen().playerCardCanvas.visible) << "its full text, while held";
@@ -174,21 +174,21 @@ TEST_F(BattleTest, MessagesFollowThePlay) {
     input().PointerUp(slot, e.Now());
     EXPECT_EQ(Message(), reading);
     e.Advance(0.3);
-    EXPECT_EQ(battle->State().playerHand[1]->obj->position, BattleScreen::HandSlots[1]);
+    EXPECT_EQ(battle->State().playerHand[1]->obj->position, battle->Screen().layout.handSlots[1]);
     battle->State().energyLeft = 0;
-    input().PointerDown(battle->ToScreen(BattleScreen::HandSlots[0]), e.Now());
+    input().PointerDown(battle->ToScreen(battle->Screen().layout.handSlots[0]), e.Now());
     e.Advance(0.02);
     EXPECT_EQ(Message(), "Not enough energy!\nTap the clock to end turn.");
-    input().PointerUp(battle->ToScreen(BattleScreen::HandSlots[0]), e.Now());
+    input().PointerUp(battle->ToScreen(battle->Screen().layout.handSlots[0]), e.Now());
 }
 
 TEST_F(BattleTest, ADraggedCardIsLiftedAboveTheFingerAndItsTargetIsFramed) {
     Fight({{"Dummy", 50}, {"Dummy", 50}});
     const auto& marker = battle->Screen().targetMarker;
     const auto finger = [&](engine::Vec2 at) { return battle->ToScreen(at); };
-    input().PointerDown(finger(BattleScreen::HandSlots[0]), e.Now());
+    input().PointerDown(finger(battle->Screen().layout.handSlots[0]), e.Now());
     e.Advance(0.02);
-    const engine::Vec2 aim = BattleScreen::CreatureSlots[1];
+    const engine::Vec2 aim = battle->Screen().layout.creatureSlots[1];
     input().PointerMove(finger(aim), e.Now());
     e.Advance(0.02);
     const auto& card = *battle->State().playerHand[0]->obj;
@@ -206,10 +206,10 @@ TEST_F(BattleTest, ADraggedCardIsLiftedAboveTheFingerAndItsTargetIsFramed) {
     input().PointerMove(finger({0, -1.3f}), e.Now());
     e.Advance(0.02);
     EXPECT_FALSE(marker.Shown());
-    input().PointerMove(finger(BattleScreen::CreatureSlots[0]), e.Now());
+    input().PointerMove(finger(battle->Screen().layout.creatureSlots[0]), e.Now());
     e.Advance(0.02);
     EXPECT_EQ(marker.WorldPosition(), battle->State().creatureCards[0]->obj->WorldPosition());
-    input().PointerUp(finger(BattleScreen::CreatureSlots[0]), e.Now());
+    input().PointerUp(finger(battle->Screen().layout.creatureSlots[0]), e.Now());
     EXPECT_FALSE(marker.Shown()) << "released";
     EXPECT_EQ(battle->State().creatureCards[0]->currentHealth, 47) << "the finger's foe was hit";
     EXPECT_EQ(battle->State().creatureCards[1]->currentHealth, 50);
@@ -217,7 +217,7 @@ TEST_F(BattleTest, ADraggedCardIsLiftedAboveTheFingerAndItsTargetIsFramed) {
 
 TEST_F(BattleTest, TappingACreatureShowsASayingOrHmmAndItsInfoPanel) {
     Fight({{"Dummy", 50}});
-    Tap(BattleScreen::CreatureSlots[0]);
+    Tap(battle->Screen().layout.creatureSlots[0]);
     e.Advance(0.3);
     EXPECT_EQ(Message(), "Hmmmm...");
     EXPECT_TRUE(battle->Screen().infoPanel.visible);
@@ -234,7 +234,7 @@ TEST_F(BattleTest, TappingACreatureShowsASayingOrHmmAndItsInfoPanel) {
 
 TEST_F(BattleTest, APressThatMovesBeforeAQuarterSecondOpensNoPanel) {
     Fight({{"Dummy", 50}});
-    const auto at = battle->ToScreen(BattleScreen::CreatureSlots[0]);
+    const auto at = battle->ToScreen(battle->Screen().layout.creatureSlots[0]);
     input().PointerDown(at, e.Now());
     e.Advance(0.1);
     input().PointerMove(at + engine::Vec2{3, 0}, e.Now());

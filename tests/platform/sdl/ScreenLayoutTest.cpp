@@ -1,10 +1,11 @@
-// Every menu screen at the phone shapes from 16:9 to 21:9 and at both text sizes, checked against
-// what was really drawn: a text stays inside its frame and the screen, no two texts overlap, every
-// button lies on the screen and is large enough for a finger, and no text is too small to read
-// on a phone 390 CSS pixels wide.
+// Every menu screen and the battle at the phone shapes from 16:9 to 21:9 and at both text sizes,
+// checked against what was really drawn: a text stays inside its frame and the screen, no two texts
+// overlap, every button lies on the screen and is large enough for a finger, and no text is too
+// small to read on a phone 390 CSS pixels wide.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,7 +120,43 @@ std::vector<Screenful> Screens() {
          {TapLine("PlayButton"), TapLine("TutorialButton"), TapLine("SettingsIcon")}},
     };
     screens.insert(screens.end(), more.begin(), more.end());
+    // Five foes, a hand of cards with long names, effects with numbers on the creatures after a
+    // round (any two of these cards can be paid for together), and both panels opened by a tap.
+    const std::string fight =
+        R"({"cmd":"battle","floor":2,"deck":["Poison Dagger","Lucky Necklace","Focus Strength",)"
+        R"("Poison Dagger","Lucky Necklace","Poison Dagger"],"foes":[)"
+        R"({"name":"Kobold","level":2},{"name":"Gnoll Warrior","level":2},)"
+        R"({"name":"Tumblefen Fighter","level":2},{"name":"Kobold Archer","level":2},)"
+        R"({"name":"Blink Dog","level":2}]})";
+    const std::vector<std::string> round = {
+        fight,
+        R"({"cmd":"drag","from":{"entity":"HandCard0"},"to":{"entity":"Creature0"}})",
+        R"({"cmd":"drag","from":{"entity":"HandCard1"},"to":{"entity":"Creature2"}})",
+        TapLine("Clock"),
+        R"({"cmd":"advance","seconds":12})",
+    };
+    auto withTap = [&round](const char* entity) {
+        auto lines = round;
+        lines.push_back(TapLine(entity));
+        return lines;
+    };
+    screens.push_back({"battle", {fight}});
+    screens.push_back({"battle after a round", round});
+    screens.push_back({"battle creature panel", withTap("Creature2")});
+    screens.push_back({"battle card detail", withTap("HandCard0")});
     return screens;
+}
+
+// What a finger taps: the menus' buttons and the battle's clock, panel button, cards and foes.
+bool IsTouchTarget(const engine::Entity& entity) {
+    if (!entity.hitTestable) {
+        return false;
+    }
+    const std::string& name = entity.Name();
+    const auto startsWith = [&name](const char* prefix) { return name.rfind(prefix, 0) == 0; };
+    return entity.picture == "UI/Button" || name == "Clock" || name == "InfoPanelCloseButton" ||
+           startsWith("HandCard") ||
+           (startsWith("Creature") && name.size() == 9 && std::isdigit(name.back()) != 0);
 }
 
 bool Within(const engine::Rect& inner, const engine::Rect& outer, float slack) {
@@ -224,6 +261,9 @@ class LaidOutGame {
         // The clock is tapped until the hopeless battle is over, after which it is gone.
         EXPECT_TRUE(!answer.contains("error") || line == TapLine("Clock"))
             << line << ": " << answer.dump();
+        // A card dragged onto a foe is played at every screen shape.
+        EXPECT_TRUE(!answer.contains("played") || answer["played"] == true)
+            << line << ": " << answer.dump();
         session_.GetEngine().Advance(0.6);
     }
 
@@ -256,8 +296,15 @@ std::vector<std::string> Faults(const std::vector<vf::DrawnEntity>& drawn,
         }
         return -1;
     };
-    // A text's frame: the nearest drawn box among itself and its parents, else the screen.
+    // A text's frame: its own backing (a drawn child as large as itself, such as a bar's back),
+    // else the nearest drawn box among itself and its parents, else the screen.
     const auto frameOf = [&](const vf::DrawnEntity& item) {
+        for (const auto& other : drawn) {
+            if (other.entity->Parent() == item.entity && other.framed &&
+                Within(item.box, other.box, Slack) && Within(other.box, item.box, Slack)) {
+                return other.box;
+            }
+        }
         for (const engine::Entity* e = item.entity; e != nullptr; e = e->Parent()) {
             const int i = indexOf(e);
             if (i >= 0 && drawn[static_cast<std::size_t>(i)].framed) {
@@ -268,7 +315,7 @@ std::vector<std::string> Faults(const std::vector<vf::DrawnEntity>& drawn,
     };
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const auto& item = drawn[i];
-        const bool target = item.entity->picture == "UI/Button" && item.entity->hitTestable;
+        const bool target = IsTouchTarget(*item.entity);
         if (target) {
             if (!Within(item.box, whole, Slack)) {
                 faults.push_back(Describe(item) + " lies outside the screen");
@@ -320,7 +367,7 @@ std::vector<std::string> Faults(const std::vector<vf::DrawnEntity>& drawn,
 
 class ScreenLayoutTest : public ::testing::TestWithParam<std::tuple<int, bool>> {};
 
-TEST_P(ScreenLayoutTest, EveryMenuScreenKeepsItsTextsAndButtonsInPlace) {
+TEST_P(ScreenLayoutTest, EveryScreenKeepsItsTextsAndButtonsInPlace) {
     const auto [height, largeText] = GetParam();
     LaidOutGame game(height, largeText);
     for (const auto& screen : Screens()) {
