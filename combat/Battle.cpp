@@ -32,23 +32,21 @@ void OwnStatefulCards(PlayerCards::CardList& cards) {
 }  // namespace
 
 Battle::Battle()
-    : tracker_(&CardTracker::Instance()),
-      rolls_(&World::Current().GetEngine().GlobalRandom()),
+    : rolls_(&World::Current().GetEngine().GlobalRandom()),
       actionOrder_(&DefaultActionManager::rng()) {}
 
 Battle::Battle(const Battle& other)
     : BattleOperations(),
       floorIndex(other.floorIndex),
       state_(other.state_),
-      tracker_(&ownTracker_),
-      ownTracker_(*other.tracker_),
+      ownTracker_(other.Tracker()),
       rolls_(&ownRolls_),
       actionOrder_(&ownActionOrder_),
       pendingNextCardCost_(other.pendingNextCardCost_),
       playing_(other.playing_),
       hasteSecondActionDue_(other.hasteSecondActionDue_),
       live_(false) {
-    ownTracker_.unlocks = false;
+    ownTracker_->unlocks = false;
     ownRolls_.SetState(other.rolls_->GetState());
     ownActionOrder_.SetState(other.actionOrder_->GetState());
     if (other.state_.player) {
@@ -126,7 +124,7 @@ void Battle::OpenFirstTurn(Player& player) {
     state_.destroyList.clear();
     state_.isPlayersTurn = true;
     state_.enemyHasPlayed = false;
-    tracker_->StartCombat();
+    Tracker().StartCombat();
     SetEnergy(player.maxEnergy - player.energyLostFirstTurnEachEncounter);
     state_.focusStrengthModifier = 1;
     state_.resetFocus = false;

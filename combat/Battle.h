@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,8 +50,12 @@ class Battle final : public BattleOperations {
     // Where the battle stands.
     CombatState& State() { return state_; }
     const CombatState& State() const { return state_; }
-    // The card counters of this battle (the process's own for the battle on screen).
-    CardTracker& Tracker() { return *tracker_; }
+    // The card counters of this battle: a copy's own, else the world's, looked up each time so
+    // that a new run dropping the world's tracker leaves no battle holding the old one.
+    CardTracker& Tracker() { return ownTracker_ ? *ownTracker_ : CardTracker::Instance(); }
+    const CardTracker& Tracker() const {
+        return ownTracker_ ? *ownTracker_ : CardTracker::Instance();
+    }
     // The operations the rules' own steps go through: the controller on screen, else this.
     void SetOperations(BattleOperations* ops) { ops_ = ops ? ops : this; }
     void SetWatcher(BattleWatcher* watcher) { watcher_ = watcher; }
@@ -126,7 +131,7 @@ class Battle final : public BattleOperations {
     // BattleOperations, acting on the battle's own player.
     bool IsInBattle() const override { return state_.battleMode; }
     int EnergyLeft() const override { return state_.energyLeft; }
-    int CardsPlayedThisTurn() const override { return tracker_->cardsPlayedThisTurn; }
+    int CardsPlayedThisTurn() const override { return Tracker().cardsPlayedThisTurn; }
     std::vector<CreatureCard*> Creatures() const override { return state_.Creatures(); }
     std::vector<PlayerCard*> HandCards() const override { return state_.HandCards(); }
     int DealDamageToCreature(CreatureCard& creature, int damage, bool useFocusStrength) override;
@@ -176,8 +181,7 @@ class Battle final : public BattleOperations {
     CombatState state_;
     BattleOperations* ops_ = this;
     BattleWatcher* watcher_ = nullptr;
-    CardTracker* tracker_;
-    CardTracker ownTracker_;
+    std::optional<CardTracker> ownTracker_;
     engine::Random* rolls_;
     engine::Random* actionOrder_;
     engine::Random ownRolls_;

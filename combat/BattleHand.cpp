@@ -84,7 +84,7 @@ std::string Battle::PlayCard(int slot, CreatureCard* target) {
 }
 
 std::string Battle::ExecutePlayerCardAction(PlayerCard& card, CreatureCard* target) {
-    tracker_->PlayCard(card);
+    Tracker().PlayCard(card);
     if (card.exhaust) {
         state_.player->deck.exhaustCardsUsedThisFight.push_back(card.CopyWithoutPicture());
     }

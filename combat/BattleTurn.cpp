@@ -10,7 +10,7 @@
 namespace vf {
 
 void Battle::EndTurn() {
-    tracker_->EndTurn();
+    Tracker().EndTurn();
     state_.isPlayersTurn = false;
     state_.enemyHasPlayed = false;
     ++state_.TurnsThisEncounter;
@@ -98,7 +98,7 @@ void Battle::EnsureCreatureInnateEffects() {
 
 void Battle::BeginPlayerTurn(Player& player) {
     state_.isPlayersTurn = true;
-    tracker_->StartTurn();
+    Tracker().StartTurn();
     SetEnergy(player.doesEnergyCarryOver ? state_.energyLeft + player.maxEnergy : player.maxEnergy);
     const auto hooks = state_.turnStartPlayerEffects;
     for (const auto& hook : hooks) {

@@ -12,7 +12,7 @@ class CardTracker {
   public:
     // The tracker of the current world, made on first use.
     static CardTracker& Instance();
-    // Drops it when a new run starts.
+    // Drops it when a new run starts. Nothing holds on to it: battles look it up as they play.
     static void ResetInstance();
 
     // A card is about to run its action.

@@ -3,18 +3,20 @@
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Engine.h"
 
 namespace vf {
 
 // Owns all process-wide state of the game: the records and controllers the rules reach through
-// GetInstance() / Instance / ResetInstance(). A test makes a fresh World; two never exist at once.
+// GetInstance() / Instance / ResetInstance(). A test makes a fresh World. A world made while
+// another is current stands in for it until it goes (a replay watched in a game of its own).
 class World {
   public:
-    // Makes this world the current one, on top of the engine.
+    // Makes this world the current one, on top of the engine, until it goes.
     explicit World(engine::Engine& engine);
-    // Drops every record and controller; no world is current afterwards.
+    // Drops every record and controller; the world it stood in for is current again.
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -89,6 +91,8 @@ class World {
         }
     };
 
+    // The worlds that exist, the current one last.
+    static std::vector<World*> worlds_;
     static World* current_;
     engine::Engine& engine_;
     std::unordered_map<std::type_index, Slot> slots_;

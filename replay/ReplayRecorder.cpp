@@ -32,8 +32,7 @@ void ReseedRun(engine::Engine& engine, std::uint64_t seed, std::uint64_t resumes
     World::Current().Reset<Creatures>();
     DefaultActionManager::ResetRandom();
     // Its counts are not saved: a continued run starts them afresh, in the same process or not.
-    // Emptied in place: battles hold on to it.
-    CardTracker::Instance() = CardTracker{};
+    CardTracker::ResetInstance();
 }
 
 std::string Hex(std::uint64_t value) {

@@ -1,6 +1,8 @@
 #include "ui/PastRunPopup.h"
 
 #include "core/CharacterClass.h"
+#include "core/World.h"
+#include "replay/WatchRequest.h"
 #include "ui/Widgets.h"
 
 namespace vf {
@@ -20,9 +22,15 @@ PastRunPopup::PastRunPopup(engine::Entity& parent, engine::Buttons& buttons)
     MakeLabel(popup_, "PopupNumbers", "", {150, -290}, 20).drawOrder = 31;
     auto& cards = MakeLabel(popup_, "PopupCards", "", {0, 0}, 18);
     cards.drawOrder = 31;
-    auto& close = MakeButton(popup_, "ClosePopupButton", "Close", {0, 380}, {240, 64});
+    auto& close = MakeButton(popup_, "ClosePopupButton", "Close", {0, 380}, {220, 72});
     close.drawOrder = 32;
     buttons.Add(close, [this] { Close(); });
+    auto& watch = MakeButton(popup_, "WatchButton", "Watch", {120, 380}, {220, 72});
+    watch.drawOrder = 32;
+    buttons.Add(watch, [this] { replay::WatchRequest::Current().Ask(replay_); });
+    auto& note = MakeLabel(popup_, "PopupReplayNote", "", {0, 310}, 18);
+    note.textStyle.wrapWidth = 440;
+    note.drawOrder = 31;
 }
 
 std::string PastRunPopup::Portrait(const PastRun& run) {
@@ -40,7 +48,19 @@ void PastRunPopup::Open(const PastRun& run, const std::string& portrait) {
     auto& cards = *popup_.Find("PopupCards");
     cards.text = "Cards:\n" + run.cards + run.altars;
     cards.position = {0, 60};
+    ShowReplay(run);
     popup_.visible = true;
+}
+
+void PastRunPopup::ShowReplay(const PastRun& run) {
+    auto kept = replay::FindKeptReplay(World::Current().GetEngine().Files(), run);
+    const bool watchable = kept.Watchable();
+    replay_ = std::move(kept.bytes);
+    popup_.Find("WatchButton")->visible = watchable;
+    popup_.Find("ClosePopupButton")->position.x = watchable ? -120 : 0;
+    auto& note = *popup_.Find("PopupReplayNote");
+    note.text = kept.problem;
+    note.visible = !kept.problem.empty();
 }
 
 }  // namespace vf

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Buttons.h"
 #include "engine/scene/Entity.h"
@@ -8,7 +10,8 @@
 namespace vf {
 
 // The details of one past run: level and class, outcome and numbers, deck and altars. The
-// history and the high-score screen both open this one.
+// history and the high-score screen both open this one. A run whose replay is kept can be
+// watched from here.
 class PastRunPopup {
   public:
     PastRunPopup(engine::Entity& parent, engine::Buttons& buttons);
@@ -20,7 +23,12 @@ class PastRunPopup {
     bool Shown() const { return popup_.visible; }
 
   private:
+    // The Watch button beside Close when the run's replay can be played, else Close alone and
+    // what is wrong with the replay, if there is one.
+    void ShowReplay(const PastRun& run);
+
     engine::Entity& popup_;
+    std::vector<std::uint8_t> replay_;
 };
 
 }  // namespace vf

@@ -46,6 +46,10 @@ void SceneDrawer::Draw(engine::Scene& scene, const Letterbox& letterbox) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+void SceneDrawer::DrawOver(engine::Scene& scene, const Letterbox& letterbox) {
+    DrawEntities(scene.ScreenRoot(), ViewTransform::ForScreen(letterbox), letterbox.scale);
+}
+
 void SceneDrawer::DrawTiles(engine::Scene& scene, const ViewTransform& view, const SDL_Rect& clip) {
     const engine::Grid& grid = scene.Tiles();
     std::vector<const engine::TileLayer*> layers;

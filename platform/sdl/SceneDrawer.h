@@ -37,6 +37,8 @@ class SceneDrawer {
           scaled_(renderer) {}
 
     void Draw(engine::Scene& scene, const Letterbox& letterbox);
+    // Draws only the screen entities of a scene over what is drawn already (a bar of controls).
+    void DrawOver(engine::Scene& scene, const Letterbox& letterbox);
     // Every entity drawn in the frames after this is added here in drawing order, for checks of
     // the layout against what really reached the screen; null stops it.
     void Record(std::vector<DrawnEntity>* drawn) { drawn_ = drawn; }

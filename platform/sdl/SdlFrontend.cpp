@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/replay/ReplayWatch.h"
 #include "platform/sdl/SceneDrawer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlGame.h"
 #include "platform/sdl/SdlPictures.h"
 #include "platform/sdl/SdlText.h"
 #include "platform/sdl/SdlWindow.h"
+#include "replay/WatchRequest.h"
 
 namespace vf {
 
@@ -48,10 +50,8 @@ engine::Micros RealElapsed(Uint64& previous) {
     return std::clamp<engine::Micros>(engine::ToMicros(seconds), 1, LongestFrame);
 }
 
-void StepRealTime(engine::Engine& engine, engine::FixedSteps& steps, Uint64& previous) {
-    for (int due = steps.Take(RealElapsed(previous)); due > 0; --due) {
-        engine.Step(engine::FixedStep);
-    }
+void StepRealTime(SdlFrontend& frontend, engine::FixedSteps& steps, Uint64& previous) {
+    frontend.Step(steps.Take(RealElapsed(previous)));
 }
 
 SdlFrontend::SdlFrontend(SdlGameOptions& options) {
@@ -74,11 +74,49 @@ SdlFrontend::SdlFrontend(SdlGameOptions& options) {
     pictures_ =
         std::make_unique<SdlPictures>(window_->Renderer(), engine.Assets(), engine.GetLog());
     text_ = std::make_unique<SdlText>(window_->Renderer(), *pictures_, engine.GetLog());
-    text_->FollowScale([&engine] { return engine.TextScale(); });
+    textFrom_ = &engine;
+    text_->FollowScale([this] { return textFrom_->TextScale(); });
     drawer_ = std::make_unique<SceneDrawer>(window_->Renderer(), *pictures_, *text_);
 }
 
-SdlFrontend::~SdlFrontend() = default;
+SdlFrontend::~SdlFrontend() {
+    // The watched game's world stands in for the player's until it goes.
+    watch_.reset();
+}
+
+void SdlFrontend::Step(int due) {
+    if (watch_) {
+        watch_->PlayFrames(due);
+        if (watch_->Stopped()) {
+            // Back to the history as it was left: the player's game did not move meanwhile.
+            watch_.reset();
+            gate_.Invalidate();
+        }
+        return;
+    }
+    engine::Engine& engine = GetEngine();
+    for (; due > 0; --due) {
+        engine.Step(engine::FixedStep);
+    }
+    StartWatching();
+}
+
+void SdlFrontend::StartWatching() {
+    auto asked = replay::WatchRequest::Current().Take();
+    if (!asked) {
+        return;
+    }
+    std::string error;
+    watch_ = replay::ReplayWatch::Start(*asked, &error);
+    if (!watch_) {
+        GetEngine().GetLog().Warning("The replay cannot be watched: " + error);
+    }
+    gate_.Invalidate();
+}
+
+Letterbox SdlFrontend::WatchLetterbox() const {
+    return window_->LetterboxFor(watch_->GetEngine().GetScreen());
+}
 
 void SdlFrontend::NoteWindowEvent(const SDL_Event& event) {
     if (event.type == SDL_WINDOWEVENT) {
@@ -90,7 +128,7 @@ void SdlFrontend::NoteWindowEvent(const SDL_Event& event) {
 }
 
 bool SdlFrontend::PollEvents() {
-    const Letterbox letterbox = window_->CurrentLetterbox();
+    const Letterbox letterbox = watch_ ? WatchLetterbox() : window_->CurrentLetterbox();
     engine::Int2 windowSize;
     SDL_GetWindowSize(window_->Window(), &windowSize.x, &windowSize.y);
     engine::Engine& engine = GetEngine();
@@ -104,7 +142,11 @@ bool SdlFrontend::PollEvents() {
             continue;
         }
         NoteWindowEvent(event);
-        if (engine::Scene* scene = engine.CurrentScene()) {
+        if (watch_) {
+            // Only the bar takes the player's input: the watched run plays its own.
+            input_.Handle(event, watch_->Controls().Input(), watch_->GetEngine().Now(), letterbox,
+                          windowSize);
+        } else if (engine::Scene* scene = engine.CurrentScene()) {
             TypeInto(*scene, event);
             input_.Handle(event, scene->Input(), engine.Now(), letterbox, windowSize);
         }
@@ -114,6 +156,14 @@ bool SdlFrontend::PollEvents() {
 
 void SdlFrontend::DrawFrame() {
     SDL_Renderer* renderer = window_->Renderer();
+    if (watch_ && watch_->Shown()) {
+        const Letterbox letterbox = WatchLetterbox();
+        textFrom_ = &watch_->GetEngine();
+        drawer_->Draw(*watch_->Shown(), letterbox);
+        textFrom_ = &GetEngine();
+        drawer_->DrawOver(watch_->Controls(), letterbox);
+        return;
+    }
     if (engine::Scene* scene = GetEngine().CurrentScene()) {
         drawer_->Draw(*scene, window_->CurrentLetterbox());
         return;
@@ -123,7 +173,8 @@ void SdlFrontend::DrawFrame() {
 }
 
 bool SdlFrontend::ShowFrame(bool mustDraw) {
-    if (!gate_.NeedsDrawing(GetEngine().CurrentScene()) && !mustDraw) {
+    // A watched run changes nearly every frame; it is drawn each time.
+    if (!watch_ && !gate_.NeedsDrawing(GetEngine().CurrentScene()) && !mustDraw) {
         return false;
     }
     DrawFrame();

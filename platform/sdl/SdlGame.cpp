@@ -50,9 +50,9 @@ int RunFrames(SdlFrontend& frontend, const SdlGameOptions& options) {
             break;
         }
         if (fixedFrames) {
-            frontend.GetEngine().Step(engine::FixedStep);
+            frontend.Step(1);
         } else {
-            StepRealTime(frontend.GetEngine(), steps, previous);
+            StepRealTime(frontend, steps, previous);
         }
         if (frontend.GetEngine().QuitRequested()) {
             break;

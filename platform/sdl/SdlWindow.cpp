@@ -46,14 +46,14 @@ engine::Int2 SdlWindow::StartSize(bool offscreen) const {
             static_cast<int>(std::floor(screen_.height * shrink))};
 }
 
-Letterbox SdlWindow::CurrentLetterbox() const {
+Letterbox SdlWindow::LetterboxFor(const engine::Screen& screen) const {
     engine::Int2 window;
     engine::Int2 output;
     SDL_GetWindowSize(window_.get(), &window.x, &window.y);
     if (SDL_GetRendererOutputSize(renderer_.get(), &output.x, &output.y) != 0) {
         output = window;
     }
-    return Letterbox::Fit(window, output, screen_, scaling_);
+    return Letterbox::Fit(window, output, screen, scaling_);
 }
 
 }  // namespace vf

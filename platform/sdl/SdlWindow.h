@@ -18,7 +18,9 @@ class SdlWindow {
     SDL_Window* Window() const { return window_.get(); }
     SDL_Renderer* Renderer() const { return renderer_.get(); }
     // The logical screen's place in the window as it is now (it may have been resized).
-    Letterbox CurrentLetterbox() const;
+    Letterbox CurrentLetterbox() const { return LetterboxFor(screen_); }
+    // Where another logical screen would sit in the window as it is now (a watched run's).
+    Letterbox LetterboxFor(const engine::Screen& screen) const;
     // Whether presenting waits for the display, so the frame loop needs no pause of its own.
     bool Synchronised() const { return synchronised_; }
 

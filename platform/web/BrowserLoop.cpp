@@ -110,7 +110,7 @@ void PlayFrame() {
         const double start = emscripten_get_now();
         // A page has no way out but closing it, so a request to leave is not acted on.
         frontend.PollEvents();
-        StepRealTime(frontend.GetEngine(), game.steps, game.previous);
+        StepRealTime(frontend, game.steps, game.previous);
         if (frontend.GetEngine().QuitRequested()) {
             Stop("The game has ended; reload the page to play again.");
             return;

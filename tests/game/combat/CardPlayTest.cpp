@@ -139,6 +139,15 @@ TEST_F(BattleTest, TheTrackerCountsTheCardBeingPlayed) {
     EXPECT_EQ(vf::CardTracker::Instance().cardsPlayedThisTurn, 1);
 }
 
+// Character selection drops the tracker while the floor scene's battle may still be around.
+TEST_F(BattleTest, ABattleCountsOnTheTrackerThatReplacedADroppedOne) {
+    Fight({{"Dummy", 50}});
+    vf::CardTracker::ResetInstance();
+    PlayOn(0, 0);
+    EXPECT_EQ(vf::CardTracker::Instance().cardsPlayedThisTurn, 1);
+    EXPECT_EQ(vf::CardTracker::Instance().totalCardsPlayed, 1);
+}
+
 TEST_F(BattleTest, PlayingManyCardsInOneTurnUnlocksClasses) {
     UseDeck({"Spark", "Spark", "Spark", "Spark", "Spark"});
     Fight({{"Dummy", 500}});

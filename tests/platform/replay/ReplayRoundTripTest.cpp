@@ -4,36 +4,24 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 #include "platform/bot/RunLoop.h"
 #include "platform/replay/ReplayPlayer.h"
 #include "replay/ReplayCodec.h"
 #include "replay/ReplayRecorder.h"
+#include "support/HistoryReplays.h"
 #include "support/TestEngine.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::uint8_t> ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The one replay the history of this data folder holds.
 std::vector<std::uint8_t> HistoryReplay(const fs::path& data) {
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(data)) {
-        const std::string name = entry.path().filename().string();
-        if (name.starts_with(vf::replay::ReplayRecorder::HistoryPrefix)) {
-            found.push_back(entry.path());
-        }
-    }
+    const auto found = testing_support::HistoryReplayFiles(data);
     EXPECT_EQ(found.size(), 1u) << "one finished run, one replay in the history";
-    return found.empty() ? std::vector<std::uint8_t>{} : ReadAll(found.front());
+    return found.empty() ? std::vector<std::uint8_t>{} : testing_support::ReadBytes(found.front());
 }
 
 struct RecordedRun {
