@@ -62,6 +62,13 @@ struct Input {
     engine::PointerInput input;
     bool operator==(const Input&) const = default;
 };
+// A test's run (the driver's) began with a deck or gold of its own instead of the class's: what
+// replaced them, right after the run began.
+struct StartOverride {
+    std::optional<std::vector<std::string>> deck;
+    std::optional<std::int32_t> gold;
+    bool operator==(const StartOverride&) const = default;
+};
 // The run was written to its save file; the hash of what was written.
 struct Checkpoint {
     std::uint64_t hash = 0;
@@ -80,7 +87,7 @@ struct End {
     bool operator==(const End&) const = default;
 };
 
-using Record = std::variant<Frames, Step, Input, Checkpoint, Resume, End>;
+using Record = std::variant<Frames, Step, Input, Checkpoint, Resume, End, StartOverride>;
 
 // A run as its inputs and the frames between them: playing the records in order on a game that
 // starts as the header says gives the same run.

@@ -21,7 +21,14 @@ enum Tag : std::uint8_t {
     CheckpointTag = 0x20,
     ResumeTag = 0x21,
     EndTag = 0x22,
+    StartOverrideTag = 0x30,
 };
+// What a start override holds.
+constexpr std::uint8_t OverridesDeck = 1;
+constexpr std::uint8_t OverridesGold = 2;
+// More cards than any deck holds, and longer names than any card has.
+constexpr std::uint64_t MostOverrideCards = 1000;
+constexpr std::uint64_t LongestName = 64;
 constexpr int InputKinds = 8;
 
 std::uint64_t ZigZag(std::int64_t value) {
@@ -122,8 +129,8 @@ class Reader {
         }
         return f;
     }
-    std::string Text() {
-        const std::uint64_t size = Bounded(64, "the version's length");
+    std::string Text(const char* what = "the version's length") {
+        const std::uint64_t size = Bounded(LongestName, what);
         std::string s;
         for (std::uint64_t i = 0; i < size; ++i) {
             s.push_back(static_cast<char>(Byte()));
@@ -238,6 +245,20 @@ struct RecordWriter {
         out.Byte(ResumeTag);
         out.Signed(r.clock);
     }
+    void operator()(const StartOverride& r) {
+        out.Byte(StartOverrideTag);
+        out.Byte(
+            static_cast<std::uint8_t>((r.deck ? OverridesDeck : 0) | (r.gold ? OverridesGold : 0)));
+        if (r.deck) {
+            out.Var(r.deck->size());
+            for (const auto& name : *r.deck) {
+                out.Text(name);
+            }
+        }
+        if (r.gold) {
+            out.Signed(*r.gold);
+        }
+    }
     void operator()(const End& r) {
         out.Byte(EndTag);
         out.Fixed(r.hash, 8);
@@ -260,6 +281,24 @@ Record ReadRecord(Reader& in) {
             return Checkpoint{in.Fixed(8)};
         case ResumeTag:
             return Resume{in.Signed()};
+        case StartOverrideTag: {
+            StartOverride start;
+            const std::uint8_t parts = in.Byte();
+            if ((parts & ~(OverridesDeck | OverridesGold)) != 0) {
+                in.Fail("an unknown part of the run's start");
+            }
+            if (parts & OverridesDeck) {
+                const std::uint64_t count = in.Bounded(MostOverrideCards, "the deck's size");
+                start.deck.emplace();
+                for (std::uint64_t i = 0; i < count; ++i) {
+                    start.deck->push_back(in.Text("a card's name"));
+                }
+            }
+            if (parts & OverridesGold) {
+                start.gold = in.Int32("the gold");
+            }
+            return start;
+        }
         case EndTag: {
             End end;
             end.hash = in.Fixed(8);

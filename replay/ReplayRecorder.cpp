@@ -6,6 +6,7 @@
 #include "combat/CardTracker.h"
 #include "content/Creatures.h"
 #include "content/DefaultActionManager.h"
+#include "content/Player.h"
 #include "core/StoredPreferences.h"
 #include "core/Version.h"
 #include "core/World.h"
@@ -162,6 +163,19 @@ void ReplayRecorder::Forget() {
     replay_.reset();
     saved_.reset();
     lastCheckpoint_.reset();
+}
+
+void ReplayRecorder::OverrideStart(const StartOverride& start) {
+    Player& player = Player::GetInstance();
+    if (start.deck) {
+        player.deck.ResetHand(*start.deck);
+    }
+    if (start.gold) {
+        player.gold = *start.gold;
+    }
+    if (replay_ && engine_ != nullptr) {
+        replay_->records.emplace_back(start);
+    }
 }
 
 void ReplayRecorder::Checkpoint(std::uint64_t hash) {

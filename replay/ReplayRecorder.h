@@ -33,6 +33,9 @@ class ReplayRecorder {
     // saved with it, when that one ends on a checkpoint of this hash; otherwise the run is not
     // recorded (logged). False when not recording.
     bool ResumeRun(engine::Engine& engine, engine::Scene& floor, std::uint64_t savedHash);
+    // The run that just began takes this deck or gold instead of its class's (a test's run): both
+    // go to the player, and into the recording so that its replay starts the same way.
+    void OverrideStart(const StartOverride& start);
     // The run was saved; hash: of what was written.
     void Checkpoint(std::uint64_t hash);
     // The run ended and left this record; hash: of its final state. The replay moves into the

@@ -1,7 +1,8 @@
 #include "platform/headless/RunStart.h"
 
-#include "content/Player.h"
+#include "core/World.h"
 #include "floor/FloorScene.h"
+#include "replay/ReplayRecorder.h"
 #include "run/GameManager.h"
 
 namespace vf {
@@ -26,11 +27,8 @@ bool StartRun(engine::Engine& engine, const RunStart& start) {
     if (!engine.Scenes().Load(FloorScene::SceneName)) {
         return false;
     }
-    if (start.deck) {
-        Player::GetInstance().deck.ResetHand(*start.deck);
-    }
-    if (start.gold) {
-        Player::GetInstance().gold = *start.gold;
+    if (start.deck || start.gold) {
+        World::Current().Instance<replay::ReplayRecorder>().OverrideStart({start.deck, start.gold});
     }
     engine.Advance(HeroPlacedAfter);
     return true;

@@ -171,6 +171,11 @@ std::string ReplayRun::operator()(const End& end) {
     return {};
 }
 
+std::string ReplayRun::operator()(const StartOverride& start) {
+    Recorder().OverrideStart(start);
+    return {};
+}
+
 std::string ReplayRun::TooLong() const {
     engine::Micros total = 0;
     for (const Record& record : replay_.records) {

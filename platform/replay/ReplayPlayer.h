@@ -55,6 +55,7 @@ class ReplayRun {
     std::string operator()(const Checkpoint& checkpoint);
     std::string operator()(const Resume& resume);
     std::string operator()(const End& end);
+    std::string operator()(const StartOverride& start);
 
   private:
     static SessionOptions Options(const Replay& replay, const std::filesystem::path& directory,

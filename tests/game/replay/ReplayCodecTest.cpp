@@ -22,6 +22,10 @@ Replay Sample() {
     replay.header.unlockedClasses = 0b101101;
     replay.header.battleSpeed = 3;
     replay.header.dailyDate = 20270102;
+    replay.records.emplace_back(
+        StartOverride{std::vector<std::string>{"Demon", "Radiant Light"}, 5});
+    replay.records.emplace_back(StartOverride{std::nullopt, 0});
+    replay.records.emplace_back(StartOverride{std::vector<std::string>{}, std::nullopt});
     replay.AddFrame(engine::FixedStep);
     replay.AddFrame(engine::FixedStep);
     replay.records.emplace_back(Input{{Kind::Down, {270.5625f, 480}, 0}});
@@ -42,7 +46,7 @@ Replay Sample() {
 
 TEST(ReplayCodecTest, EveryRecordReadsBackAsWrittenAndFixedFramesFoldIntoOne) {
     const Replay replay = Sample();
-    EXPECT_EQ(std::get<Frames>(replay.records.front()).count, 2) << "two fixed frames, one record";
+    EXPECT_EQ(std::get<Frames>(replay.records[3]).count, 2) << "two fixed frames, one record";
     std::string error;
     const auto back = DecodeReplay(EncodeReplay(replay), &error);
     ASSERT_TRUE(back) << error;

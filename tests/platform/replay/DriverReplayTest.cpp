@@ -80,4 +80,14 @@ TEST(DriverReplayTest, EveryClassesRunReplaysToTheSameRecordAndHash) {
     }
 }
 
+// A test's run that starts with a deck and gold of its own replays with them.
+TEST(DriverReplayTest, ARunStartedWithATestDeckAndGoldReplaysToTheSameRecord) {
+    const Json deck = {"Fury Strike", "Fury Strike", "Sword", "Sword", "Shield"};
+    const auto run =
+        PlayThroughTheDriver(vf::CharacterClass::Viking, 70, {{"deck", deck}, {"gold", 400}});
+    ASSERT_TRUE(run.end["scene"] == "YouDied" || run.end["scene"] == "YouWon") << run.end["scene"];
+    EXPECT_NE(run.record.cards.find("- Fury Strike x 2"), std::string::npos) << run.record.cards;
+    ExpectTheSameRun(run);
+}
+
 }  // namespace
