@@ -206,8 +206,8 @@ void MainMenuManager::ShowDailyState() {
     auto* text = playMenuWithTutorial->Find(DailyTextName);
     playMenuWithTutorial->Find(DailyButtonName)->text = daily.Spent() ? "Daily: played" : "Daily";
     if (daily.Spent()) {
-        text->text = "Played today. The next daily run opens in " +
-                     DailyAttempt::WaitText(daily.SecondsUntilNext()) + ".";
+        text->text =
+            "The next daily run opens in " + DailyAttempt::WaitText(daily.SecondsUntilNext()) + ".";
         return;
     }
     text->text = "Today everyone plays the " +

@@ -70,7 +70,7 @@ TEST_F(DailyRunTest, TodaysRunIsEveryonesAndItsOneTryIsSpentAsItBegins) {
 
     // Left at once: the try is gone all the same, and the menu says until when.
     OpenPlayMenu();
-    EXPECT_EQ(DailyText(), "Played today. The next daily run opens in 14 h 0 min.");
+    EXPECT_EQ(DailyText(), "The next daily run opens in 14 h 0 min.");
     EXPECT_EQ(Engine().CurrentScene()->Find("DailyButton")->text, "Daily: played");
     const std::string runId = vf::Config::GetRunID();
     Tap("DailyButton");

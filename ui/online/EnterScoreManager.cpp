@@ -129,7 +129,12 @@ void EnterScoreManager::SubmitScore(const std::string& name) {
                       static_cast<int>(GameManager::Run().currentGloryLevel),
                       World::Current().Instance<MostRecentRunSource>().Read()};
     submission.replay = FinishedRunReplay(engine);
-    submission.daily = DailyAttempt::DailyDateOf(StoredPreferences::Current(), Config::GetRunID());
+    // A daily score is checked against its replay; without one it goes to the ordinary tables
+    // only, rather than be refused.
+    if (!submission.replay.empty()) {
+        submission.daily =
+            DailyAttempt::DailyDateOf(StoredPreferences::Current(), Config::GetRunID());
+    }
     engine.Routines().Start(engine.ProcessHost(), vf::SubmitScore(std::move(submission)));
 }
 

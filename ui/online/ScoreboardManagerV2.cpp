@@ -11,6 +11,9 @@ namespace vf {
 
 namespace {
 
+// How far one notch of the mouse wheel moves the list: one entry.
+constexpr float WheelStep = ScoreboardManagerV2::EntrySpacing;
+
 // The row's run record as the run popup reads it.
 PastRun AsPastRun(const RunInfo& info) {
     PastRun run;
@@ -78,9 +81,14 @@ void ScoreboardManagerV2::Start() {
 }
 
 void ScoreboardManagerV2::Update() {
-    const auto& input = Input();
+    auto& input = Input();
     const bool listShown = Find("ScoresScreen")->visible && !popup_->Shown();
     list_->Drag(listShown && input.PointerIsDown(), input.PointerPosition());
+    // A turn of the wheel away from the player goes back up the list, as on a desktop.
+    const float wheel = input.TakeWheel();
+    if (listShown) {
+        list_->Scroll(-wheel * WheelStep);
+    }
 }
 
 void ScoreboardManagerV2::CharacterClassClicked(int characterClass) {

@@ -26,7 +26,7 @@ class ScoreboardManagerV2 final : public engine::Scene {
     // What an entry says of its run, and what the scores screen says those words mean.
     static constexpr const char* VerifiedText = "verified";
     static constexpr const char* UnverifiedText = "unverified";
-    static constexpr const char* VerifiedLegend = "Verified: the server replayed the run.";
+    static constexpr const char* VerifiedLegend = "Verified: replayed by the server.";
     static constexpr const char* NoDailyScoresText =
         "Nobody has sent a score in today's daily run yet. Be the first!";
 

@@ -251,6 +251,14 @@ TEST_F(HighScoresTest, ALongTableScrollsByDragWithoutPickingARow) {
     EXPECT_TRUE(screen.Find("PastRunPopup")->visible);
     screen.Find("PastRunPopup")->visible = false;
 
+    // The wheel: a notch towards the player goes one entry down, away from him one back up.
+    input.Wheel(-1);
+    Advance(0.02);
+    EXPECT_FLOAT_EQ(list.Scrolled(), 540);
+    input.Wheel(2);
+    Advance(0.02);
+    EXPECT_FLOAT_EQ(list.Scrolled(), 360);
+
     // Far past the end: the last entry comes to rest inside the band.
     input.PointerDown(start, game.engine->Now());
     Advance(0.02);

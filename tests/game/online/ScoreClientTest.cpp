@@ -360,7 +360,8 @@ TEST_F(EnterScoreTest, APagesTextFieldReplacesTheTypedNameWhole) {
 }
 
 // The score of a finished run goes with the replay the history keeps of it, and a daily run's
-// with its date; a run that left no replay goes without one.
+// with its date; a run that left no replay goes without one, and then to the ordinary tables
+// only, since the server takes no daily score it cannot replay.
 TEST_F(EnterScoreTest, TheScoreGoesWithTheRunsReplayAndADailyRunsDate) {
     vf::PastRun run;
     run.characterClass = 4;
@@ -377,8 +378,7 @@ TEST_F(EnterScoreTest, TheScoreGoesWithTheRunsReplayAndADailyRunsDate) {
         std::vector<std::pair<std::string, std::string>> extra;
     };
     for (const Case& c : {Case{true, true, {{"replay", "VkZSUAEA/g=="}, {"daily", "2027-01-02"}}},
-                          Case{true, false, {{"replay", "VkZSUAEA/g=="}}},
-                          Case{false, true, {{"daily", "2027-01-02"}}}}) {
+                          Case{true, false, {{"replay", "VkZSUAEA/g=="}}}, Case{false, true, {}}}) {
         http->sent.clear();
         game.engine->Files().Delete(replayName);
         if (c.replayKept) {
