@@ -4,8 +4,14 @@
 
 namespace vf {
 
-ScrollingList::ScrollingList(engine::Entity& content, float top, float bottom, float barX)
-    : content_(content),
+ScrollingList::ScrollingList(engine::Gestures& input, std::function<bool()> takesInput,
+                             engine::Entity& content, float top, float bottom, float barX)
+    : input_(input),
+      // A press reported from its first instant, and each move of it, however many come
+      // between two frames.
+      pressId_(input.OnLongPress(0, [this](const engine::Gesture& press) { Follow(press); })),
+      takesInput_(std::move(takesInput)),
+      content_(content),
       bar_(content.Parent()->AddChild(content.Name() + "Bar")),
       top_(top),
       bottom_(bottom) {
@@ -14,6 +20,10 @@ ScrollingList::ScrollingList(engine::Entity& content, float top, float bottom, f
     bar_.hitTestable = false;
     bar_.drawOrder = 3;
     Place();
+}
+
+ScrollingList::~ScrollingList() {
+    input_.Remove(pressId_);
 }
 
 void ScrollingList::Reset(float contentHeight) {
@@ -32,17 +42,21 @@ void ScrollingList::Scroll(float amount) {
     Place();
 }
 
-void ScrollingList::Drag(bool down, engine::Vec2 point) {
-    if (!down || (!dragging_ && (point.y < top_ || point.y > bottom_))) {
-        dragging_ = false;
-        return;
+void ScrollingList::Follow(const engine::Gesture& press) {
+    switch (press.state) {
+        case engine::GestureState::Began:
+            dragging_ = takesInput_() && press.point.y >= top_ && press.point.y <= bottom_;
+            return;
+        case engine::GestureState::Executing:
+            if (dragging_ && takesInput_()) {
+                // Dragging upwards brings the lower entries into view.
+                Scroll(-press.delta.y);
+            }
+            return;
+        default:
+            dragging_ = false;
+            return;
     }
-    if (dragging_) {
-        // Dragging upwards brings the lower entries into view.
-        Scroll(lastDragY_ - point.y);
-    }
-    dragging_ = true;
-    lastDragY_ = point.y;
 }
 
 void ScrollingList::Place() {

@@ -1,6 +1,7 @@
 #pragma once
-#include <vector>
+#include <functional>
 
+#include "engine/input/Gestures.h"
 #include "engine/scene/Entity.h"
 
 namespace vf {
@@ -13,13 +14,16 @@ namespace vf {
 class ScrollingList {
   public:
     // content: the entries' parent, its entries placed from its top down; top and bottom: the
-    // band of the screen the list shows in; barX: where the bar runs down the screen.
-    ScrollingList(engine::Entity& content, float top, float bottom, float barX);
+    // band of the screen the list shows in; barX: where the bar runs down the screen. The list
+    // follows every move of a press that begins inside the band while it takes input.
+    ScrollingList(engine::Gestures& input, std::function<bool()> takesInput,
+                  engine::Entity& content, float top, float bottom, float barX);
+    ~ScrollingList();
+    ScrollingList(const ScrollingList&) = delete;
+    ScrollingList& operator=(const ScrollingList&) = delete;
 
     // The entries changed: how tall they are together; back to the top.
     void Reset(float contentHeight);
-    // The press of this frame: a drag that began inside the band scrolls the list.
-    void Drag(bool down, engine::Vec2 point);
     // Moves the list up by this many units (down for a negative amount), within its extent.
     void Scroll(float amount);
 
@@ -30,8 +34,12 @@ class ScrollingList {
     float Bottom() const { return bottom_; }
 
   private:
+    void Follow(const engine::Gesture& press);
     void Place();
 
+    engine::Gestures& input_;
+    engine::Gestures::Id pressId_;
+    std::function<bool()> takesInput_;
     engine::Entity& content_;
     engine::Entity& bar_;
     float top_;
@@ -39,7 +47,6 @@ class ScrollingList {
     float height_ = 0;
     float scrolled_ = 0;
     bool dragging_ = false;
-    float lastDragY_ = 0;
 };
 
 }  // namespace vf

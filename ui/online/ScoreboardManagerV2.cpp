@@ -73,20 +73,22 @@ void ScoreboardManagerV2::Start() {
     auto& content = scores.AddChild("ScoreList");
     content.size = {0, 0};
     content.hitTestable = false;
-    list_ = std::make_unique<ScrollingList>(content, 180, backY - 32 - 14, 2 * x - 8);
+    list_ = std::make_unique<ScrollingList>(
+        Input(), [this] { return ListTakesInput(); }, content, 180, backY - 32 - 14, 2 * x - 8);
     buttons_.Add(MakeButton(ScreenRoot(), "BackButton", "Back", {x, backY}, {200, 64}),
                  [this] { BackButtonTapped(); });
     popup_ = std::make_unique<PastRunPopup>(ScreenRoot(), buttons_);
     Find("PastRunPopup")->position.y += MiddleShift(GetEngine().GetScreen());
 }
 
+bool ScoreboardManagerV2::ListTakesInput() {
+    return Find("ScoresScreen")->visible && !popup_->Shown();
+}
+
 void ScoreboardManagerV2::Update() {
-    auto& input = Input();
-    const bool listShown = Find("ScoresScreen")->visible && !popup_->Shown();
-    list_->Drag(listShown && input.PointerIsDown(), input.PointerPosition());
     // A turn of the wheel away from the player goes back up the list, as on a desktop.
-    const float wheel = input.TakeWheel();
-    if (listShown) {
+    const float wheel = Input().TakeWheel();
+    if (ListTakesInput()) {
         list_->Scroll(-wheel * WheelStep);
     }
 }

@@ -49,6 +49,7 @@ class ScoreboardManagerV2 final : public engine::Scene {
     static std::string NoScoresText(int characterClass);
 
   private:
+    bool ListTakesInput();
     void OpenTable(const std::string& title, engine::Routine fetch);
     void Show(const std::string& noScoresText, const std::optional<ScoreDataV2>& data);
     void AddEntry(int index, const ScoreDataRowV2& row);

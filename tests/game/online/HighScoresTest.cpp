@@ -259,11 +259,10 @@ TEST_F(HighScoresTest, ALongTableScrollsByDragWithoutPickingARow) {
     Advance(0.02);
     EXPECT_FLOAT_EQ(list.Scrolled(), 360);
 
-    // Far past the end: the last entry comes to rest inside the band.
+    // Far past the end, in one quick flick between two frames: the last entry comes to rest
+    // inside the band.
     input.PointerDown(start, game.engine->Now());
-    Advance(0.02);
-    input.PointerMove(start - engine::Vec2{0, 3000}, game.engine->Now());
-    Advance(0.02);
+    input.PointerMove(start - engine::Vec2{0, 1000}, game.engine->Now());
     input.PointerUp(start - engine::Vec2{0, 3000}, game.engine->Now());
     Advance(0.02);
     EXPECT_FLOAT_EQ(list.Scrolled(), list.Extent());
