@@ -1,11 +1,14 @@
 #include "ui/ScrollingList.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace vf {
 
 ScrollingList::ScrollingList(engine::Gestures& input, std::function<bool()> takesInput,
-                             engine::Entity& content, float top, float bottom, float barX)
+                             engine::Entity& content, float top, float bottom, float barX,
+                             float pitch)
     : input_(input),
       // A press reported from its first instant, and each move of it, however many come
       // between two frames.
@@ -14,7 +17,8 @@ ScrollingList::ScrollingList(engine::Gestures& input, std::function<bool()> take
       content_(content),
       bar_(content.Parent()->AddChild(content.Name() + "Bar")),
       top_(top),
-      bottom_(bottom) {
+      bottom_(bottom),
+      pitch_(pitch) {
     bar_.position.x = barX;
     bar_.fill = {240, 226, 190, 150};
     bar_.hitTestable = false;
@@ -54,7 +58,9 @@ void ScrollingList::Follow(const engine::Gesture& press) {
             }
             return;
         default:
-            dragging_ = false;
+            if (std::exchange(dragging_, false)) {
+                Scroll(std::round(scrolled_ / pitch_) * pitch_ - scrolled_);
+            }
             return;
     }
 }

@@ -14,10 +14,12 @@ namespace vf {
 class ScrollingList {
   public:
     // content: the entries' parent, its entries placed from its top down; top and bottom: the
-    // band of the screen the list shows in; barX: where the bar runs down the screen. The list
-    // follows every move of a press that begins inside the band while it takes input.
+    // band of the screen the list shows in; barX: where the bar runs down the screen; pitch: the
+    // distance between two entries. The list follows every move of a press that begins inside
+    // the band while it takes input, and when the finger lifts it settles on the nearest entry,
+    // so the topmost one is always whole.
     ScrollingList(engine::Gestures& input, std::function<bool()> takesInput,
-                  engine::Entity& content, float top, float bottom, float barX);
+                  engine::Entity& content, float top, float bottom, float barX, float pitch);
     ~ScrollingList();
     ScrollingList(const ScrollingList&) = delete;
     ScrollingList& operator=(const ScrollingList&) = delete;
@@ -44,6 +46,7 @@ class ScrollingList {
     engine::Entity& bar_;
     float top_;
     float bottom_;
+    float pitch_;
     float height_ = 0;
     float scrolled_ = 0;
     bool dragging_ = false;

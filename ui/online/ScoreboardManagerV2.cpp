@@ -74,7 +74,8 @@ void ScoreboardManagerV2::Start() {
     content.size = {0, 0};
     content.hitTestable = false;
     list_ = std::make_unique<ScrollingList>(
-        Input(), [this] { return ListTakesInput(); }, content, 180, backY - 32 - 14, 2 * x - 8);
+        Input(), [this] { return ListTakesInput(); }, content, 180, backY - 32 - 14, 2 * x - 8,
+        EntrySpacing);
     buttons_.Add(MakeButton(ScreenRoot(), "BackButton", "Back", {x, backY}, {200, 64}),
                  [this] { BackButtonTapped(); });
     popup_ = std::make_unique<PastRunPopup>(ScreenRoot(), buttons_);

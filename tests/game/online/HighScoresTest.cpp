@@ -274,6 +274,23 @@ TEST_F(HighScoresTest, ALongTableScrollsByDragWithoutPickingARow) {
     EXPECT_NEAR(bar->size.y,
                 (list.Bottom() - list.Top()) * (list.Bottom() - list.Top()) / (30 * 90), 0.01);
     EXPECT_TRUE(back->Shown());
+
+    // Let go between two entries: the list settles on the nearer one, whole at the top.
+    const auto dragBy = [&](float dy) {
+        input.PointerDown(start, game.engine->Now());
+        input.PointerMove(start + engine::Vec2{0, dy}, game.engine->Now());
+        Advance(0.02);
+        input.PointerUp(start + engine::Vec2{0, dy}, game.engine->Now());
+        Advance(0.02);
+    };
+    dragBy(5000);
+    EXPECT_FLOAT_EQ(list.Scrolled(), 0);
+    for (const auto& [dy, settled] :
+         {std::pair{-130.0f, 90.0f}, std::pair{-50.0f, 180.0f}, std::pair{40.0f, 180.0f}}) {
+        dragBy(dy);
+        EXPECT_FLOAT_EQ(list.Scrolled(), settled) << dy;
+        EXPECT_EQ(shownEntries().front(), static_cast<int>(settled / 90));
+    }
 }
 
 TEST_F(HighScoresTest, BackReturnsToTheClassesThenToTheMenu) {
