@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "explore/FloorUtils.h"
@@ -43,34 +45,6 @@ class Draws {
     // The draws of a Fisher-Yates shuffle of count cells (bounds count, count - 1, ..., 2),
     // as one number: the column of Orders.
     std::size_t Shuffle(int count) {
-        if constexpr (!Scripted) {
-            // The three draws a shuffle of four could take are made whatever the count, and
-            // the state after the ones it does take is kept: a switch on the count would
-            // guess wrong at every other expansion. A draw the rejection rule turns down (at
-            // most four in 2^64) sends the shuffle the long way.
-            engine::Random::State one = state_;
-            const std::uint64_t r1 = engine::Random::Step(one);
-            engine::Random::State two = one;
-            const std::uint64_t r2 = engine::Random::Step(two);
-            engine::Random::State three = two;
-            const std::uint64_t r3 = engine::Random::Step(three);
-            constexpr std::uint64_t lowestLimit = engine::Random::RejectFrom(4);
-            static_assert(lowestLimit <= engine::Random::RejectFrom(3) &&
-                          lowestLimit <= engine::Random::RejectFrom(2));
-            if (std::max({r1, r2, r3}) < lowestLimit) [[likely]] {
-                const std::uint64_t four = (r1 % 4) * 6 + (r2 % 3) * 2 + r3 % 2;
-                const std::uint64_t threeCells = (r1 % 3) * 2 + r2 % 2;
-                const std::uint64_t twoCells = r1 % 2;
-                for (std::size_t k = 0; k < state_.size(); ++k) {
-                    const std::uint64_t after = count >= 4   ? three[k]
-                                                : count == 3 ? two[k]
-                                                             : one[k];
-                    state_[k] = count >= 2 ? after : state_[k];
-                }
-                const std::uint64_t column = count >= 4 ? four : count == 3 ? threeCells : twoCells;
-                return static_cast<std::size_t>(count >= 2 ? column : 0);
-            }
-        }
         switch (count) {
             case 4: {
                 const std::size_t j3 = Below<4>();
@@ -95,12 +69,20 @@ class Draws {
 
 // The order in which a search looks at the neighbours it kept: for each set of walkable
 // neighbours (bit k for direction k) and each outcome of the shuffle's draws, the directions in
-// their shuffled order, two bits each from the lowest. Looked up rather than swapped in place,
-// as swaps through memory would hold up every expansion.
+// their shuffled order, and Stay for the places past them: place i's step to its cell's index
+// in byte i, and its direction in byte 4 + i. Looked up rather than swapped in place, as swaps
+// through memory would hold up every expansion.
 struct NeighbourOrders {
-    std::array<std::array<std::uint8_t, 24>, 16> order{};
+    std::array<std::array<std::uint64_t, 24>, 16> order{};
     std::array<std::uint8_t, 16> count{};
 };
+
+// The step of the places past the kept neighbours: to the expanded cell itself, opened by
+// then, so that such a place opens nothing and needs no test of its own.
+constexpr unsigned Stay = 4;
+// (x, y-1), (x, y+1), (x-1, y), (x+1, y) and Stay, on the search's flat index.
+constexpr std::array<int, 5> Steps{-1, 1, -PathSearch::Side, PathSearch::Side, 0};
+static_assert(PathSearch::Side < 128, "a step fits a byte");
 
 constexpr NeighbourOrders MakeOrders() {
     NeighbourOrders orders;
@@ -128,11 +110,13 @@ constexpr NeighbourOrders MakeOrders() {
                 shuffled[static_cast<std::size_t>(i)] = shuffled[j];
                 shuffled[j] = held;
             }
-            unsigned packed = 0;
-            for (int i = 0; i < count; ++i) {
-                packed |= shuffled[static_cast<std::size_t>(i)] << (2 * i);
+            std::uint64_t packed = 0;
+            for (int i = 0; i < 4; ++i) {
+                const unsigned dir = i < count ? shuffled[static_cast<std::size_t>(i)] : Stay;
+                const auto step = static_cast<std::uint8_t>(static_cast<std::int8_t>(Steps[dir]));
+                packed |= std::uint64_t{step} << (8 * i) | std::uint64_t{dir} << (32 + 8 * i);
             }
-            orders.order[mask][column] = static_cast<std::uint8_t>(packed);
+            orders.order[mask][column] = packed;
         }
     }
     return orders;
@@ -146,7 +130,7 @@ constexpr std::int64_t NearBound = std::int64_t{1} << 20;
 }  // namespace
 
 PathSearch::PathSearch()
-    : cells_(static_cast<std::size_t>(Spare) + 1),
+    : cells_(Heads, Cell{0, None, None}),
       walk_(static_cast<std::size_t>(Spare), Walk::Untested),
       around_(static_cast<std::size_t>(Spare), UntestedAround) {}
 
@@ -161,10 +145,10 @@ void PathSearch::NextStamp() {
 
 void PathSearch::ResetBuckets(GridPos end) {
     // The last search's buckets are emptied, and only those.
-    if (highest_ >= lowest_ && highest_ < first_.size()) {
+    if (highest_ >= lowest_ && highest_ < tail_.size()) {
         for (std::size_t b = lowest_; b <= highest_; ++b) {
-            first_[b] = None;
-            tail_[b] = &first_[b];
+            cells_[Heads + b].next = None;
+            tail_[b] = static_cast<std::uint32_t>(Heads + b);
         }
     }
     // F = G + H with G from 1 to the bound and H the distance from a reachable cell to the
@@ -175,15 +159,18 @@ void PathSearch::ResetBuckets(GridPos end) {
     const std::int64_t farthest = axis(end.x) + axis(end.y) + 2 * Reach;
     const float low = 1.0f + static_cast<float>(nearest);
     const float high = static_cast<float>(FloorUtils::MaxExpansions) + static_cast<float>(farthest);
-    // Whole floats convert exactly.
-    lowF_ = static_cast<std::int64_t>(low);
+    // Whole floats convert exactly. Three more buckets below: an expansion looks at the
+    // buckets of F one below and one above its cell's G + H, and a start beyond the reach
+    // lies up to two nearer the end than any cell a path can use.
+    lowF_ = static_cast<std::int64_t>(low) - 3;
     bucketCount_ = static_cast<std::size_t>(static_cast<std::int64_t>(high) - lowF_) + 1;
     // The spare bucket is one more.
-    if (first_.size() < bucketCount_ + 1) {
-        first_.assign(bucketCount_ + 1, None);
+    if (tail_.size() < bucketCount_ + 1) {
+        cells_.resize(Heads + bucketCount_ + 1, Cell{0, None, None});
         tail_.resize(bucketCount_ + 1);
-        for (std::size_t b = 0; b < first_.size(); ++b) {
-            tail_[b] = &first_[b];
+        for (std::size_t b = 0; b < tail_.size(); ++b) {
+            cells_[Heads + b].next = None;
+            tail_[b] = static_cast<std::uint32_t>(Heads + b);
         }
     }
     lowest_ = bucketCount_;
@@ -200,13 +187,12 @@ void PathSearch::ResetBuckets(GridPos end) {
     return walk == Walk::Passable;
 }
 
-[[gnu::always_inline]] inline unsigned PathSearch::WalkableAround(std::uint32_t index) {
-    std::uint8_t& around = around_[index];
-    if (around == UntestedAround) [[unlikely]] {
-        around = static_cast<std::uint8_t>(
-            (Walkable(index - 1) ? 1u : 0u) | (Walkable(index + 1) ? 2u : 0u) |
-            (Walkable(index - Side) ? 4u : 0u) | (Walkable(index + Side) ? 8u : 0u));
-    }
+// Out of the search loop, whose registers it would crowd.
+[[gnu::noinline]] unsigned PathSearch::TestAround(std::uint32_t index) {
+    const auto around = static_cast<std::uint8_t>(
+        (Walkable(index - 1) ? 1u : 0u) | (Walkable(index + 1) ? 2u : 0u) |
+        (Walkable(index - Side) ? 4u : 0u) | (Walkable(index + Side) ? 8u : 0u));
+    around_[index] = around;
     return around;
 }
 
@@ -277,11 +263,20 @@ std::vector<GridPos> PathSearch::Search(std::uint16_t start, engine::Random& ran
     const GridPos end = end_;
     const std::int64_t lowF = lowF_;
     Cell* cells = cells_.data();
-    std::uint16_t* first = first_.data();
-    std::uint16_t** tail = tail_.data();
+    Cell* heads = cells + Heads;
+    std::uint32_t* tail = tail_.data();
+    const std::uint8_t* around = around_.data();
+    // The spare bucket takes the skipped neighbours and, never empty, ends the look for the
+    // lowest bucket holding a node.
     const std::size_t spareBucket = bucketCount_;
-    tail[spareBucket] = &cells[Spare].next;
+    tail[spareBucket] = Spare;
+    heads[spareBucket].next = Spare;
     const std::uint32_t stamp = stamp_;
+    // A node's whole entry, written at once: the stamp, no next node yet, and (added to it) the
+    // parent.
+    const std::uint64_t stampWord = std::bit_cast<std::uint64_t>(Cell{stamp, 0, None});
+    static_assert(std::bit_cast<std::uint64_t>(Cell{0, 1, 0}) == std::uint64_t{1} << 32,
+                  "the parent is the entry's third and fourth bytes");
     const std::uint32_t endIndex = endIndex_;
     const auto distance = [end](Coords cell) {
         return std::abs(cell.x - end.x) + std::abs(cell.y - end.y);
@@ -295,21 +290,21 @@ std::vector<GridPos> PathSearch::Search(std::uint16_t start, engine::Random& ran
             static_cast<std::size_t>(std::max<std::int64_t>(0, distance(coords[start]) - lowF));
     }
     std::size_t highest = 0;
-    // Nodes in the open list.
-    std::size_t open = 0;
     cells[start].opened = stamp;
     cells[start].parent = None;
     std::uint16_t current = start;
-    constexpr std::array<int, 4> Steps{-1, 1, -Side, Side};
     std::vector<GridPos> path;
     for (int g = 0;; ++g) {
         if (current == endIndex) {
             path = PathTo(current);
             break;
         }
-        const unsigned mask = WalkableAround(current);
+        unsigned mask = around[current];
+        if (mask == UntestedAround) [[unlikely]] {
+            mask = TestAround(current);
+        }
         const int count = Orders.count[mask];
-        unsigned order = Orders.order[mask][draws.Shuffle(count)];
+        const std::uint64_t order = Orders.order[mask][draws.Shuffle(count)];
         // The bucket of a neighbour one step farther from the end, and for each step k, bit k
         // when it brings the neighbour nearer instead (two buckets lower).
         const Coords at = coords[current];
@@ -318,52 +313,70 @@ std::vector<GridPos> PathSearch::Search(std::uint16_t start, engine::Random& ran
         const int dy = at.y - end.y;
         const unsigned nearer =
             (dy > 0 ? 1u : 0u) | (dy < 0 ? 2u : 0u) | (dx > 0 ? 4u : 0u) | (dx < 0 ? 8u : 0u);
-        const Cell opened{stamp, current, None};
+        // The node's whole entry in one write.
+        const std::uint64_t opened = stampWord | std::uint64_t{current} << 32;
         // All four places are gone through, those past the kept neighbours and the cells
-        // opened before (in the open list or the closed one) writing to the spare cell and
-        // bucket: which ones open is a coin toss no branch would guess.
-        for (int i = 0; i < 4; ++i, order >>= 2) {
-            const unsigned dir = order & 3u;
-            const auto next = static_cast<std::uint16_t>(current + Steps[dir]);
-            const unsigned fresh = static_cast<unsigned>(i < count) &
-                                   static_cast<unsigned>(cells[next].opened != stamp);
-            const auto node = static_cast<std::uint16_t>(Spare ^ ((next ^ Spare) & (0u - fresh)));
-            cells[node] = opened;
-            std::size_t found = 0;
-            if constexpr (NearEnd) {
-                found = farther - 2 * ((nearer >> dir) & 1u);
-            } else {
+        // opened before (in the open list or the closed one) writing to the spare cell: which
+        // ones open is a coin toss no branch would guess.
+        if constexpr (NearEnd) {
+            // Only two buckets take nodes here; their tails stay in registers meanwhile, and
+            // are chosen by masks (a choice by branch would be guessed wrong).
+            std::uint32_t nearTail = tail[farther - 2];
+            std::uint32_t farTail = tail[farther];
+            for (int i = 0; i < 4; ++i) {
+                const auto dir = static_cast<unsigned>(order >> (32 + 8 * i) & 0xffu);
+                const auto next = static_cast<std::uint16_t>(
+                    current + static_cast<std::int8_t>(order >> (8 * i) & 0xffu));
+                const auto fresh = static_cast<std::uint32_t>(cells[next].opened != stamp);
+                const std::uint32_t closer = (nearer >> dir) & 1u;
+                const std::uint32_t node = Spare ^ ((next ^ Spare) & (0u - fresh));
+                std::memcpy(&cells[node], &opened, sizeof opened);
+                const std::uint32_t last = farTail ^ ((nearTail ^ farTail) & (0u - closer));
+                cells[Spare ^ ((last ^ Spare) & (0u - fresh))].next =
+                    static_cast<std::uint16_t>(node);
+                nearTail ^= (nearTail ^ node) & (0u - (fresh & closer));
+                farTail ^= (farTail ^ node) & (0u - (fresh & (closer ^ 1u)));
+            }
+            tail[farther - 2] = nearTail;
+            tail[farther] = farTail;
+            highest = std::max(highest, farther);
+        } else {
+            for (int i = 0; i < 4; ++i) {
+                const auto next = static_cast<std::uint16_t>(
+                    current + static_cast<std::int8_t>(order >> (8 * i) & 0xffu));
+                const auto fresh = static_cast<std::uint32_t>(cells[next].opened != stamp);
+                const std::uint32_t node = Spare ^ ((next ^ Spare) & (0u - fresh));
+                std::memcpy(&cells[node], &opened, sizeof opened);
                 const float f =
                     static_cast<float>(g + 1) +
                     FloorUtils::PathfindingDistBetween({coords[next].x, coords[next].y}, end);
-                found = static_cast<std::size_t>(static_cast<std::int64_t>(f) - lowF);
+                const auto found = static_cast<std::size_t>(static_cast<std::int64_t>(f) - lowF);
                 lowest = std::min(lowest, fresh != 0 ? found : lowest);
                 highest = std::max(highest, fresh != 0 ? found : highest);
+                const std::size_t bucket =
+                    spareBucket ^ ((found ^ spareBucket) & (std::size_t{0} - fresh));
+                cells[tail[bucket]].next = static_cast<std::uint16_t>(node);
+                tail[bucket] = node;
             }
-            const std::size_t bucket =
-                spareBucket ^ ((found ^ spareBucket) & (std::size_t{0} - fresh));
-            *tail[bucket] = node;
-            tail[bucket] = &cells[node].next;
-            open += fresh;
         }
-        if constexpr (NearEnd) {
-            highest = std::max(highest, farther);
-        }
-        if (g == FloorUtils::MaxExpansions - 1 || open == 0) {
+        if (g == FloorUtils::MaxExpansions - 1) {
             break;
         }
-        while (first[lowest] == None) {
+        while (heads[lowest].next == None) {
             ++lowest;
         }
-        current = first[lowest];
-        --open;
+        if (lowest == spareBucket) {
+            break;
+        }
+        current = heads[lowest].next;
         const std::uint16_t after = cells[current].next;
-        first[lowest] = after;
+        heads[lowest].next = after;
         if (after == None) {
-            tail[lowest] = &first[lowest];
+            tail[lowest] = static_cast<std::uint32_t>(Heads + lowest);
         }
     }
-    tail[spareBucket] = &first[spareBucket];
+    tail[spareBucket] = static_cast<std::uint32_t>(Heads + spareBucket);
+    heads[spareBucket].next = None;
     lowest_ = lowest;
     // The buckets from the lowest to the highest any neighbour could have used.
     highest_ = std::min(highest, bucketCount_ - 1);

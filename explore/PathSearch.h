@@ -23,13 +23,15 @@ class PathSearch {
     std::vector<GridPos> Run(const FloorGrid& grid, GridPos start, GridPos end,
                              engine::Random& random);
 
-  private:
     // Cells a path can reach lie within the fog's square grown by one, as a cell two beyond it
     // has no visible neighbour; one more ring lets a start there look at its neighbours
-    // without a bounds check, and one more again holds their neighbours.
+    // without a bounds check, and one more again holds their neighbours. The search's cells
+    // are that square's, columns Side apart.
     static constexpr int Reach = FloorGrid::Extent + 1;
     static constexpr int Pad = Reach + 2;
     static constexpr int Side = 2 * Pad + 1;
+
+  private:
     static constexpr std::uint16_t None = 0xffff;
     // A cell past the square that takes the writes of neighbours a search skips, so that the
     // loop over them need not guess which ones it opens.
@@ -38,12 +40,14 @@ class PathSearch {
     enum class Walk : std::uint8_t { Untested, Blocked, Passable };
     // The walkable neighbours of a cell, bit k for the step Steps[k]; Untested until asked.
     static constexpr std::uint8_t UntestedAround = 0xff;
+    // Past the spare cell come the buckets' heads: a head's next is its bucket's first node.
+    static constexpr std::uint32_t Heads = Spare + 1;
     struct Cell {
         // The search that opened the cell, as its stamp.
-        std::uint32_t opened = 0;
-        std::uint16_t parent = None;
+        std::uint32_t opened;
+        std::uint16_t parent;
         // The next node in the cell's bucket.
-        std::uint16_t next = None;
+        std::uint16_t next;
     };
 
     static bool Inside(GridPos cell, int bound) {
@@ -60,7 +64,8 @@ class PathSearch {
     // Empties the buckets the last search used and makes room for every F of this one.
     void ResetBuckets(GridPos end);
     bool Walkable(std::uint32_t index);
-    unsigned WalkableAround(std::uint32_t index);
+    // Works out and keeps which neighbours of the cell are walkable.
+    unsigned TestAround(std::uint32_t index);
     // Makes the kept neighbours of the end's neighbours say whether this search may enter the
     // end, keeping what they said for paths to other cells in saved.
     void MarkEndAround(GridPos end, bool walkable, std::uint8_t (&saved)[4]);
@@ -87,11 +92,9 @@ class PathSearch {
     std::vector<Walk> walk_;
     std::vector<std::uint8_t> around_;
     std::uint64_t walkVersion_ = 0;
-    // The open list: each bucket's first node and where its last one links to the next (the
-    // bucket's own first when it is empty). One more bucket past those a search uses takes the
-    // skipped neighbours.
-    std::vector<std::uint16_t> first_;
-    std::vector<std::uint16_t*> tail_;
+    // The open list: the entry of each bucket's last node, or its head when it is empty. One
+    // more bucket past those a search uses takes the skipped neighbours.
+    std::vector<std::uint32_t> tail_;
     // F of the first bucket, as a whole number, and the buckets this search may use.
     std::int64_t lowF_ = 0;
     std::size_t bucketCount_ = 0;
