@@ -41,8 +41,19 @@ bool StoredPreferences::IsClassUnlocked(std::size_t unlockIndex) const {
 
 void StoredPreferences::SetClassUnlocked(std::size_t unlockIndex) {
     if (unlockIndex < UnlockKeys.size()) {
+        engine::PreferenceChanges durable(store_, engine::Durability::PowerCut);
         store_.SetInt(UnlockKeys[unlockIndex], 1);
     }
+}
+
+void StoredPreferences::SetSavedRun() {
+    engine::PreferenceChanges durable(store_, engine::Durability::PowerCut);
+    store_.SetString(SavedRunIdKey, RunId());
+}
+
+void StoredPreferences::SetRunRecorded() {
+    engine::PreferenceChanges durable(store_, engine::Durability::PowerCut);
+    store_.SetString(RecordedRunIdKey, RunId());
 }
 
 bool StoredPreferences::IsSavedRunRecorded() const {
@@ -56,6 +67,7 @@ bool StoredPreferences::HasWonAs(CharacterClass characterClass) const {
 
 void StoredPreferences::SetWonAs(CharacterClass characterClass) {
     if (IsClass(characterClass)) {
+        engine::PreferenceChanges durable(store_, engine::Durability::PowerCut);
         store_.SetInt(WinKeys[IndexOf(characterClass)], 1);
     }
 }
@@ -66,6 +78,7 @@ int StoredPreferences::GloryOf(CharacterClass characterClass) const {
 
 void StoredPreferences::SetGloryOf(CharacterClass characterClass, int level) {
     if (IsClass(characterClass)) {
+        engine::PreferenceChanges durable(store_, engine::Durability::PowerCut);
         store_.SetInt(GloryKeys[IndexOf(characterClass)], level);
     }
 }

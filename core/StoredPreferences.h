@@ -75,8 +75,10 @@ class StoredPreferences {
     // went into the history, marked in the history's own transaction. When they are the same,
     // the save on disk is of a run that has ended (the game was stopped between recording its
     // end and removing its save): it is not continued, so the run is never recorded twice.
-    void SetSavedRun() { store_.SetString(SavedRunIdKey, RunId()); }
-    void SetRunRecorded() { store_.SetString(RecordedRunIdKey, RunId()); }
+    // Both, the unlocks, wins and glory levels are synced to disk: a power cut never undoes
+    // an ended run or the mark that tells its save from an older run's.
+    void SetSavedRun();
+    void SetRunRecorded();
     bool IsSavedRunRecorded() const;
     // None until a score was submitted with a name.
     std::optional<std::string> PlayerName() const;

@@ -90,8 +90,9 @@ void FloorScene::Start() {
         }
         recorder.BeginRun(GetEngine(), *this, dailyDate);
     };
-    manager.onSaved = [&recorder](const SaveGame& run) {
-        recorder.Checkpoint(replay::HashRun(run));
+    manager.onSaved = [&recorder](const SaveGame&, std::span<const std::uint8_t> graph,
+                                  engine::Durability durability) {
+        recorder.Checkpoint(replay::HashGraph(graph), durability);
     };
     manager.onContinued = [this, &manager, &recorder] {
         recorder.ResumeRun(GetEngine(), *this, replay::HashRun(*manager.CurrentGameState));

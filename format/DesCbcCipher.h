@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "format/DesBlock.h"
+
 namespace format {
 
 // DES in CBC mode with PKCS #7 padding, under a key and initialisation vector given by the
@@ -17,11 +19,13 @@ class DesCbcCipher {
     DesCbcCipher(const Block& key, const Block& iv);
 
     std::vector<std::uint8_t> Encrypt(std::span<const std::uint8_t> plain) const;
+    // Pads and enciphers the bytes where they are, without a copy.
+    std::vector<std::uint8_t> Encrypt(std::vector<std::uint8_t>&& plain) const;
     std::vector<std::uint8_t> Decrypt(std::span<const std::uint8_t> cipher) const;
 
   private:
-    Block key_;
-    Block iv_;
+    DesBlock block_;
+    std::uint64_t iv_;
 };
 
 }  // namespace format

@@ -178,22 +178,22 @@ void ReplayRecorder::OverrideStart(const StartOverride& start) {
     }
 }
 
-void ReplayRecorder::Checkpoint(std::uint64_t hash) {
+void ReplayRecorder::Checkpoint(std::uint64_t hash, engine::Durability durability) {
     if (!replay_ || engine_ == nullptr) {
         return;
     }
     replay_->records.emplace_back(replay::Checkpoint{hash});
     lastCheckpoint_ = hash;
     saved_ = replay_;
-    Write();
+    Write(durability);
 }
 
-void ReplayRecorder::Write() const {
+void ReplayRecorder::Write(engine::Durability durability) const {
     if (!writesFiles_ || engine_ == nullptr) {
         return;
     }
     std::string error;
-    if (!engine_->Files().WriteAtomically(FileName, EncodeReplay(*replay_), &error)) {
+    if (!engine_->Files().WriteAtomically(FileName, EncodeReplay(*replay_), &error, durability)) {
         engine_->GetLog().Warning("The run's replay could not be written: " + error);
     }
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/store/core/Durability.h"
 #include "progress/PastRun.h"
 #include "replay/Replay.h"
 
@@ -36,8 +37,10 @@ class ReplayRecorder {
     // The run that just began takes this deck or gold instead of its class's (a test's run): both
     // go to the player, and into the recording so that its replay starts the same way.
     void OverrideStart(const StartOverride& start);
-    // The run was saved; hash: of what was written.
-    void Checkpoint(std::uint64_t hash);
+    // The run was saved; hash: of what was written. The replay is written as durably as the
+    // save was, so a save synced to disk has its replay on disk too.
+    void Checkpoint(std::uint64_t hash,
+                    engine::Durability durability = engine::Durability::PowerCut);
     // The run ended and left this record; hash: of its final state. The replay moves into the
     // history under the record's key, and replays of records the history no longer holds go.
     void Finish(const PastRun& record, std::uint64_t hash);
@@ -60,7 +63,7 @@ class ReplayRecorder {
 
   private:
     void Attach(engine::Engine& engine, engine::Scene& floor);
-    void Write() const;
+    void Write(engine::Durability durability) const;
     static void PruneHistory(const engine::FileStore& files);
 
     // While attached: the engine's frames and the floor scene's input reach the recording.

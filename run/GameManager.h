@@ -3,11 +3,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
 
 #include "core/GridPos.h"
 #include "core/RunRules.h"
 #include "dungeon/Encounter.h"
+#include "engine/store/core/Durability.h"
 #include "engine/time/Routine.h"
 #include "progress/SaveFiles.h"
 #include "run/FloorHost.h"
@@ -81,16 +84,22 @@ class GameManager : public RunRules {
     static SavedRun InspectSaveFile();
     // Removes the saved run (and its backup); nothing happens when there is none.
     static void DeleteSaveFile();
+    // When a save is made: in play (a battle's start or end), or as the player leaves the game.
+    enum class SaveMoment { InPlay, Leaving };
     // Refreshes the run record and writes it to the save file, never in the tutorial. Returns
     // whether the run was written; a failure is logged and the previous save stays whole.
-    bool SaveToFile();
+    // The first save on each floor and a save on leaving are synced to disk; the others
+    // survive the game's crash but may be lost to a power cut, which then costs at most the
+    // floor's progress: the backup is kept at the last synced save.
+    bool SaveToFile(SaveMoment moment = SaveMoment::InPlay);
     // Reads the saved run into CurrentGameState and returns the record of its current floor;
     // null (logged) when no saved run reads.
     std::shared_ptr<Floor> LoadFromFile();
     // Raised as a new run begins, before its first floor: the run gets a new identifier.
     std::function<void()> onNewRun;
-    // Raised after the run was written to the save file, with what was written.
-    std::function<void(const SaveGame&)> onSaved;
+    // Raised after the run was written to the save file, with what was written: the record and
+    // its object graph's bytes (before the cipher), and whether the save was synced to disk.
+    std::function<void(const SaveGame&, std::span<const std::uint8_t>, engine::Durability)> onSaved;
     // Raised once a saved run was continued, before the hero is placed.
     std::function<void()> onContinued;
     // Raised on arriving at the fourth floor, where the rating dialog may ask.
@@ -106,6 +115,9 @@ class GameManager : public RunRules {
     engine::Routine Ascend();
 
     const FloorHost* floor_ = nullptr;
+    // The run and floor of the last save synced to disk, and whether the last save was synced.
+    std::pair<std::string, std::int32_t> syncedSave_{{}, -1};
+    bool lastSaveSynced_ = false;
     // The loading panel still covers the floor scene's opening.
     bool coveringOpening_ = true;
 };

@@ -8,6 +8,7 @@
 #include "explore/LevelStateManager.h"
 #include "progress/SaveFiles.h"
 #include "run/GameManager.h"
+#include "run/save/SaveCodec.h"
 #include "run/save/SaveFileStore.h"
 
 namespace vf {
@@ -47,7 +48,7 @@ void GameManager::DeleteSaveFile() {
     SaveFiles::DeleteSaveFile();
 }
 
-bool GameManager::SaveToFile() {
+bool GameManager::SaveToFile(SaveMoment moment) {
     if (Run().isTutorial) {
         return false;
     }
@@ -57,12 +58,26 @@ bool GameManager::SaveToFile() {
     }
     engine::Log& log = TheEngine().GetLog();
     std::string error;
+    auto stored = StoredPreferences::Current();
     // Marked before the file is written, so no save on disk is ever taken for an older run's.
-    StoredPreferences::Current().SetSavedRun();
+    stored.SetSavedRun();
+    const std::pair<std::string, std::int32_t> here{stored.RunId(), CurrentGameState->CurrentFloor};
+    const bool sync = moment == SaveMoment::Leaving || here != syncedSave_;
+    // Only a save that reached the disk becomes the backup: an unsynced one (or one of an
+    // earlier session, which may be either) leaves the backup at the last synced save.
+    const auto backup = lastSaveSynced_ ? save::SaveFileStore::Backup::KeepPrevious
+                                        : save::SaveFileStore::Backup::Leave;
+    const auto durability = sync ? engine::Durability::PowerCut : engine::Durability::Crash;
     try {
-        if (SaveFile().Write(*CurrentGameState, &error)) {
+        auto graph = save::EncodeGraph(*CurrentGameState);
+        const std::vector<std::uint8_t> written = onSaved ? graph : std::vector<std::uint8_t>();
+        if (SaveFile().WriteGraph(std::move(graph), &error, durability, backup)) {
+            lastSaveSynced_ = sync;
+            if (sync) {
+                syncedSave_ = here;
+            }
             if (onSaved) {
-                onSaved(*CurrentGameState);
+                onSaved(*CurrentGameState, written, durability);
             }
             return true;
         }

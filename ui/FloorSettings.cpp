@@ -21,7 +21,7 @@ void AttachFloorSettings(FloorScene& floor) {
         if (manager == nullptr) {
             throw std::runtime_error("no run to save");
         }
-        if (!manager->SaveToFile()) {
+        if (!manager->SaveToFile(GameManager::SaveMoment::Leaving)) {
             throw std::runtime_error("Error while saving game. Game not saved!");
         }
     };

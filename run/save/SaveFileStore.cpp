@@ -29,10 +29,18 @@ bool SaveFileStore::AnyThere() const {
     return Occupied(files_.PathOf(kFileName)) || Occupied(files_.PathOf(kBackupName));
 }
 
-bool SaveFileStore::Write(const SaveGame& save, std::string* error) const {
-    const auto bytes = EncodeSave(save, keys_);
-    KeepBackup();
-    return files_.WriteAtomically(kFileName, bytes, error);
+bool SaveFileStore::Write(const SaveGame& save, std::string* error,
+                          engine::Durability durability) const {
+    return WriteGraph(EncodeGraph(save), error, durability, Backup::KeepPrevious);
+}
+
+bool SaveFileStore::WriteGraph(std::vector<std::uint8_t> graph, std::string* error,
+                               engine::Durability durability, Backup backup) const {
+    const auto bytes = SealGraph(std::move(graph), keys_);
+    if (backup == Backup::KeepPrevious) {
+        KeepBackup();
+    }
+    return files_.WriteAtomically(kFileName, bytes, error, durability);
 }
 
 // The backup is a second name for the current file, so keeping it copies nothing; the write

@@ -131,10 +131,15 @@ class OtherProgram {
     int began_ = SQLITE_ERROR;
 };
 
+// The folder's files, without the write-ahead log and its index that SQLite keeps beside a
+// database while it is open.
 std::vector<std::string> FilesIn(const std::filesystem::path& dir) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        names.push_back(entry.path().filename().string());
+        const std::string name = entry.path().filename().string();
+        if (!name.ends_with("-wal") && !name.ends_with("-shm")) {
+            names.push_back(name);
+        }
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -179,32 +184,54 @@ struct SqliteStoreFiles : ::testing::Test {
     }
 };
 
-TEST_F(SqliteStoreFiles, AFileAnotherProgramHoldsExclusivelyIsLeftInPlaceAndKeepsItsValues) {
+// A file the game wrote keeps a write-ahead log, which another program's exclusive lock leaves
+// readable: the game reads it and its changes wait for the lock.
+TEST_F(SqliteStoreFiles, AFileAnotherProgramHoldsExclusivelyIsReadAndWrittenOnceItLetsGo) {
     StoreUnlocks();
-    {
-        OtherProgram other(path, "BEGIN EXCLUSIVE;");
-        ASSERT_EQ(other.Began(), SQLITE_OK);
-        auto store = Open();
-        EXPECT_TRUE(store->InMemoryOnly());
-        EXPECT_NE(OnlyMessage().find("in use by another program"), std::string::npos)
-            << OnlyMessage();
-        EXPECT_EQ(OnlyMessage(), store->Notice());
-        store->SetInt("isMuted", 1);
-        EXPECT_EQ(store->GetInt("isMuted"), 1) << "the session goes on in memory";
-        EXPECT_EQ(other.Run("INSERT OR REPLACE INTO preferences VALUES ('CrusaderGlory', 0, 2, "
-                            "NULL); COMMIT;"),
-                  SQLITE_OK)
-            << "the other program's commit still goes through";
-    }
+    auto other = std::make_unique<OtherProgram>(path, "BEGIN EXCLUSIVE;");
+    ASSERT_EQ(other->Began(), SQLITE_OK);
+    auto store = Open();
+    EXPECT_FALSE(store->InMemoryOnly());
+    EXPECT_EQ(store->GetInt("IsVikingUnlocked"), 1);
+    EXPECT_EQ(store->GetString("pastRunList"), "won,lost");
+    store->SetInt("isMuted", 1);
+    EXPECT_EQ(store->GetInt("isMuted"), 1);
+    EXPECT_EQ(store->WaitingChanges(), 1u) << "never written behind a lock";
+    EXPECT_EQ(other->Run("INSERT OR REPLACE INTO preferences VALUES ('CrusaderGlory', 0, 2, "
+                         "NULL); COMMIT;"),
+              SQLITE_OK)
+        << "the other program's commit goes through";
+    other.reset();
+    store->RetryWaitingChanges();
+    EXPECT_EQ(store->WaitingChanges(), 0u);
+    store.reset();
     EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"prefs.db"}) << "nothing set aside";
-    sqlite.entries.clear();
     auto reopened = Open();
-    EXPECT_FALSE(reopened->InMemoryOnly());
     EXPECT_EQ(reopened->GetInt("IsVikingUnlocked"), 1);
-    EXPECT_EQ(reopened->GetString("pastRunList"), "won,lost");
     EXPECT_EQ(reopened->GetInt("CrusaderGlory"), 2);
-    EXPECT_FALSE(reopened->HasKey("isMuted")) << "the locked file was not written behind a lock";
-    EXPECT_TRUE(sqlite.entries.empty());
+    EXPECT_EQ(reopened->GetInt("isMuted"), 1);
+    EXPECT_EQ(sqlite.entries.size(), 2u) << "the wait and its end";
+}
+
+// Plain changes go to the log unsynced; a group that must survive a power cut is synced, once,
+// and the request ends with its group.
+TEST_F(SqliteStoreFiles, OnlyChangesThatMustSurviveAPowerCutAreSynced) {
+    auto store = Open();
+    store->SetInt("isMuted", 1);
+    {
+        engine::PreferenceChanges durable(*store, engine::Durability::PowerCut);
+        store->SetInt("WonAsViking", 1);
+        store->SetString("RecordedRunID", "run-1");
+    }
+    {
+        engine::PreferenceChanges durable(*store, engine::Durability::PowerCut);
+        store->SetInt("WonAsViking", 1);
+    }
+    store->SetInt("isMuted", 0);
+    EXPECT_EQ(store->Commits(), 3u);
+    EXPECT_EQ(store->SyncedCommits(), 1u);
+    store.reset();
+    EXPECT_EQ(Open()->GetString("RecordedRunID"), "run-1");
 }
 
 TEST_F(SqliteStoreFiles, AFileAnotherProgramIsWritingStaysReadable) {

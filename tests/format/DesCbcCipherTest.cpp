@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <nettle/cbc.h>
+#include <nettle/des.h>
+
+#include <random>
 #include <string>
 
 #include "format/DesCbcCipher.h"
@@ -97,6 +101,47 @@ TEST(DesCbcCipher, PaddingBytesAreAllChecked) {
     zeroPad.insert(zeroPad.end(), 8, 0);
     const Bytes zeroSealed = cipher.Encrypt(zeroPad);
     EXPECT_THROW(cipher.Decrypt(Bytes(zeroSealed.begin(), zeroSealed.begin() + 16)), FormatError);
+}
+
+// The library's DES in CBC mode over the same padded bytes: the cipher's own tables must give
+// its output bit for bit.
+Bytes LibraryEncrypt(const DesCbcCipher::Block& key, DesCbcCipher::Block iv, Bytes plain) {
+    const std::uint8_t pad = static_cast<std::uint8_t>(8 - plain.size() % 8);
+    plain.insert(plain.end(), pad, pad);
+    des_ctx context{};
+    des_set_key(&context, key.data());
+    cbc_encrypt(
+        &context,
+        [](const void* ctx, std::size_t length, std::uint8_t* dst, const std::uint8_t* src) {
+            des_encrypt(static_cast<const des_ctx*>(ctx), length, dst, src);
+        },
+        8, iv.data(), plain.size(), plain.data(), plain.data());
+    return plain;
+}
+
+TEST(DesCbcCipher, MatchesTheLibraryCipherOnSeededTexts) {
+    std::mt19937 random(2027);
+    const auto byte = [&] { return static_cast<std::uint8_t>(random() & 0xff); };
+    for (int trial = 0; trial < 200; ++trial) {
+        DesCbcCipher::Block key{};
+        DesCbcCipher::Block iv{};
+        for (std::size_t i = 0; i < 8; ++i) {
+            key[i] = byte();
+            iv[i] = byte();
+        }
+        des_ctx weak{};
+        if (des_set_key(&weak, key.data()) != 1) {
+            continue;
+        }
+        Bytes plain(static_cast<std::size_t>(random() % 300));
+        for (auto& b : plain) {
+            b = byte();
+        }
+        const DesCbcCipher cipher(key, iv);
+        const Bytes sealed = cipher.Encrypt(plain);
+        ASSERT_EQ(sealed, LibraryEncrypt(key, iv, plain)) << "trial " << trial;
+        ASSERT_EQ(cipher.Decrypt(sealed), plain) << "trial " << trial;
+    }
 }
 
 TEST(DesCbcCipher, WeakKeyIsRefused) {

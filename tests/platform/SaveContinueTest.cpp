@@ -13,6 +13,7 @@
 #include "platform/headless/Driver.h"
 #include "platform/headless/FloorCommands.h"
 #include "run/GameManager.h"
+#include "run/save/SaveCodec.h"
 #include "support/FloorView.h"
 #include "support/TestEngine.h"
 #include "ui/MainMenuManager.h"
@@ -211,6 +212,39 @@ TEST_F(SaveContinueTest, AnEndedRunCannotBeContinued) {
     Advance(0.5);
     EXPECT_EQ(game->Count(engine::LogLevel::Info, "No save game file found"), 1);
     EXPECT_EQ(State()["floor"]["index"], 0);
+}
+
+// Saves within a floor are not synced to disk; the first on each floor and one on leaving are.
+// The backup is always a synced save, so a power cut that spoils the save file costs at most
+// the floor's progress.
+TEST_F(SaveContinueTest, TheBackupIsTheLastSaveSyncedToDisk) {
+    NewSession(5);
+    StartRun({{"seed", 5}});
+    using Moment = GameManager::SaveMoment;
+    const auto save = [](int gold, Moment moment) {
+        vf::Player::GetInstance().gold = gold;
+        return GameManager::Instance()->SaveToFile(moment);
+    };
+    const auto goldIn = [this](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        return vf::save::DecodeSave(bytes, vf::save::SaveKeys::Defaults())->PlayerState->gold;
+    };
+    const std::string backup = SavePath() + ".bak";
+    ASSERT_TRUE(save(1, Moment::InPlay)) << "the floor's first save: synced";
+    EXPECT_FALSE(std::filesystem::exists(backup));
+    ASSERT_TRUE(save(2, Moment::InPlay));
+    ASSERT_TRUE(save(3, Moment::InPlay));
+    EXPECT_EQ(goldIn(SavePath()), 3);
+    EXPECT_EQ(goldIn(backup), 1) << "the unsynced save 2 never became the backup";
+    ASSERT_TRUE(save(4, Moment::Leaving)) << "synced";
+    ASSERT_TRUE(save(5, Moment::InPlay));
+    EXPECT_EQ(goldIn(backup), 4);
+    TakeStairs(true);
+    ASSERT_TRUE(save(6, Moment::InPlay)) << "the next floor's first save: synced";
+    ASSERT_TRUE(save(7, Moment::InPlay));
+    EXPECT_EQ(goldIn(backup), 6);
+    EXPECT_EQ(goldIn(SavePath()), 7);
 }
 
 TEST_F(SaveContinueTest, AnUnreadableSaveStartsTheBackupOrElseANewRun) {

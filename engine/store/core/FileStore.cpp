@@ -104,8 +104,8 @@ std::optional<Bytes> FileStore::Read(const std::string& name, std::string* error
     return data;
 }
 
-bool FileStore::WriteAtomically(const std::string& name, const Bytes& data,
-                                std::string* error) const {
+bool FileStore::WriteAtomically(const std::string& name, const Bytes& data, std::string* error,
+                                Durability durability) const {
     std::error_code ignored;
     std::filesystem::create_directories(directory_, ignored);
     const auto target = PathOf(name);
@@ -118,7 +118,8 @@ bool FileStore::WriteAtomically(const std::string& name, const Bytes& data,
         SetError(error, "cannot create " + temporary.string());
         return false;
     }
-    const bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
+    const bool durable = durability == Durability::PowerCut;
+    const bool ok = WriteAll(fd, data) && (!durable || ::fsync(fd) == 0);
     if (!ok) {
         SetError(error, "cannot write " + temporary.string());
     }
@@ -131,6 +132,9 @@ bool FileStore::WriteAtomically(const std::string& name, const Bytes& data,
         return false;
     }
     // Make the rename itself durable.
+    if (!durable) {
+        return true;
+    }
     if (const int dirFd = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         dirFd >= 0) {
         ::fsync(dirFd);

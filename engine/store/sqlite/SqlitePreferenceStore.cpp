@@ -225,8 +225,13 @@ SqlitePreferenceStore::Opened SqlitePreferenceStore::Open(std::string& reason) {
         reason = "integrity check failed: " + check;
         return Opened::Unreadable;
     }
-    // Every commit reaches the disk before the game goes on: an ended run's record among them.
-    Execute(db_->db, "PRAGMA synchronous = FULL;");
+    // Commits go to the log without a sync, each whole after a crash of the game; a power cut
+    // may lose the last of them, but never the ones synced on purpose (an ended run's record).
+    // Where the log cannot be kept (another program holds the file) each commit syncs.
+    std::string mode;
+    FirstText(db_->db, "PRAGMA journal_mode = WAL;", mode);
+    logged_ = Lower(mode) == "wal";
+    Execute(db_->db, logged_ ? "PRAGMA synchronous = NORMAL;" : "PRAGMA synchronous = FULL;");
     std::string unused;
     if (const int failed = FirstText(db_->db,
                                      "CREATE TABLE IF NOT EXISTS preferences ("
@@ -356,9 +361,14 @@ void SqlitePreferenceStore::Change(const std::string& key, std::optional<Value> 
 
 bool SqlitePreferenceStore::WriteWaiting() {
     if (waiting_.empty() || db_ == nullptr) {
+        syncWanted_ = syncWanted_ && !waiting_.empty();
         return true;
     }
     sqlite3* db = db_->db;
+    const bool sync = syncWanted_ && logged_;
+    if (sync) {
+        Execute(db, "PRAGMA synchronous = FULL;");
+    }
     bool written = Execute(db, "BEGIN IMMEDIATE;");
     if (written) {
         for (const auto& [key, value] : waiting_) {
@@ -367,6 +377,9 @@ bool SqlitePreferenceStore::WriteWaiting() {
             }
         }
         written = written && Execute(db, "COMMIT;");
+    }
+    if (sync) {
+        Execute(db, "PRAGMA synchronous = NORMAL;");
     }
     if (!written) {
         const std::string why = sqlite3_errmsg(db);
@@ -381,6 +394,8 @@ bool SqlitePreferenceStore::WriteWaiting() {
         return false;
     }
     ++commits_;
+    syncedCommits_ += sync || !logged_ ? 1 : 0;
+    syncWanted_ = false;
     waiting_.clear();
     if (writesWaiting_) {
         writesWaiting_ = false;
@@ -414,8 +429,9 @@ void SqlitePreferenceStore::DeleteKey(const std::string& key) {
     Change(key, std::nullopt);
 }
 
-void SqlitePreferenceStore::BeginChanges() {
+void SqlitePreferenceStore::BeginChanges(Durability durability) {
     ++groupDepth_;
+    syncWanted_ = syncWanted_ || durability == Durability::PowerCut;
 }
 
 void SqlitePreferenceStore::EndChanges() {

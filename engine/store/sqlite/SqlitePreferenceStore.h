@@ -15,7 +15,9 @@ namespace engine {
 
 // Preferences kept in one SQLite database, read into memory once when it opens: reads never
 // touch the file. A change is written only when it changes a value, in a transaction of its own
-// or with the rest of its BeginChanges/EndChanges group, and every commit is synced to disk.
+// or with the rest of its BeginChanges/EndChanges group. Commits go to a write-ahead log that
+// the system writes out in its own time, so they survive the game's crash; a group that must
+// survive a power cut too is synced to disk, and with it every commit before it.
 // No frame waits on the file: while another program holds it, changes wait in memory and go in
 // as soon as it lets go (RetryWaitingChanges), or at the latest when the store closes.
 // When the file cannot be used the game still goes on, and one log line says what happened:
@@ -43,7 +45,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
     void SetString(const std::string& key, const std::string& value) override;
     bool HasKey(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
-    void BeginChanges() override;
+    void BeginChanges(Durability durability) override;
     void EndChanges() override;
     void RetryWaitingChanges() override;
 
@@ -53,8 +55,9 @@ class SqlitePreferenceStore final : public PreferenceStore {
     bool InMemoryOnly() const { return db_ == nullptr; }
     // Keys whose change has not reached the file yet.
     std::size_t WaitingChanges() const { return waiting_.size(); }
-    // Transactions committed to the file by this store.
+    // Transactions committed to the file by this store, and those of them synced to disk.
     std::uint64_t Commits() const { return commits_; }
+    std::uint64_t SyncedCommits() const { return syncedCommits_; }
 
   private:
     struct Connection;
@@ -84,9 +87,14 @@ class SqlitePreferenceStore final : public PreferenceStore {
     MemoryPreferenceStore values_;
     std::map<std::string, std::optional<Value>> waiting_;
     int groupDepth_ = 0;
+    // A change waiting, or in the open group, must reach the disk when it is written.
+    bool syncWanted_ = false;
+    // The file keeps a write-ahead log, whose commits sync only when asked to.
+    bool logged_ = false;
     // A write was refused and the changes wait; said once, and once more when they go in.
     bool writesWaiting_ = false;
     std::uint64_t commits_ = 0;
+    std::uint64_t syncedCommits_ = 0;
 };
 
 }  // namespace engine
