@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes every reader of outside bytes for SECONDS each (default 30): installs what is missing,
-# builds the fuzz preset (clang, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer),
+# builds the fuzz targets of the asan preset (clang, libFuzzer, AddressSanitizer,
+# UndefinedBehaviorSanitizer; after the test command's asan phase they are already built),
 # writes the seed corpora with the game's own writers, runs the targets side by side and
 # reports each one's executions and findings. Fails when any target finds a crash, a leak or a
 # hang; the input that did it is kept in build/fuzz/findings/TARGET/.
@@ -18,11 +19,11 @@ jobs="$(nproc)"
 targets=(save_file save_graph past_run score_json form driver)
 
 echo "== fuzz: building"
-cmake --preset fuzz >/dev/null
+cmake --preset asan >/dev/null
 cmake --build --preset fuzz -j "$jobs"
 
 out=build/fuzz
-bin="$out/bin"
+bin=build/asan/bin
 rm -rf "$out/seeds" "$out/findings" "$out/logs"
 mkdir -p "$out/logs"
 "$bin/vellumfall-fuzz-seeds" "$out/seeds"

@@ -265,7 +265,10 @@ TEST_F(EffectsLibTest, RegistryHoldsElevenKindsInOrderAndKeepsClasses) {
     EXPECT_EQ(names, expected);
     const auto block = EffectsLib::EffectByName("Block", 4);
     EXPECT_EQ(block->expiresAfterTurns, 1);
-    EXPECT_EQ(typeid(*block->copy()), typeid(*block));
+    const auto copy = block->copy();
+    const auto& copied = *copy;
+    const auto& original = *block;
+    EXPECT_EQ(typeid(copied), typeid(original));
     EXPECT_EQ(EffectsLib::EffectByName("Haste", 0)->Apply(7), 7);
 }
 

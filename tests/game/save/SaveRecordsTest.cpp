@@ -197,7 +197,9 @@ TEST_F(SaveRecordsTest, RoutinesComeBackAsTheSameRules) {
         const auto& original = *save->PlayerState->deck.originalCards[i];
         ASSERT_EQ(card.action == nullptr, original.action == nullptr) << card.name;
         if (card.action) {
-            EXPECT_EQ(typeid(*card.action), typeid(*original.action)) << card.name;
+            const auto& action = *card.action;
+            const auto& originalAction = *original.action;
+            EXPECT_EQ(typeid(action), typeid(originalAction)) << card.name;
         }
         EXPECT_EQ(card.GetDescription(), original.GetDescription()) << card.name;
         if (const auto* weapon = dynamic_cast<const vf::GrowingWeapon*>(card.action.get())) {

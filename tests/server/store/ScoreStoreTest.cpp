@@ -179,7 +179,7 @@ TYPED_TEST(ScoreStoreTest, TakesScoresFromManyThreadsAtOnce) {
 TYPED_TEST(ScoreStoreTest, TwoServersTakeEachRateLimitTokenOnce) {
     const auto second = TypeParam::kSharesRateLimits ? this->backend.Open() : nullptr;
     ScoreStore& other = second ? *second : *this->store;
-    constexpr RateLimit kTen{10, 1};
+    static constexpr RateLimit kTen{10, 1};
     std::atomic<int> taken{0};
     std::vector<std::thread> threads;
     for (int t = 0; t < 8; ++t) {
