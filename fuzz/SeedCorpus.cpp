@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -91,10 +92,10 @@ void SendPosts(engine::Engine& engine, const std::vector<vf::PastRun>& runs) {
     stats.LogEncounterStats({"Rat", "Rat", "Crow"}, 4);
     stats.LogVictory();
     for (const auto& run : runs) {
-        engine.Routines().Start(
-            engine.ProcessHost(),
-            vf::SubmitScore({"Player-1", run.score, run.characterClass, run.avatar, run.gloryLevel,
-                             vf::PastRun::SerializeToString(run)}));
+        vf::ScoreSubmission submission;
+        submission.row = {"Player-1", run.score,      run.characterClass,
+                          run.avatar, run.gloryLevel, vf::PastRun::SerializeToString(run)};
+        engine.Routines().Start(engine.ProcessHost(), vf::SubmitScore(std::move(submission)));
     }
     engine.Advance(0.5);
 }

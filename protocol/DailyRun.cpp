@@ -125,7 +125,8 @@ std::optional<DailyDate> ParseDailyDate(std::string_view text) {
 }
 
 std::int32_t DailyDateNumber(const DailyDate& date) {
-    return date.year * 10000 + date.month * 100 + date.day;
+    // A clock set to a year past 9999 (a driver's seed read as the clock can be) names no date.
+    return IsDate(date) ? date.year * 10000 + date.month * 100 + date.day : 0;
 }
 
 std::optional<DailyDate> DailyDateFromNumber(std::int32_t number) {

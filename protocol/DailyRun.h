@@ -44,7 +44,7 @@ std::string DailyDateText(const DailyDate& date);
 // the month does not have.
 std::optional<DailyDate> ParseDailyDate(std::string_view text);
 
-// YYYYMMDD as one number, as the replay's header keeps it.
+// YYYYMMDD as one number, as the replay's header keeps it; 0 for a date outside 1970 to 9999.
 std::int32_t DailyDateNumber(const DailyDate& date);
 // The date a YYYYMMDD number names; nothing for 0 or any number that is no date.
 std::optional<DailyDate> DailyDateFromNumber(std::int32_t number);

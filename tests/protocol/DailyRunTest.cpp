@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <set>
 
 namespace vf::protocol {
@@ -73,6 +75,8 @@ TEST(DailyRunTest, DatesAreReadAndWrittenAsTheServerAndTheReplayKeepThem) {
     for (const std::int32_t bad : {0, -20270102, 20271301, 20270230, 2027010}) {
         EXPECT_EQ(DailyDateFromNumber(bad), std::nullopt) << bad;
     }
+    // The largest clock a seed can set lies in year 292,278,994: no date, not an overflow.
+    EXPECT_EQ(DailyDateNumber(DailyDateAt(std::numeric_limits<std::int64_t>::max() / 1000)), 0);
 }
 
 }  // namespace
