@@ -79,10 +79,7 @@ SdlFrontend::SdlFrontend(SdlGameOptions& options) {
     drawer_ = std::make_unique<SceneDrawer>(window_->Renderer(), *pictures_, *text_);
 }
 
-SdlFrontend::~SdlFrontend() {
-    // The watched game's world stands in for the player's until it goes.
-    watch_.reset();
-}
+SdlFrontend::~SdlFrontend() = default;
 
 void SdlFrontend::Step(int due) {
     if (watch_) {
@@ -135,9 +132,14 @@ bool SdlFrontend::PollEvents() {
     SDL_Event event;
     bool keepGoing = true;
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT ||
-            (event.type == SDL_KEYDOWN &&
-             (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))) {
+        const bool back = event.type == SDL_KEYDOWN && (event.key.keysym.sym == SDLK_ESCAPE ||
+                                                        event.key.keysym.sym == SDLK_AC_BACK);
+        if (back && watch_) {
+            // Back stops watching, as the bar's Stop does.
+            watch_->Stop();
+            continue;
+        }
+        if (event.type == SDL_QUIT || back) {
             keepGoing = false;
             continue;
         }

@@ -69,10 +69,11 @@ class SdlFrontend {
     std::unique_ptr<SceneDrawer> drawer_;
     SdlInput input_;
     RedrawGate gate_;
-    std::unique_ptr<replay::ReplayWatch> watch_;
     // Whose text size the text drawn now follows: the watched game's own, the player's for the
     // bar over it.
     const engine::Engine* textFrom_ = nullptr;
+    // Last, so it goes first: the watched game's world stands in for the player's until then.
+    std::unique_ptr<replay::ReplayWatch> watch_;
 };
 
 }  // namespace vf
