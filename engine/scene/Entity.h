@@ -26,6 +26,9 @@ struct TextStyle {
     // A text whose widest line is wider than this is drawn smaller until it fits (a label in a
     // fixed frame, at any text size); 0 lets it be as wide as it is.
     float fitWidth = 0;
+    // Wrapped lines taller together than this are drawn smaller, and wrapped again, until they
+    // fit (a card's text on its plate at the large text size); 0 lets them be as tall as they are.
+    float fitHeight = 0;
 };
 
 // One thing on the screen: the game changes entities, the front end draws whatever exists.

@@ -12,7 +12,8 @@ namespace vf {
 namespace {
 
 constexpr float kTitleSize = 22;
-constexpr float kBodySize = 16;
+// The card's text is set at a phone's reading size and shrinks only to stay on its plate.
+constexpr float kBodySize = 22;
 // Advances of the game's sans-serif face in ems, for the title's width without the font at
 // hand: space, apostrophe, hyphen, the digits, the capitals and the small letters; anything else
 // is average.
@@ -33,7 +34,11 @@ constexpr std::array<float, 26> kSmallAdvance{
 // the marker's rule counts from; the description starts at the same left edge.
 constexpr float kTitleCentreX = -20;
 constexpr float kTextLeftX = kTitleCentreX - 119;
-constexpr float kDescriptionWrap = 280;
+constexpr float kDescriptionWrap = 300;
+// The title's line near the plate's top, and the room under it that the text fills.
+constexpr float kTitleY = -40;
+constexpr float kDescriptionTop = -25;
+constexpr float kDescriptionBottom = 54;
 // The widest title whose marker still fits on the plate.
 constexpr float kLongestTitle = 167 + 119;
 
@@ -128,7 +133,7 @@ engine::Entity& DisplayUtils::BuildCardThumbnail(engine::Entity& parent,
     const std::string title = playerCard.name + "  " + playerCard.EnergyCostStr();
     // The title is drawn at the player's text size, so the marker follows its larger writing;
     // a title too long for the plate shrinks to end where the marker stops.
-    auto& titleText = Words(plate, "Title", title, {kTextLeftX, -32}, kTitleSize, 0, order + 1);
+    auto& titleText = Words(plate, "Title", title, {kTextLeftX, kTitleY}, kTitleSize, 0, order + 1);
     titleText.textStyle.fitWidth = kLongestTitle;
     const float textScale = World::Exists() ? World::Current().GetEngine().TextScale() : 1.0f;
     const float titleWidth =
@@ -136,12 +141,15 @@ engine::Entity& DisplayUtils::BuildCardThumbnail(engine::Entity& parent,
     // The rule gives where the title's writing ends; the marker sits just after it.
     constexpr float kMarkerGap = 12;
     auto& marker =
-        Part(plate, "Marker", {kTitleCentreX + TitleMarkerX(titleWidth) + kMarkerGap, -32},
+        Part(plate, "Marker", {kTitleCentreX + TitleMarkerX(titleWidth) + kMarkerGap, kTitleY},
              {16, 16}, order + 1);
     marker.picture = "Energy";
     // Wrapped text is placed by the middle of its box.
-    Words(plate, "Description", playerCard.GetDescription(),
-          {kTextLeftX + kDescriptionWrap / 2, 14}, kBodySize, kDescriptionWrap, order + 1);
+    auto& description =
+        Words(plate, "Description", playerCard.GetDescription(),
+              {kTextLeftX + kDescriptionWrap / 2, (kDescriptionTop + kDescriptionBottom) / 2},
+              kBodySize, kDescriptionWrap, order + 1);
+    description.textStyle.fitHeight = kDescriptionBottom - kDescriptionTop;
     auto& icon = Part(thumb, "Icon", {-160, 0}, {50, 50}, order);
     icon.picture = "Cards/" + playerCard.artName;
     return thumb;

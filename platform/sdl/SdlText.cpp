@@ -63,6 +63,20 @@ DrawnText SdlText::Draw(const TextRequest& request) {
             }
         }
     }
+    if (request.style.fitHeight > 0) {
+        const float room = request.style.fitHeight * request.pixelsPerUnit;
+        // Smaller glyphs wrap into fewer lines, so each try lays the text out again.
+        while (key.pixelSize > SmallestGlyphs &&
+               static_cast<float>(Layout(key, font).size()) *
+                       static_cast<float>(TTF_FontLineSkip(font)) >
+                   room) {
+            key.pixelSize = std::max(SmallestGlyphs, key.pixelSize * 15 / 16);
+            font = fonts_.Get(key.pixelSize, key.bold);
+            if (!font) {
+                return {};
+            }
+        }
+    }
     const auto& lines = Layout(key, font);
     const float lineSkip = static_cast<float>(TTF_FontLineSkip(font));
     const float area = key.wrap > 0 ? static_cast<float>(key.wrap) : request.boxWidth;

@@ -1,15 +1,21 @@
-// Every menu screen and the battle at the phone shapes from 16:9 to 21:9 and at both text sizes,
-// checked against what was really drawn: a text stays inside its frame and the screen, no two texts
-// overlap, every button lies on the screen and is large enough for a finger, and no text is too
-// small to read on a phone 390 CSS pixels wide.
+// Every menu screen, the battle and the floor's dialogs at the phone shapes from 16:9 to 21:9 and
+// at both text sizes, checked against what was really drawn: a text stays inside its frame and the
+// screen, no two texts overlap, every button lies on the screen and is large enough for a finger,
+// and no text is too small to read on a phone 390 CSS pixels wide.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "content/Altars.h"
+#include "explore/LevelStateManager.h"
+#include "floor/FloorScene.h"
+#include "interact/dialogs/FloorDialogs.h"
 #include "platform/headless/BattleCommands.h"
 #include "platform/headless/Driver.h"
 #include "platform/headless/FloorCommands.h"
@@ -55,7 +61,54 @@ struct Screenful {
     std::vector<std::string> afterAnswer = {};
     // Today's daily run was played already.
     bool dailySpent = false;
+    // Opens a dialog of the floor the lines reached, as its chest, ware or altar would.
+    std::function<void(vf::FloorScene&)> open = {};
 };
+
+// The floor dialogs, opened on the first floor of a seeded run: the chest and the ware on the
+// floor's first chest, and the altar with the longest text of all.
+std::vector<Screenful> FloorDialogScreens() {
+    const std::vector<std::string> run = {R"({"cmd":"run","seed":3})"};
+    const auto dialog = [&run](const char* name, std::function<void(vf::FloorScene&)> open) {
+        Screenful screen{name, run};
+        screen.open = std::move(open);
+        return screen;
+    };
+    const auto firstChest = [](vf::FloorScene& floor) {
+        return floor.Level().Treasures().Entries().front().first;
+    };
+    auto tapping = [&run](std::initializer_list<const char*> entities) {
+        auto lines = run;
+        for (const char* entity : entities) {
+            lines.push_back(TapLine(entity));
+        }
+        return lines;
+    };
+    return {
+        dialog("chest",
+               [firstChest](vf::FloorScene& floor) {
+                   floor.Dialogs().treasure.Show(firstChest(floor));
+               }),
+        dialog("shop",
+               [firstChest](vf::FloorScene& floor) {
+                   const auto cell = firstChest(floor);
+                   floor.Level().Buyables().Set(cell, "Lucky Necklace");
+                   floor.Dialogs().buy.Show(cell);
+               }),
+        dialog("altar",
+               [](vf::FloorScene& floor) {
+                   const auto& all = vf::Altars::Instance().ByName();
+                   floor.Dialogs().altar.SetValues(
+                       *std::max_element(all.begin(), all.end(), [](const auto& a, const auto& b) {
+                           return a->altarDescription.size() < b->altarDescription.size();
+                       }));
+               }),
+        dialog("card removal", [](vf::FloorScene& floor) { floor.Dialogs().remove.Show(75); }),
+        dialog("stairs up", [](vf::FloorScene& floor) { floor.Dialogs().stairsUp.Show(2, [] {}); }),
+        Screenful{"stats", tapping({"PlayerIcon"})},
+        Screenful{"deck", tapping({"PlayerIcon", "DeckButton"})},
+    };
+}
 
 // Where a finger goes down, moves to or lifts, in screen pixels.
 std::string PointerLine(const char* cmd, float x, float y) {
@@ -144,6 +197,9 @@ std::vector<Screenful> Screens() {
     screens.push_back({"battle after a round", round});
     screens.push_back({"battle creature panel", withTap("Creature2")});
     screens.push_back({"battle card detail", withTap("HandCard0")});
+    for (auto& dialog : FloorDialogScreens()) {
+        screens.push_back(std::move(dialog));
+    }
     return screens;
 }
 
@@ -233,6 +289,14 @@ class LaidOutGame {
         }
         for (const auto& line : screen.lines) {
             Run(line);
+        }
+        if (screen.open) {
+            auto* floor = dynamic_cast<vf::FloorScene*>(engine.CurrentScene());
+            EXPECT_NE(floor, nullptr) << screen.name << " is a floor dialog";
+            if (floor) {
+                screen.open(*floor);
+                engine.Advance(0.6);
+            }
         }
         if (screen.failFetch && !http_->sent.empty()) {
             http_->Fail(http_->sent.size() - 1, "Could not connect to server");
