@@ -12,6 +12,10 @@ constexpr const char* SortByScoreText = "Sort by\nScore";
 constexpr const char* SortByDateText = "Sort by\nDate";
 // The sort and back buttons' press effect.
 constexpr engine::Vec2 PressGrowth{30, -15};
+// The list shows under the title and its notice, down to just above the buttons.
+constexpr float ListTop = 104;
+constexpr float ButtonsY = 890;
+constexpr engine::Vec2 ButtonSize{200, 80};
 
 }  // namespace
 
@@ -23,14 +27,18 @@ void PastRunsManager::Start() {
     const float bottom = BottomShift(screen);
     MakeLabel(ScreenRoot(), "HistoryTitle", "Past Runs", {270, 60}, 40);
     content_ = &ScreenRoot().AddChild("PastRunList");
-    content_->position = {270, 160};
+    content_->position = {270, ListTop};
     content_->size = {0, 0};
     content_->hitTestable = false;
+    const float buttonsY = ButtonsY + bottom;
+    list_ = std::make_unique<ScrollingList>(
+        Input(), [this] { return !popup_->Shown(); }, *content_, ListTop,
+        buttonsY - ButtonSize.y / 2 - 14, 528, EntrySpacing);
     sortButton_ =
-        &MakeButton(ScreenRoot(), "SortButton", SortByScoreText, {400, 890 + bottom}, {200, 80});
+        &MakeButton(ScreenRoot(), "SortButton", SortByScoreText, {400, buttonsY}, ButtonSize);
     sortButton_->textStyle.size = 24;
     buttons_.Add(*sortButton_, [this] { SortButtonPressed(); });
-    backButton_ = &MakeButton(ScreenRoot(), "BackButton", "Back", {140, 890 + bottom}, {200, 80});
+    backButton_ = &MakeButton(ScreenRoot(), "BackButton", "Back", {140, buttonsY}, ButtonSize);
     buttons_.Add(*backButton_, [this] { BackButtonPressed(); });
     auto& notice = MakeLabel(ScreenRoot(), "UnreadableNotice", UnreadableNotice, {270, 110}, 20);
     notice.textStyle.color = {240, 150, 120, 255};
@@ -59,11 +67,13 @@ void PastRunsManager::ShowList() {
         AddEntry(runs[i], static_cast<int>(i));
     }
     content_->size.y = 100 + EntrySpacing * static_cast<float>(runs.size());
+    list_->Reset(EntrySpacing * static_cast<float>(entries_.size()));
 }
 
 void PastRunsManager::AddEntry(const PastRun& run, int index) {
     auto& entry = content_->AddChild("PastRunEntry" + std::to_string(index));
-    entry.position = {0, EntrySpacing * static_cast<float>(index)};
+    // Placed from the list's top down.
+    entry.position = {0, EntrySpacing * (static_cast<float>(index) + 0.5f)};
     entry.size = {500, EntrySpacing - 10};
     entry.picture = "UI/Panel";
     entry.fill = {60, 44, 40, 255};

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "progress/PastRun.h"
 #include "ui/PastRunPopup.h"
+#include "ui/ScrollingList.h"
 
 namespace vf {
 
@@ -38,6 +39,7 @@ class PastRunsManager final : public engine::Scene {
     engine::Entity* sortButton_ = nullptr;
     engine::Entity* backButton_ = nullptr;
     std::unique_ptr<PastRunPopup> popup_;
+    std::unique_ptr<ScrollingList> list_;
     std::vector<engine::Entity*> entries_;
     bool byScore_ = false;
 };

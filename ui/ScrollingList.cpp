@@ -59,7 +59,12 @@ void ScrollingList::Follow(const engine::Gesture& press) {
             return;
         default:
             if (std::exchange(dragging_, false)) {
-                Scroll(std::round(scrolled_ / pitch_) * pitch_ - scrolled_);
+                // The foot of the list is a resting place too, or a last entry that does not
+                // end on a whole pitch could never be seen whole.
+                const float entry = std::round(scrolled_ / pitch_) * pitch_;
+                const float rest =
+                    std::abs(Extent() - scrolled_) < std::abs(entry - scrolled_) ? Extent() : entry;
+                Scroll(rest - scrolled_);
             }
             return;
     }

@@ -17,7 +17,7 @@ class ScrollingList {
     // band of the screen the list shows in; barX: where the bar runs down the screen; pitch: the
     // distance between two entries. The list follows every move of a press that begins inside
     // the band while it takes input, and when the finger lifts it settles on the nearest entry,
-    // so the topmost one is always whole.
+    // so the topmost one is always whole, or on the list's foot, whichever is nearer.
     ScrollingList(engine::Gestures& input, std::function<bool()> takesInput,
                   engine::Entity& content, float top, float bottom, float barX, float pitch);
     ~ScrollingList();
