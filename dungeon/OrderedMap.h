@@ -1,5 +1,7 @@
 #pragma once
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -8,6 +10,12 @@
 #include "core/GridPos.h"
 
 namespace vf {
+
+// Versions unique across all maps, so a map at the address of a gone one never passes for it.
+inline std::uint64_t NextOrderedMapVersion() {
+    static std::atomic<std::uint64_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 // A map by cell that is walked in the order its entries were added. A removed entry frees its
 // place, and the next entry added takes the most recently freed place: so removing a monster's
@@ -25,8 +33,13 @@ class OrderedMap {
     // Whether the cell holds an entry.
     bool contains(GridPos key) const { return index_.contains(key); }
 
+    // Changes with every change of the map, and with every lookup that could change a value:
+    // two looks at the same map with the same version saw the same entries.
+    std::uint64_t Version() const { return version_; }
+
     // The value under key, or nullptr.
     Value* Find(GridPos key) {
+        version_ = NextOrderedMapVersion();
         const auto it = index_.find(key);
         return it == index_.end() ? nullptr : &slots_[it->second]->second;
     }
@@ -36,6 +49,7 @@ class OrderedMap {
     }
     // Adds or replaces; a replaced entry keeps its place.
     void Set(GridPos key, Value value) {
+        version_ = NextOrderedMapVersion();
         if (Value* existing = Find(key)) {
             *existing = std::move(value);
             return;
@@ -56,6 +70,7 @@ class OrderedMap {
         if (it == index_.end()) {
             return false;
         }
+        version_ = NextOrderedMapVersion();
         slots_[it->second].reset();
         free_.push_back(it->second);
         index_.erase(it);
@@ -83,6 +98,7 @@ class OrderedMap {
     std::vector<std::optional<Entry>> slots_;
     std::vector<std::size_t> free_;
     std::unordered_map<GridPos, std::size_t, GridPosHash> index_;
+    std::uint64_t version_ = NextOrderedMapVersion();
 };
 
 }  // namespace vf

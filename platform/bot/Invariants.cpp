@@ -11,6 +11,27 @@ namespace vf::bot {
 
 namespace {
 
+void Mix(std::uint64_t& hash, std::uint64_t part) {
+    hash = (hash ^ part) * 0x100000001b3ULL;
+}
+
+std::uint64_t CellBits(GridPos cell) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(cell.x)) << 32 |
+           static_cast<std::uint32_t>(cell.y);
+}
+
+std::uint64_t PointerBits(const void* pointer) {
+    return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pointer));
+}
+
+template <class List>
+void MixCards(std::uint64_t& hash, const List& cards) {
+    Mix(hash, cards.size());
+    for (const auto& card : cards) {
+        Mix(hash, PointerBits(card.get()));
+    }
+}
+
 std::string CellText(GridPos cell) {
     return "(" + std::to_string(cell.x) + "," + std::to_string(cell.y) + ")";
 }
@@ -38,19 +59,45 @@ std::optional<std::string> CheckGroups(const FloorState& floor) {
         if (broken) {
             return;
         }
-        const std::string who = monster->EnemyName + " at " + CellText(cell);
+        const auto who = [&] { return monster->EnemyName + " at " + CellText(cell); };
+        const EncounterSet* group = monster->encounterSet.get();
         if (!seen.insert(monster.get()).second) {
-            broken = who + " also stands on another cell";
-        } else if (!monster->encounterSet) {
-            broken = who + " belongs to no group";
-        } else if (const auto* inGroup = monster->encounterSet->Find(cell);
+            broken = who() + " also stands on another cell";
+        } else if (group == nullptr) {
+            broken = who() + " belongs to no group";
+        } else if (const auto* inGroup = group->Find(cell);
                    inGroup == nullptr || inGroup->lock() != monster) {
-            broken = who + " is not in its group's map under its cell";
-        } else if (groups.insert(monster->encounterSet.get()).second) {
-            broken = CheckMembers(floor, *monster->encounterSet);
+            broken = who() + " is not in its group's map under its cell";
+        } else if (groups.insert(group).second) {
+            broken = CheckMembers(floor, *group);
         }
     });
     return broken;
+}
+
+std::uint64_t FloorChecksRead(const FloorState& floor) {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    Mix(hash, floor.Grid().PathVersion());
+    Mix(hash, CellBits(floor.heroCell));
+    Mix(hash, floor.Encounters().size());
+    floor.Encounters().ForEach([&](GridPos cell, const std::shared_ptr<Encounter>& monster) {
+        const EncounterSet* group = monster->encounterSet.get();
+        Mix(hash, CellBits(cell));
+        Mix(hash, PointerBits(monster.get()));
+        Mix(hash, PointerBits(group));
+        Mix(hash, group ? group->Version() : 0);
+    });
+    return hash;
+}
+
+std::uint64_t CardsCheckReads(const CombatState& battle) {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    const PlayerCards& deck = battle.player->deck;
+    MixCards(hash, deck.originalCards);
+    MixCards(hash, deck.cards);
+    MixCards(hash, deck.exhaustCardsUsedThisFight);
+    MixCards(hash, battle.playerHand);
+    return hash;
 }
 
 std::optional<std::string> CheckStanding(const FloorState& floor) {
@@ -146,18 +193,30 @@ std::optional<std::string> CheckFloorList(const SaveGame& run,
 std::optional<std::string> CheckExplored(const FloorGrid& grid,
                                          std::vector<std::uint8_t>& explored) {
     explored.resize(FloorGrid::Cells, 0);
+    // One pass without branches over every cell; only a broken rule looks for its cell.
+    std::uint8_t lost = 0;
     for (std::size_t i = 0; i < FloorGrid::Cells; ++i) {
         const FunctionalType type = grid.TypeAt(i);
-        const bool now =
-            !grid.FogAt(i) && type != FunctionalType::Wall && type != FunctionalType::Door;
-        if (explored[i] != 0 && !now) {
+        const auto now = static_cast<std::uint8_t>(!grid.FogAt(i) & (type != FunctionalType::Wall) &
+                                                   (type != FunctionalType::Door));
+        lost |= explored[i] & ~now;
+    }
+    if (lost == 0) {
+        for (std::size_t i = 0; i < FloorGrid::Cells; ++i) {
+            const FunctionalType type = grid.TypeAt(i);
+            explored[i] = static_cast<std::uint8_t>(
+                !grid.FogAt(i) & (type != FunctionalType::Wall) & (type != FunctionalType::Door));
+        }
+        return std::nullopt;
+    }
+    for (std::size_t i = 0;; ++i) {
+        if (explored[i] != 0 && (grid.FogAt(i) || grid.TypeAt(i) == FunctionalType::Wall ||
+                                 grid.TypeAt(i) == FunctionalType::Door)) {
             const int x = static_cast<int>(i) / FloorGrid::Side - FloorGrid::Extent;
             const int y = static_cast<int>(i) % FloorGrid::Side - FloorGrid::Extent;
             return "the explored cell " + CellText({x, y}) + " has fog again";
         }
-        explored[i] = now ? 1 : 0;
     }
-    return std::nullopt;
 }
 
 CardCounts CountCards(const std::vector<std::shared_ptr<PlayerCard>>& cards) {
@@ -169,29 +228,35 @@ CardCounts CountCards(const std::vector<std::shared_ptr<PlayerCard>>& cards) {
 }
 
 std::optional<std::string> InvariantWatch::CheckFloor(const FloorState& floor, int floorIndex) {
+    seedByFloor_.try_emplace(floorIndex, floor.seed);
+    const std::pair<const FloorState*, std::uint64_t> reads{
+        &floor, FloorChecksRead(floor) ^ static_cast<std::uint64_t>(floorIndex)};
+    if (floorPassed_ == reads) {
+        return std::nullopt;
+    }
     if (auto broken = CheckGroups(floor)) {
         return broken;
     }
     if (auto broken = CheckStanding(floor)) {
         return broken;
     }
-    seedByFloor_.try_emplace(floorIndex, floor.seed);
     // Explored cells follow only types and fog: a step that moved only the dimming changed
     // nothing they read.
     const auto version = exploredVersion_.find(floorIndex);
     if (version != exploredVersion_.end() && version->second == floor.Grid().PathVersion()) {
         return std::nullopt;
     }
-    exploredVersion_[floorIndex] = floor.Grid().PathVersion();
     if (auto broken = CheckExplored(floor.Grid(), explored_[floorIndex])) {
         return "floor " + std::to_string(floorIndex) + ": " + *broken;
     }
+    exploredVersion_[floorIndex] = floor.Grid().PathVersion();
+    floorPassed_ = reads;
     return std::nullopt;
 }
 
 std::optional<std::string> InvariantWatch::CheckBattle(const CombatState& battle) {
     if (!battle.battleMode || !battle.player) {
-        battleDeck_.reset();
+        ForgetBattle();
         return std::nullopt;
     }
     if (!battleDeck_) {
@@ -200,7 +265,18 @@ std::optional<std::string> InvariantWatch::CheckBattle(const CombatState& battle
     if (auto broken = CheckCreatures(battle)) {
         return broken;
     }
-    return CheckCards(battle, *battleDeck_);
+    if (battle.energyLeft < 0) {
+        return CheckCards(battle, *battleDeck_);
+    }
+    const std::uint64_t reads = CardsCheckReads(battle);
+    if (cardsPassed_ == reads) {
+        return std::nullopt;
+    }
+    auto broken = CheckCards(battle, *battleDeck_);
+    if (!broken) {
+        cardsPassed_ = reads;
+    }
+    return broken;
 }
 
 std::optional<std::string> InvariantWatch::Check(const GameMoment& now) {

@@ -57,13 +57,25 @@ struct GameMoment {
     const SaveGame* run = nullptr;
 };
 
+// What the floor's checks read, folded into one number: the monsters with their cells and
+// groups, each group's map as it stands (by its version), the hero's cell and the grid's types
+// and fog. Two moments with the same number give the same verdicts.
+std::uint64_t FloorChecksRead(const FloorState& floor);
+// The same for the battle's card check: which cards are in the deck, the pile, the exhausted
+// and consumed cards and the hand, in order.
+std::uint64_t CardsCheckReads(const CombatState& battle);
+
 // Runs every check after every step, remembering what the checks compare with: the explored
-// cells and seed of each floor met, and the deck each battle began with.
+// cells and seed of each floor met, and the deck each battle began with. A check whose inputs
+// did not change since it last passed is not run again, so a move costs what it changed.
 class InvariantWatch {
   public:
     std::optional<std::string> Check(const GameMoment& now);
     // A run continued from the file starts a new battle memory but keeps the floors'.
-    void ForgetBattle() { battleDeck_.reset(); }
+    void ForgetBattle() {
+        battleDeck_.reset();
+        cardsPassed_.reset();
+    }
 
   private:
     std::optional<std::string> CheckFloor(const FloorState& floor, int floorIndex);
@@ -75,6 +87,9 @@ class InvariantWatch {
     std::map<int, std::uint64_t> exploredVersion_;
     std::map<int, int> seedByFloor_;
     std::optional<CardCounts> battleDeck_;
+    // What the floor's and the cards' checks read when they last passed.
+    std::optional<std::pair<const FloorState*, std::uint64_t>> floorPassed_;
+    std::optional<std::uint64_t> cardsPassed_;
 };
 
 }  // namespace vf::bot

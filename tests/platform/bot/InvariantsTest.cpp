@@ -82,10 +82,13 @@ TEST_P(InvariantsTest, TheFaultIsCaughtWhereASoundGamePasses) {
     SoundGame game;
     vf::bot::InvariantWatch watch;
     ASSERT_EQ(watch.Check(game.Moment()), std::nullopt);
+    // The second look skips what did not change; the fault must still be seen after it.
+    ASSERT_EQ(watch.Check(game.Moment()), std::nullopt);
     GetParam().plant(game);
     const auto broken = watch.Check(game.Moment());
     ASSERT_TRUE(broken.has_value());
     EXPECT_NE(broken->find(GetParam().reported), std::string::npos) << *broken;
+    EXPECT_EQ(watch.Check(game.Moment()), broken) << "and at every look after";
 }
 
 std::shared_ptr<vf::Encounter> RatAt(SoundGame& game, GridPos cell) {
@@ -111,6 +114,17 @@ const PlantedFault Faults[] = {
          g.group->Set({5, 5}, g.stray);
      },
      "group member Rat at (5,5) is not the floor's monster under that cell"},
+    {"MonsterLosesItsGroupWithoutAMapChange",
+     [](SoundGame& g) {
+         RatAt(g, {1, 1})->encounterSet.reset();
+     },
+     "Rat at (1,1) belongs to no group"},
+    {"GroupEntryReplacedInPlace",
+     [](SoundGame& g) {
+         g.stray = std::make_shared<vf::Encounter>("Rat", GridPos{2, 1});
+         *g.group->Find({2, 1}) = g.stray;
+     },
+     "group member Rat at (2,1) is not the floor's monster under that cell"},
     {"OneMonsterOnTwoCells",
      [](SoundGame& g) {
          g.floor.Encounters().Set({4, 4}, RatAt(g, {1, 1}));
