@@ -1,7 +1,10 @@
 // The exploration rules that run on every hero step, beside a well-known roguelike library on
 // the same floors, hero cells and endpoints: the lighting update against its symmetric
-// shadow-casting field of view of the same radius, the path finder against its four-way A*,
-// and a whole step (lighting plus one path per monster group, as the monsters' turn will do).
+// shadow-casting field of view of the same radius, and the path finder against its four-way
+// A*, both on a grid whose walkability the finder already keeps (as on every search after the
+// first of a turn) and right after a fog change (the first). A whole step is the lighting
+// update and the monsters' turn with every monster awake and chasing the hero. The path rows
+// are read as ratios: FindPath over LibraryFourWayPath on the same floor, in one run.
 #include <benchmark/benchmark.h>
 #include <libtcod/fov.h>
 #include <libtcod/path.h>
