@@ -25,7 +25,7 @@ class CreatureCard {
     // the number badge every one of them carries.
     static constexpr engine::Vec2 EffectIconSize{0.32f, 0.32f};
     static constexpr engine::Vec2 IndicatorSize{0.4f, 0.4f};
-    static constexpr engine::Vec2 MagnitudeBadgeSize{0.36f, 0.32f};
+    static constexpr engine::Vec2 MagnitudeBadgeSize{0.3f, 0.32f};
     // Where the block and dodge indicators sit: on the two ends of the health bar, so that what
     // stops a blow is read together with the health it protects.
     static constexpr engine::Vec2 ShieldIndicatorPlace{-0.62f, -0.78f};
