@@ -43,12 +43,18 @@ Admission::Slot Admission::Admit(const std::string& address, std::string& whyNot
     }
     ++fromAddress;
     ++open_;
+    changed_.notify_all();
     return Slot(this, address);
 }
 
 std::size_t Admission::Open() const {
     std::lock_guard lock(mutex_);
     return open_;
+}
+
+bool Admission::WaitUntilOpen(std::size_t count, std::chrono::milliseconds atMost) const {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, atMost, [&] { return open_ == count; });
 }
 
 std::size_t Admission::Closed() const {
@@ -64,6 +70,7 @@ void Admission::Release(const std::string& address) {
     if (found != perAddress_.end() && --found->second == 0) {
         perAddress_.erase(found);
     }
+    changed_.notify_all();
 }
 
 }  // namespace vf::server

@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <mutex>
 #include <string>
@@ -33,6 +35,8 @@ class Admission {
     // reached.
     Slot Admit(const std::string& address, std::string& whyNot);
     std::size_t Open() const;
+    // Waits until exactly `count` connections are open, at most `atMost`; whether they are.
+    bool WaitUntilOpen(std::size_t count, std::chrono::milliseconds atMost) const;
     // Connections closed since the start.
     std::size_t Closed() const;
 
@@ -42,6 +46,7 @@ class Admission {
     const std::size_t maxConnections_;
     const std::size_t maxPerAddress_;
     mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
     std::size_t open_ = 0;
     std::size_t closed_ = 0;
     std::unordered_map<std::string, std::size_t> perAddress_;

@@ -25,6 +25,10 @@ const std::string& FormFields::Text(const std::string& name, std::size_t maxByte
     return value;
 }
 
+const std::string* FormFields::OptionalText(const std::string& name, std::size_t maxBytes) const {
+    return params.contains(name) ? &Text(name, maxBytes) : nullptr;
+}
+
 int FormFields::Integer(const std::string& name, int min, int max) const {
     // Eleven characters hold every int with its sign; anything longer is no number of ours.
     const std::string& text = Text(name, 11);

@@ -22,6 +22,8 @@ class FormFields {
     // Refused with 400 when missing, repeated or not clean UTF-8; 413 when longer than
     // maxBytes.
     const std::string& Text(const std::string& name, std::size_t maxBytes) const;
+    // The same for a field a newer game adds: nothing when it is missing.
+    const std::string* OptionalText(const std::string& name, std::size_t maxBytes) const;
     // Plain decimal digits with an optional minus sign, within [min, max]; else 400.
     int Integer(const std::string& name, int min, int max) const;
 

@@ -357,4 +357,9 @@ std::size_t HttpServer::OpenConnections() const {
     return impl_->admission.Open();
 }
 
+bool HttpServer::WaitUntilOpenConnections(std::size_t count,
+                                          std::chrono::milliseconds atMost) const {
+    return impl_->admission.WaitUntilOpen(count, atMost);
+}
+
 }  // namespace vf::server

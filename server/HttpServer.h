@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,8 @@ class HttpServer {
     void Stop();
     // Connections open right now.
     std::size_t OpenConnections() const;
+    // Waits until exactly `count` connections are open, at most `atMost`; whether they are.
+    bool WaitUntilOpenConnections(std::size_t count, std::chrono::milliseconds atMost) const;
 
   private:
     class Impl;

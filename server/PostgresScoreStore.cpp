@@ -18,6 +18,12 @@ void CreateSchema(pqxx::connection& connection) {
     for (const char* statement : kSchemaStatements) {
         work.exec(ReplaceAll(statement, "{ID}", "BIGSERIAL PRIMARY KEY"));
     }
+    for (const char* upgrade : kScoreColumnUpgrades) {
+        work.exec(ReplaceAll(upgrade, "{IF_NOT_EXISTS}", "IF NOT EXISTS"));
+    }
+    for (const char* statement : kIndexStatements) {
+        work.exec(statement);
+    }
     work.exec(ReplaceAll(kRateBucketsTable, "{TABLE}", "TABLE"));
     work.commit();
 }
@@ -34,6 +40,30 @@ void Prepare(pqxx::connection& connection) {
     connection.prepare(
         "take_token", ReplaceAll(ReplaceAll(kTakeTokenSql, "{MIN}", "LEAST"), "{MAX}", "GREATEST"));
     connection.prepare("forget_buckets", kForgetBucketsSql);
+    connection.prepare("count_verified", kCountVerifiedSql);
+    connection.prepare("count_jobs", kCountJobsSql);
+    connection.prepare("count_refused", kCountRefusedSql);
+    connection.prepare("top_of_day", kTopOfDaySql);
+    connection.prepare("insert_replay", kInsertReplaySql);
+    connection.prepare("insert_job", kInsertJobSql);
+    connection.prepare("take_job",
+                       ReplaceAll(kTakeJobSql, "{SKIP_LOCKED}", "FOR UPDATE SKIP LOCKED"));
+    connection.prepare("job_score", kJobScoreSql);
+    connection.prepare("finish_job", kFinishJobSql);
+    connection.prepare("mark_verified", kMarkVerifiedSql);
+    connection.prepare("insert_refusal", kInsertRefusalSql);
+    connection.prepare("refused_replays", kRefusedReplaysSql);
+}
+
+std::vector<ScoreRow> ReadRows(const pqxx::result& result) {
+    std::vector<ScoreRow> rows;
+    rows.reserve(result.size());
+    for (const auto& row : result) {
+        rows.push_back({row[0].as<std::string>(), row[1].as<int>(), row[2].as<int>(),
+                        row[3].as<int>(), row[4].as<int>(), row[5].as<std::string>(),
+                        row[6].as<int>() == 1});
+    }
+    return rows;
 }
 
 std::size_t CountOf(pqxx::work& work, const char* statement) {
@@ -64,11 +94,19 @@ AddOutcome PostgresScoreStore::AddScore(const ScoreSubmission& submission) {
     const ScoreRow& row = submission.row;
     std::lock_guard lock(mutex);
     pqxx::work work(Connection());
-    const pqxx::result result =
-        work.exec_prepared("insert_score", row.name, row.score, row.characterClass, row.avatar,
-                           row.gloryLevel, submission.deviceId, submission.runId, row.info);
+    const pqxx::result result = work.exec_prepared(
+        "insert_score", row.name, row.score, row.characterClass, row.avatar, row.gloryLevel,
+        submission.deviceId, submission.runId, row.info, submission.daily);
+    if (result.empty()) {
+        return AddOutcome::Duplicate;
+    }
+    if (!submission.replay.empty()) {
+        const auto id = result[0][0].as<std::int64_t>();
+        work.exec_prepared("insert_replay", id, submission.replay);
+        work.exec_prepared("insert_job", id);
+    }
     work.commit();
-    return result.affected_rows() == 1 ? AddOutcome::Added : AddOutcome::Duplicate;
+    return AddOutcome::Added;
 }
 
 std::vector<ScoreRow> PostgresScoreStore::TopScores(std::optional<int> characterClass, int limit) {
@@ -78,13 +116,64 @@ std::vector<ScoreRow> PostgresScoreStore::TopScores(std::optional<int> character
                                     ? work.exec_prepared("top_of_class", *characterClass, limit)
                                     : work.exec_prepared("top_of_all", limit);
     work.commit();
-    std::vector<ScoreRow> rows;
-    rows.reserve(result.size());
-    for (const auto& row : result) {
-        rows.push_back({row[0].as<std::string>(), row[1].as<int>(), row[2].as<int>(),
-                        row[3].as<int>(), row[4].as<int>(), row[5].as<std::string>()});
+    return ReadRows(result);
+}
+
+std::vector<ScoreRow> PostgresScoreStore::TopScoresOfDay(const std::string& daily, int limit) {
+    std::lock_guard lock(mutex);
+    pqxx::work work(Connection());
+    const pqxx::result result = work.exec_prepared("top_of_day", daily, limit);
+    work.commit();
+    return ReadRows(result);
+}
+
+std::optional<VerifyJob> PostgresScoreStore::TakeJob(double now, double leaseSeconds) {
+    std::lock_guard lock(mutex);
+    pqxx::work work(Connection());
+    const pqxx::result taken = work.exec_prepared("take_job", now, leaseSeconds);
+    if (taken.empty()) {
+        return std::nullopt;
     }
-    return rows;
+    VerifyJob job;
+    job.scoreId = taken[0][0].as<std::int64_t>();
+    job.attempt = taken[0][1].as<int>();
+    const pqxx::result score = work.exec_prepared("job_score", job.scoreId);
+    work.commit();
+    if (!score.empty()) {
+        const auto& row = score[0];
+        job.row = {row[0].as<std::string>(), row[1].as<int>(), row[2].as<int>(),
+                   row[3].as<int>(),         row[4].as<int>(), row[5].as<std::string>()};
+        job.daily = row[6].as<std::string>();
+        job.replay = row[7].as<std::string>();
+    }
+    return job;
+}
+
+bool PostgresScoreStore::FinishJob(const VerifyJob& job, const JobOutcome& outcome) {
+    std::lock_guard lock(mutex);
+    pqxx::work work(Connection());
+    if (work.exec_prepared("finish_job", job.scoreId, job.attempt).affected_rows() != 1) {
+        return false;
+    }
+    if (outcome.verified) {
+        work.exec_prepared("mark_verified", job.scoreId);
+    } else {
+        work.exec_prepared("insert_refusal", job.scoreId, outcome.reason);
+    }
+    work.commit();
+    return true;
+}
+
+std::vector<RefusedReplay> PostgresScoreStore::RefusedReplays(int limit) {
+    std::lock_guard lock(mutex);
+    pqxx::work work(Connection());
+    const pqxx::result result = work.exec_prepared("refused_replays", limit);
+    work.commit();
+    std::vector<RefusedReplay> refused;
+    for (const auto& row : result) {
+        refused.push_back({row[0].as<std::int64_t>(), row[1].as<std::string>()});
+    }
+    return refused;
 }
 
 void PostgresScoreStore::AddLog(const LogReport& report) {
@@ -124,8 +213,9 @@ void PostgresScoreStore::ForgetFullBuckets(const std::string& kind, double befor
 StoreCounts PostgresScoreStore::Counts() {
     std::lock_guard lock(mutex);
     pqxx::work work(Connection());
-    StoreCounts counts{CountOf(work, "count_scores"), CountOf(work, "count_logs"),
-                       CountOf(work, "count_run_stats")};
+    StoreCounts counts{CountOf(work, "count_scores"),    CountOf(work, "count_logs"),
+                       CountOf(work, "count_run_stats"), CountOf(work, "count_verified"),
+                       CountOf(work, "count_jobs"),      CountOf(work, "count_refused")};
     work.commit();
     return counts;
 }

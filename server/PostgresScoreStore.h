@@ -19,6 +19,10 @@ class PostgresScoreStore : public ScoreStore {
 
     AddOutcome AddScore(const ScoreSubmission& submission) override;
     std::vector<ScoreRow> TopScores(std::optional<int> characterClass, int limit) override;
+    std::vector<ScoreRow> TopScoresOfDay(const std::string& daily, int limit) override;
+    std::optional<VerifyJob> TakeJob(double now, double leaseSeconds) override;
+    bool FinishJob(const VerifyJob& job, const JobOutcome& outcome) override;
+    std::vector<RefusedReplay> RefusedReplays(int limit) override;
     void AddLog(const LogReport& report) override;
     void AddRunStats(const RunStats& stats) override;
     StoreCounts Counts() override;

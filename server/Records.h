@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "protocol/ScoreRecords.h"
@@ -16,6 +17,32 @@ struct ScoreSubmission {
     std::string deviceId;
     // Empty when the game had no run identifier.
     std::string runId;
+    // The run's replay file as the form carried it, in Base64; empty from an older game.
+    std::string replay{};
+    // The daily run's date, YYYY-MM-DD; empty for any other run.
+    std::string daily{};
+};
+
+// A stored score waiting for its replay to be played. `attempt` counts the times a worker took
+// it; only the worker holding the latest attempt may finish it.
+struct VerifyJob {
+    std::int64_t scoreId = 0;
+    int attempt = 0;
+    ScoreRow row;
+    std::string daily{};
+    std::string replay{};
+};
+
+// What playing a job's replay showed: the score verified, or the reason it is not.
+struct JobOutcome {
+    bool verified = false;
+    std::string reason;
+};
+
+// A replay an operator may look at: it did not play to the record posted with it.
+struct RefusedReplay {
+    std::int64_t scoreId = 0;
+    std::string reason;
 };
 
 // An error the game logged, with where it came from.
@@ -49,6 +76,10 @@ struct StoreCounts {
     std::size_t scores = 0;
     std::size_t logs = 0;
     std::size_t runStats = 0;
+    std::size_t verified = 0;
+    // Jobs not finished yet (waiting or taken), and replays refused.
+    std::size_t verifyJobs = 0;
+    std::size_t refusedReplays = 0;
 };
 
 }  // namespace vf::server

@@ -3,8 +3,10 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "protocol/DailyRun.h"
 #include "protocol/RequestSignature.h"
 #include "protocol/RunRecordXml.h"
+#include "server/DailyCheck.h"
 #include "server/FormDecoding.h"
 #include "server/FormFields.h"
 #include "server/LogText.h"
@@ -46,7 +48,7 @@ std::string FullList(std::vector<ScoreRow> rows) {
 std::string OlderList(const std::vector<ScoreRow>& rows) {
     protocol::ScoreData data;
     for (const ScoreRow& row : rows) {
-        data.scores.push_back({row.name, row.score});
+        data.scores.push_back({row.name, row.score, row.verified});
     }
     return protocol::WriteScoreData(data);
 }
@@ -158,6 +160,7 @@ HttpResponse ScoreService::HandlePost(const HttpRequest& request, const char* si
 
 HttpResponse ScoreService::PostScore(const FormFields& form) {
     const ScoreSubmission submission = ReadScoreSubmission(form);
+    CheckDailyRun(submission, options.clock());
     if (store.AddScore(submission) == AddOutcome::Duplicate) {
         throw RequestRefused(409, "this run's score is already stored");
     }
@@ -166,6 +169,15 @@ HttpResponse ScoreService::PostScore(const FormFields& form) {
 
 HttpResponse ScoreService::GetScores(const HttpRequest& request) {
     const auto query = DecodeForm(request.query);
+    if (const auto daily = query.find("daily"); daily != query.end()) {
+        if (!protocol::ParseDailyDate(daily->second)) {
+            throw RequestRefused(400, "daily must be a date (YYYY-MM-DD)");
+        }
+        return {200,
+                "application/json",
+                FullList(store.TopScoresOfDay(daily->second, kRankingRows)),
+                {}};
+    }
     const auto filter = query.find("characterClass");
     if (filter == query.end()) {
         return {

@@ -35,7 +35,8 @@ struct ServiceOptions {
     RateLimit telemetryAddressLimit = kDefaultTelemetryAddressLimit;
     // Threads the requests are handled on (the connections need none of their own).
     int threads = kDefaultThreads;
-    // The rate limits' clock, in seconds; shared by every process on one database.
+    // The rate limits' clock, in seconds since 1970 UTC; shared by every process on one
+    // database. A daily score's date is judged by it too.
     RateLimiter::Clock clock = WallSeconds;
     // The web pages on other origins that may read the answers (none by default).
     std::vector<std::string> allowedOrigins{};

@@ -22,10 +22,24 @@ class ScoreStore {
     virtual ~ScoreStore() = default;
 
     // Stores a score once: a second score from the same device and run is a duplicate and is
-    // not stored again (scores without a run identifier are always stored).
+    // not stored again (scores without a run identifier are always stored). A score with a
+    // replay is stored unverified with it and a job to play it, all in one transaction.
     virtual AddOutcome AddScore(const ScoreSubmission& submission) = 0;
-    // The best scores first, ties in the order they arrived; one class, or all of them.
+    // Verified scores first, then the best, ties in the order they arrived; one class, or all of
+    // them, of the runs that were not daily ones.
     virtual std::vector<ScoreRow> TopScores(std::optional<int> characterClass, int limit) = 0;
+    // The same for the daily run of one date (YYYY-MM-DD).
+    virtual std::vector<ScoreRow> TopScoresOfDay(const std::string& daily, int limit) = 0;
+
+    // Takes a verification job no other worker holds, for `leaseSeconds` from `now` (seconds on
+    // the clock every worker shares); a job whose worker died is taken again once its lease ran
+    // out. Nothing when none is waiting.
+    virtual std::optional<VerifyJob> TakeJob(double now, double leaseSeconds) = 0;
+    // Ends the job with its outcome: the score marked verified, or the reason kept beside the
+    // replay for an operator. False (and nothing changed) when the job was taken again since.
+    virtual bool FinishJob(const VerifyJob& job, const JobOutcome& outcome) = 0;
+    // The replays refused so far, oldest score first.
+    virtual std::vector<RefusedReplay> RefusedReplays(int limit) = 0;
     virtual void AddLog(const LogReport& report) = 0;
     virtual void AddRunStats(const RunStats& stats) = 0;
     virtual StoreCounts Counts() = 0;

@@ -23,8 +23,8 @@ std::string OriginProblem(const std::string& origin) {
 
 void AddServerOptions(CLI::App& app, ServerSettings& settings) {
     app.add_option("--host", settings.host, "address to listen on")->capture_default_str();
-    app.add_option("--port", settings.port, "port to listen on")
-        ->check(CLI::Range(1, 65535))
+    app.add_option("--port", settings.port, "port to listen on (0: any free one)")
+        ->check(CLI::Range(0, 65535))
         ->capture_default_str();
     app.add_option("--database", settings.database, "SQLite file of the embedded store")
         ->capture_default_str();
@@ -79,6 +79,17 @@ void AddServerOptions(CLI::App& app, ServerSettings& settings) {
             ->check(positive)
             ->capture_default_str();
     }
+    app.add_option("--verifiers", settings.verifiers,
+                   "verification workers to start beside the server; 0 when they run on "
+                   "machines of their own (vellumfall-verifier on the same database)")
+        ->check(CLI::Range(0, 256))
+        ->capture_default_str();
+    app.add_option("--verifier", settings.verifierProgram,
+                   "the verification worker's program (default: vellumfall-verifier beside "
+                   "this one)");
+    app.add_option("--ready-fd", settings.readyFd,
+                   "descriptor to write the port to once listening (then closed), for the "
+                   "program that started the server");
     app.add_option("--allow-origin", settings.allowedOrigins,
                    "origin of a web page elsewhere that may read the answers, exactly as the "
                    "browser sends it (https://host or https://host:port); may be repeated")

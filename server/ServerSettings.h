@@ -29,6 +29,13 @@ struct ServerSettings {
     RateLimit telemetryAddressLimit = kDefaultTelemetryAddressLimit;
     // Connections and what each may take; the body limit follows the forms.
     HttpLimits limits;
+    // Verification workers started and kept running beside the server (0: they run elsewhere),
+    // and their program (empty: vellumfall-verifier beside the server's own).
+    int verifiers = 1;
+    // A descriptor the server writes its port to (a line) once it listens, then closes; for
+    // whoever started it, to wait on. -1: none.
+    int readyFd = -1;
+    std::string verifierProgram;
     // Origins of web pages elsewhere that may read the answers, e.g. "https://play.example.org".
     std::vector<std::string> allowedOrigins;
 };

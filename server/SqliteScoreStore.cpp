@@ -42,6 +42,10 @@ class SqliteScoreStore::Statement {
         Check(sqlite3_bind_int(stmt, Slot(index), value));
         return *this;
     }
+    Statement& Bind(int index, std::int64_t value) {
+        Check(sqlite3_bind_int64(stmt, Slot(index), value));
+        return *this;
+    }
     Statement& Bind(int index, double value) {
         Check(sqlite3_bind_double(stmt, Slot(index), value));
         return *this;
@@ -55,6 +59,7 @@ class SqliteScoreStore::Statement {
         return result == SQLITE_ROW;
     }
     int Int(int column) const { return sqlite3_column_int(stmt, column); }
+    std::int64_t Int64(int column) const { return sqlite3_column_int64(stmt, column); }
     std::string Text(int column) const {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
         return text
@@ -94,6 +99,30 @@ class SqliteScoreStore::Statement {
     sqlite3_stmt* stmt = nullptr;
 };
 
+// BEGIN IMMEDIATE takes the file's write lock at once, so two processes on one file never both
+// start writing; rolled back unless committed.
+class SqliteScoreStore::Transaction {
+  public:
+    explicit Transaction(SqliteScoreStore& store) : store(store) {
+        store.Execute("BEGIN IMMEDIATE");
+    }
+    ~Transaction() {
+        if (!committed) {
+            sqlite3_exec(store.db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void Commit() {
+        store.Execute("COMMIT");
+        committed = true;
+    }
+
+  private:
+    SqliteScoreStore& store;
+    bool committed = false;
+};
+
 void SqliteScoreStore::CloseDatabase::operator()(sqlite3* handle) const {
     sqlite3_close(handle);
 }
@@ -115,6 +144,12 @@ SqliteScoreStore::SqliteScoreStore(const std::string& path) {
     for (const char* statement : kSchemaStatements) {
         Execute(ReplaceAll(statement, "{ID}", "INTEGER PRIMARY KEY").c_str());
     }
+    for (const char* upgrade : kScoreColumnUpgrades) {
+        AddColumnUnlessThere(ReplaceAll(upgrade, "{IF_NOT_EXISTS} ", ""));
+    }
+    for (const char* statement : kIndexStatements) {
+        Execute(statement);
+    }
     // One process uses the file at a time, so its rate limits need not go to disk: in memory
     // they cost no write per request.
     Execute("PRAGMA temp_store=MEMORY");
@@ -127,6 +162,19 @@ SqliteScoreStore::SqliteScoreStore(const std::string& path) {
     countScores = std::make_unique<Statement>(handle, kCountScoresSql);
     countLogs = std::make_unique<Statement>(handle, kCountLogsSql);
     countRunStats = std::make_unique<Statement>(handle, kCountRunStatsSql);
+    countVerified = std::make_unique<Statement>(handle, kCountVerifiedSql);
+    countJobs = std::make_unique<Statement>(handle, kCountJobsSql);
+    countRefused = std::make_unique<Statement>(handle, kCountRefusedSql);
+    topOfDay = std::make_unique<Statement>(handle, kTopOfDaySql);
+    insertReplay = std::make_unique<Statement>(handle, kInsertReplaySql);
+    insertJob = std::make_unique<Statement>(handle, kInsertJobSql);
+    takeJob =
+        std::make_unique<Statement>(handle, ReplaceAll(kTakeJobSql, "{SKIP_LOCKED}", "").c_str());
+    jobScore = std::make_unique<Statement>(handle, kJobScoreSql);
+    finishJob = std::make_unique<Statement>(handle, kFinishJobSql);
+    markVerified = std::make_unique<Statement>(handle, kMarkVerifiedSql);
+    insertRefusal = std::make_unique<Statement>(handle, kInsertRefusalSql);
+    refusedReplays = std::make_unique<Statement>(handle, kRefusedReplaysSql);
     StartCheckpoints(path);
     const std::string takeToken =
         ReplaceAll(ReplaceAll(kTakeTokenSql, "{MIN}", "min"), "{MAX}", "max");
@@ -173,20 +221,57 @@ void SqliteScoreStore::Execute(const char* sql) {
     }
 }
 
+void SqliteScoreStore::AddColumnUnlessThere(const std::string& sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string message = error ? error : "unknown error";
+        sqlite3_free(error);
+        if (message.find("duplicate column") == std::string::npos) {
+            throw std::runtime_error("cannot set up the score database: " + message);
+        }
+    }
+}
+
 AddOutcome SqliteScoreStore::AddScore(const ScoreSubmission& submission) {
     const ScoreRow& row = submission.row;
     std::lock_guard lock(mutex);
-    Statement::Scope scope(*insertScore);
-    insertScore->Bind(1, row.name)
-        .Bind(2, row.score)
-        .Bind(3, row.characterClass)
-        .Bind(4, row.avatar)
-        .Bind(5, row.gloryLevel)
-        .Bind(6, submission.deviceId)
-        .Bind(7, submission.runId)
-        .Bind(8, row.info)
-        .Step();
-    return sqlite3_changes(db.get()) == 1 ? AddOutcome::Added : AddOutcome::Duplicate;
+    Transaction transaction(*this);
+    std::int64_t id = 0;
+    {
+        Statement::Scope scope(*insertScore);
+        insertScore->Bind(1, row.name)
+            .Bind(2, row.score)
+            .Bind(3, row.characterClass)
+            .Bind(4, row.avatar)
+            .Bind(5, row.gloryLevel)
+            .Bind(6, submission.deviceId)
+            .Bind(7, submission.runId)
+            .Bind(8, row.info)
+            .Bind(9, submission.daily);
+        if (!insertScore->Step()) {
+            return AddOutcome::Duplicate;
+        }
+        id = insertScore->Int64(0);
+        // RETURNING hands its row over before the statement is done: finish it.
+        insertScore->Step();
+    }
+    if (!submission.replay.empty()) {
+        Statement::Scope replayScope(*insertReplay);
+        insertReplay->Bind(1, id).Bind(2, submission.replay).Step();
+        Statement::Scope jobScope(*insertJob);
+        insertJob->Bind(1, id).Step();
+    }
+    transaction.Commit();
+    return AddOutcome::Added;
+}
+
+std::vector<ScoreRow> SqliteScoreStore::ReadRows(Statement& query) {
+    std::vector<ScoreRow> rows;
+    while (query.Step()) {
+        rows.push_back({query.Text(0), query.Int(1), query.Int(2), query.Int(3), query.Int(4),
+                        query.Text(5), query.Int(6) == 1});
+    }
+    return rows;
 }
 
 std::vector<ScoreRow> SqliteScoreStore::TopScores(std::optional<int> characterClass, int limit) {
@@ -198,12 +283,72 @@ std::vector<ScoreRow> SqliteScoreStore::TopScores(std::optional<int> characterCl
     } else {
         query.Bind(1, limit);
     }
-    std::vector<ScoreRow> rows;
-    while (query.Step()) {
-        rows.push_back(
-            {query.Text(0), query.Int(1), query.Int(2), query.Int(3), query.Int(4), query.Text(5)});
+    return ReadRows(query);
+}
+
+std::vector<ScoreRow> SqliteScoreStore::TopScoresOfDay(const std::string& daily, int limit) {
+    std::lock_guard lock(mutex);
+    Statement::Scope scope(*topOfDay);
+    topOfDay->Bind(1, daily).Bind(2, limit);
+    return ReadRows(*topOfDay);
+}
+
+std::optional<VerifyJob> SqliteScoreStore::TakeJob(double now, double leaseSeconds) {
+    std::lock_guard lock(mutex);
+    Transaction transaction(*this);
+    VerifyJob job;
+    {
+        Statement::Scope scope(*takeJob);
+        if (!takeJob->Bind(1, now).Bind(2, leaseSeconds).Step()) {
+            return std::nullopt;
+        }
+        job.scoreId = takeJob->Int64(0);
+        job.attempt = takeJob->Int(1);
+        takeJob->Step();
     }
-    return rows;
+    {
+        Statement::Scope scope(*jobScore);
+        if (jobScore->Bind(1, job.scoreId).Step()) {
+            job.row = {jobScore->Text(0), jobScore->Int(1), jobScore->Int(2),
+                       jobScore->Int(3),  jobScore->Int(4), jobScore->Text(5)};
+            job.daily = jobScore->Text(6);
+            job.replay = jobScore->Text(7);
+        }
+    }
+    transaction.Commit();
+    return job;
+}
+
+bool SqliteScoreStore::FinishJob(const VerifyJob& job, const JobOutcome& outcome) {
+    std::lock_guard lock(mutex);
+    Transaction transaction(*this);
+    {
+        Statement::Scope scope(*finishJob);
+        finishJob->Bind(1, job.scoreId).Bind(2, job.attempt).Step();
+    }
+    if (sqlite3_changes(db.get()) != 1) {
+        return false;
+    }
+    if (outcome.verified) {
+        Statement::Scope scope(*markVerified);
+        markVerified->Bind(1, job.scoreId).Step();
+    } else {
+        Statement::Scope scope(*insertRefusal);
+        insertRefusal->Bind(1, job.scoreId).Bind(2, outcome.reason).Step();
+    }
+    transaction.Commit();
+    return true;
+}
+
+std::vector<RefusedReplay> SqliteScoreStore::RefusedReplays(int limit) {
+    std::lock_guard lock(mutex);
+    Statement::Scope scope(*refusedReplays);
+    refusedReplays->Bind(1, limit);
+    std::vector<RefusedReplay> refused;
+    while (refusedReplays->Step()) {
+        refused.push_back({refusedReplays->Int64(0), refusedReplays->Text(1)});
+    }
+    return refused;
 }
 
 void SqliteScoreStore::AddLog(const LogReport& report) {
@@ -257,7 +402,8 @@ void SqliteScoreStore::ForgetFullBuckets(const std::string& kind, double before)
 
 StoreCounts SqliteScoreStore::Counts() {
     std::lock_guard lock(mutex);
-    return {CountRows(*countScores), CountRows(*countLogs), CountRows(*countRunStats)};
+    return {CountRows(*countScores),   CountRows(*countLogs), CountRows(*countRunStats),
+            CountRows(*countVerified), CountRows(*countJobs), CountRows(*countRefused)};
 }
 
 }  // namespace vf::server

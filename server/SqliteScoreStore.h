@@ -22,6 +22,10 @@ class SqliteScoreStore : public ScoreStore {
 
     AddOutcome AddScore(const ScoreSubmission& submission) override;
     std::vector<ScoreRow> TopScores(std::optional<int> characterClass, int limit) override;
+    std::vector<ScoreRow> TopScoresOfDay(const std::string& daily, int limit) override;
+    std::optional<VerifyJob> TakeJob(double now, double leaseSeconds) override;
+    bool FinishJob(const VerifyJob& job, const JobOutcome& outcome) override;
+    std::vector<RefusedReplay> RefusedReplays(int limit) override;
     void AddLog(const LogReport& report) override;
     void AddRunStats(const RunStats& stats) override;
     StoreCounts Counts() override;
@@ -30,7 +34,11 @@ class SqliteScoreStore : public ScoreStore {
 
   private:
     class Statement;
+    class Transaction;
     void Execute(const char* sql);
+    // Adds a column to a table made by an older server; one already there is left as it is.
+    void AddColumnUnlessThere(const std::string& sql);
+    static std::vector<ScoreRow> ReadRows(Statement& query);
     // Copies the write-ahead log into the file now and then, on a connection of its own.
     void StartCheckpoints(const std::string& path);
     std::size_t CountRows(Statement& count);
@@ -52,6 +60,18 @@ class SqliteScoreStore : public ScoreStore {
     std::unique_ptr<Statement> countRunStats;
     std::unique_ptr<Statement> takeToken;
     std::unique_ptr<Statement> forgetBuckets;
+    std::unique_ptr<Statement> countVerified;
+    std::unique_ptr<Statement> countJobs;
+    std::unique_ptr<Statement> countRefused;
+    std::unique_ptr<Statement> topOfDay;
+    std::unique_ptr<Statement> insertReplay;
+    std::unique_ptr<Statement> insertJob;
+    std::unique_ptr<Statement> takeJob;
+    std::unique_ptr<Statement> jobScore;
+    std::unique_ptr<Statement> finishJob;
+    std::unique_ptr<Statement> markVerified;
+    std::unique_ptr<Statement> insertRefusal;
+    std::unique_ptr<Statement> refusedReplays;
     std::mutex checkpointMutex;
     std::condition_variable checkpointWake;
     bool stopping = false;

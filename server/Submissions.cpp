@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 
+#include "protocol/Base64.h"
 #include "protocol/CleanText.h"
+#include "protocol/DailyRun.h"
 #include "protocol/RunRecordXml.h"
 #include "protocol/RunScore.h"
 
@@ -20,6 +22,9 @@ constexpr std::size_t kMaxStoredName = 32;
 constexpr std::size_t kMaxIdentifier = 8;
 constexpr std::size_t kMaxVersion = 16;
 constexpr std::size_t kMaxRunRecord = 16 * 1024;
+// The Base64 text of the longest replay taken, and the length of "YYYY-MM-DD".
+constexpr std::size_t kMaxReplayText = (kMaxReplayBytes + 2) / 3 * 4;
+constexpr std::size_t kDailyDateText = 10;
 constexpr std::size_t kMaxLogPayload = 16 * 1024;
 constexpr std::size_t kMaxCondition = 4 * 1024;
 constexpr std::size_t kMaxStackTrace = 12 * 1024;
@@ -46,7 +51,8 @@ struct FieldBound {
 constexpr FieldBound kScoreFields[] = {
     {"name", kMaxTypedName},   {"score", kMaxInteger},      {"characterClass", kMaxInteger},
     {"avatar", kMaxInteger},   {"gloryLevel", kMaxInteger}, {"deviceID", kMaxIdentifier},
-    {"runID", kMaxIdentifier}, {"info", kMaxRunRecord}};
+    {"runID", kMaxIdentifier}, {"info", kMaxRunRecord},     {"replay", kMaxReplayText},
+    {"daily", kDailyDateText}};
 constexpr FieldBound kLogFields[] = {
     {"deviceID", kMaxIdentifier}, {"version", kMaxVersion}, {"payload", kMaxLogPayload}};
 constexpr FieldBound kRunStatsFields[] = {
@@ -182,6 +188,27 @@ ScoreSubmission ReadScoreSubmission(const FormFields& form) {
     submission.runId = Identifier(form, "runID", false);
     row.info = form.Text("info", kMaxRunRecord);
     CheckRunRecord(row);
+    // A newer game adds its replay, and the date of a daily run; the older form has neither.
+    if (const std::string* replay = form.OptionalText("replay", kMaxReplayText)) {
+        const auto bytes = protocol::DecodeBase64(*replay);
+        if (!bytes) {
+            throw RequestRefused(400, "field replay is not Base64");
+        }
+        if (bytes->size() > kMaxReplayBytes) {
+            throw RequestRefused(
+                413, "the replay is longer than " + std::to_string(kMaxReplayBytes) + " bytes");
+        }
+        submission.replay = *replay;
+    }
+    if (const std::string* daily = form.OptionalText("daily", kDailyDateText)) {
+        if (!protocol::ParseDailyDate(*daily)) {
+            throw RequestRefused(400, "field daily is not a date (YYYY-MM-DD)");
+        }
+        if (submission.replay.empty()) {
+            throw RequestRefused(400, "a daily run's score needs its replay");
+        }
+        submission.daily = *daily;
+    }
     return submission;
 }
 

@@ -1,10 +1,13 @@
 // vellumfall-server: the high-score and telemetry server the game posts to, over TLS.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 
@@ -13,6 +16,7 @@
 #include "server/PostgresScoreStore.h"
 #include "server/ServerSettings.h"
 #include "server/SqliteScoreStore.h"
+#include "server/WorkerProcesses.h"
 
 namespace {
 
@@ -33,6 +37,34 @@ std::unique_ptr<vf::server::ScoreStore> OpenStore(const vf::server::ServerSettin
     }
     LogLine("storing in PostgreSQL");
     return std::make_unique<vf::server::PostgresScoreStore>(settings.postgres);
+}
+
+// The verification workers' program: the one given, else vellumfall-verifier beside this one.
+std::string VerifierProgram(const vf::server::ServerSettings& settings) {
+    if (!settings.verifierProgram.empty()) {
+        return settings.verifierProgram;
+    }
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return ((error ? std::filesystem::path(".") : self.parent_path()) / "vellumfall-verifier")
+        .string();
+}
+
+// Workers on the server's own store; on PostgreSQL more may run on other machines.
+std::unique_ptr<vf::server::WorkerProcesses> StartVerifiers(
+    const vf::server::ServerSettings& settings) {
+    if (settings.verifiers == 0) {
+        LogLine("no verification workers here: replays wait for workers elsewhere");
+        return nullptr;
+    }
+    std::vector<std::string> arguments{"--die-with-parent"};
+    if (settings.postgres.empty()) {
+        arguments.insert(arguments.end(), {"--database", settings.database});
+    } else {
+        arguments.insert(arguments.end(), {"--postgres", settings.postgres});
+    }
+    return std::make_unique<vf::server::WorkerProcesses>(
+        VerifierProgram(settings), std::move(arguments), settings.verifiers, LogLine);
 }
 
 // Every connection holds a descriptor: take all the system allows, and keep the connection cap
@@ -86,9 +118,17 @@ int Run(int argc, char** argv) {
     const auto store = OpenStore(settings);
     const auto counts = store->Counts();
     LogLine(std::to_string(counts.scores) + " scores, " + std::to_string(counts.logs) +
-            " error reports, " + std::to_string(counts.runStats) + " battle lines stored");
+            " error reports, " + std::to_string(counts.runStats) + " battle lines stored; " +
+            std::to_string(counts.verified) + " scores verified, " +
+            std::to_string(counts.verifyJobs) + " waiting, " +
+            std::to_string(counts.refusedReplays) + " replays refused");
 
     const sigset_t signals = StopSignals();
+    if (settings.readyFd >= 0) {
+        // The workers started below are not to hold the reader's pipe open.
+        fcntl(settings.readyFd, F_SETFD, FD_CLOEXEC);
+    }
+    const auto verifiers = StartVerifiers(settings);
     vf::server::ScoreService service(*store, options);
     vf::server::HttpServer::Options http;
     http.certificate = settings.certificate;
@@ -102,6 +142,14 @@ int Run(int argc, char** argv) {
         std::move(http), [&service](const auto& request) { return service.Handle(request); });
     const int port = server.Start(settings.host, settings.port);
     LogLine("listening on https://" + settings.host + ":" + std::to_string(port));
+    if (settings.readyFd >= 0) {
+        const std::string line = std::to_string(port) + "\n";
+        if (write(settings.readyFd, line.data(), line.size()) !=
+            static_cast<ssize_t>(line.size())) {
+            LogLine("cannot report the port on descriptor " + std::to_string(settings.readyFd));
+        }
+        close(settings.readyFd);
+    }
     int received = 0;
     sigwait(&signals, &received);
     LogLine("stopping");

@@ -9,6 +9,7 @@
 #include "core/Version.h"
 #include "engine/net/HttpClient.h"
 #include "floor/FloorScene.h"
+#include "progress/PastRun.h"
 #include "replay/ReplayCodec.h"
 #include "replay/ReplayRecorder.h"
 #include "run/GameManager.h"
@@ -97,6 +98,9 @@ ReplayVerdict ReplayRun::Verdict() const {
         verdict.played = true;
         verdict.result = replay_.Ending()->result;
         verdict.hash = replay_.Ending()->hash;
+        if (const auto& record = PastRun::MostRecent()) {
+            verdict.record = static_cast<const protocol::RunRecord&>(*record);
+        }
     }
     return verdict;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/session/GameSession.h"
+#include "protocol/RunRecord.h"
 #include "replay/Replay.h"
 
 namespace vf::replay {
@@ -20,6 +21,8 @@ struct ReplayVerdict {
     std::string error;
     RunResult result;
     std::uint64_t hash = 0;
+    // The past-run record the replayed run left, as the game posts it with its score.
+    std::optional<protocol::RunRecord> record;
 };
 
 // Where the game that plays a replay finds its assets; unset: where the game's own would.

@@ -1,6 +1,7 @@
 // What one connection may cost the server, each limit met by a client that breaks it.
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -24,8 +25,11 @@ class HttpLimitsTest : public ::testing::Test {
         ServiceOptions options;
         options.signingText = testing::kSigningText;
         options.log = [this](const std::string& line) {
-            std::lock_guard lock(loggedMutex);
-            logged += line + "\n";
+            {
+                std::lock_guard lock(loggedMutex);
+                logged += line + "\n";
+            }
+            loggedChanged.notify_all();
         };
         return options;
     }
@@ -40,31 +44,19 @@ class HttpLimitsTest : public ::testing::Test {
     }
     // Waits (a few seconds at most) for a line: the server may log just after it closed.
     bool Logged(const std::string& text) {
-        for (int tries = 0; tries < 500; ++tries) {
-            {
-                std::lock_guard lock(loggedMutex);
-                if (logged.find(text) != std::string::npos) {
-                    return true;
-                }
-            }
-            std::this_thread::sleep_for(10ms);
-        }
-        return false;
+        std::unique_lock lock(loggedMutex);
+        return loggedChanged.wait_for(lock, 5s,
+                                      [&] { return logged.find(text) != std::string::npos; });
     }
     // Waits (a few seconds at most) until the server has as many connections open.
     bool OpenConnectionsReach(std::size_t count) {
-        for (int tries = 0; tries < 500; ++tries) {
-            if (server->OpenConnections() == count) {
-                return true;
-            }
-            std::this_thread::sleep_for(10ms);
-        }
-        return false;
+        return server->WaitUntilOpenConnections(count, 5s);
     }
 
     testing::TempDir folder;
     SqliteScoreStore store{(folder.path / "scores.db").string()};
     std::mutex loggedMutex;
+    std::condition_variable loggedChanged;
     std::string logged;
     std::unique_ptr<testing::TestServer> server;
 };

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "protocol/DailyRun.h"
 #include "server/SqliteScoreStore.h"
 #include "server/support/Submissions.h"
 #include "server/support/TestServer.h"
@@ -82,6 +83,32 @@ TEST_F(ScoreServiceTest, ASubmittedScoreShowsInItsClassAndOverall) {
               nlohmann::json::parse(R"([{"name":"Bobthe-Great","score":450,"verified":false}])"));
 }
 
+// A daily run's score goes to its date's table, and only when its replay is that date's run.
+TEST_F(ScoreServiceTest, ADailyScoreGoesToItsDatesTableOnlyAsThatDatesRun) {
+    const auto day = *protocol::ParseDailyDate("2027-01-02");
+    now = static_cast<double>(protocol::DaysSinceEpoch(day) * 86400 + 3600);
+    const int dailyClass = protocol::DailyRunFor(day).characterClass;
+    auto daily = ScoreForm(HonestRun(dailyClass, 30), "Dee", "0a1b2c3d", "11111111");
+    daily.emplace("replay", testing::DailyReplay("2027-01-02"));
+    daily.emplace("daily", "2027-01-02");
+    auto otherSeed = ScoreForm(HonestRun(dailyClass, 40), "Sly", "0a1b2c3d", "22222222");
+    otherSeed.emplace("replay", testing::DailyReplay("2027-01-02", 5));
+    otherSeed.emplace("daily", "2027-01-02");
+    ASSERT_EQ(PostScore(*client, daily)->status, 200);
+    const auto refused = PostScore(*client, otherSeed);
+    EXPECT_EQ(refused->status, 400);
+    EXPECT_NE(refused->body.find("not the daily run"), std::string::npos) << refused->body;
+
+    const auto table = List("?daily=2027-01-02")["scores"];
+    ASSERT_EQ(table.size(), 1u);
+    EXPECT_EQ(table[0]["name"], "Dee");
+    EXPECT_EQ(table[0]["verified"], false) << "until a worker played it";
+    EXPECT_TRUE(List("?daily=2027-01-01")["scores"].empty());
+    EXPECT_TRUE(List("?characterClass=" + std::to_string(dailyClass))["scores"].empty())
+        << "the daily run has its own table";
+    EXPECT_EQ(client->Get(std::string(kHighScoresPath) + "?daily=tomorrow")->status, 400);
+}
+
 TEST_F(ScoreServiceTest, ListsTheBest100FirstPerClass) {
     ServiceOptions options = Options();
     options.scoreLimit = {1000, 1};
@@ -144,7 +171,8 @@ TEST_F(ScoreServiceTest, RefusesForgedAndOversizedScores) {
     EXPECT_EQ(PostScore(*client, ScoreForm(forged, "Ann", "0a1b2c3d", "11111111"))->status, 400);
     EXPECT_EQ(PostScore(*client, longName)->status, 413);
     // A body far beyond any form is refused before it is read.
-    const auto huge = client->Post(kHighScoresPath, SignedBy("150"), std::string(100 * 1024, 'a'),
+    const auto huge = client->Post(kHighScoresPath, SignedBy("150"),
+                                   std::string(ScoreService::MaxBodyBytes() + 1, 'a'),
                                    "application/x-www-form-urlencoded");
     ASSERT_TRUE(huge);
     EXPECT_EQ(huge->status, 413);
@@ -249,6 +277,14 @@ class BrokenStore : public ScoreStore {
         throw std::runtime_error("gone");
     }
     void ForgetFullBuckets(const std::string&, double) override {}
+    std::vector<ScoreRow> TopScoresOfDay(const std::string&, int) override {
+        throw std::runtime_error("gone");
+    }
+    std::optional<VerifyJob> TakeJob(double, double) override { throw std::runtime_error("gone"); }
+    bool FinishJob(const VerifyJob&, const JobOutcome&) override {
+        throw std::runtime_error("gone");
+    }
+    std::vector<RefusedReplay> RefusedReplays(int) override { throw std::runtime_error("gone"); }
 };
 
 TEST(ScoreServiceFailureTest, AFailingStoreAnswers500AndTheServerGoesOn) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "protocol/Base64.h"
+#include "protocol/DailyRun.h"
+#include "server/DailyCheck.h"
 #include "server/support/Submissions.h"
 
 namespace vf::server {
@@ -150,6 +153,87 @@ TEST(SubmissionsTest, ReadsBattleStatisticsWithinTheirBounds) {
     for (const auto& [form, status] : cases) {
         EXPECT_EQ(StatusOf(form, ReadRunStats), status);
     }
+}
+
+}  // namespace
+}  // namespace vf::server
+
+namespace vf::server {
+namespace {
+
+using testing::DailyReplay;
+
+TEST(SubmissionsTest, TakesAReplayAndADailyDateOnlyWellFormed) {
+    const auto day = *protocol::ParseDailyDate("2027-01-02");
+    const int dailyClass = protocol::DailyRunFor(day).characterClass;
+    const auto honest = ScoreForm(HonestRun(dailyClass, 30), "Ann", "0a1b2c3d", "11111111");
+    const std::string replay = DailyReplay("2027-01-02");
+    const auto withReplay = With(honest, "replay", replay);
+    const auto daily = With(withReplay, "daily", "2027-01-02");
+    struct Case {
+        httplib::Params form;
+        int status;
+        const char* why;
+    };
+    const Case cases[] = {
+        {honest, 200, "the older game's form"},
+        {withReplay, 200, "with its replay"},
+        {daily, 200, "a daily run"},
+        {With(honest, "replay", replay.substr(1)), 400, "replay not Base64"},
+        {With(honest, "replay", replay + "\n"), 400, "replay with a line break"},
+        {With(honest, "replay", protocol::EncodeBase64(std::vector<std::uint8_t>(64 * 1024 + 1))),
+         413, "replay past its bound"},
+        {With(honest, "daily", "2027-01-02"), 400, "a daily run without its replay"},
+        {With(withReplay, "daily", "2027-02-30"), 400, "no such day"},
+        {With(withReplay, "daily", "2027-1-2"), 400, "not YYYY-MM-DD"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StatusOf(c.form, ReadScoreSubmission), c.status) << c.why;
+    }
+    const auto read = ReadScoreSubmission(FormFields(daily));
+    EXPECT_EQ(read.replay, replay);
+    EXPECT_EQ(read.daily, "2027-01-02");
+}
+
+// A daily score is judged by the server's UTC date and by its replay's header.
+TEST(SubmissionsTest, ADailyRunMustBeItsDatesAndNotFarFromToday) {
+    const auto day = *protocol::ParseDailyDate("2027-01-02");
+    const double noonOfDay = static_cast<double>(protocol::DaysSinceEpoch(day) * 86400 + 43200);
+    const int dailyClass = protocol::DailyRunFor(day).characterClass;
+    const auto Daily = [&](const std::string& date, const std::string& replay, int characterClass) {
+        ScoreSubmission submission;
+        submission.row = ScoreRow{"Ann", 1, characterClass, 0, 0, "", false};
+        submission.replay = replay;
+        submission.daily = date;
+        return submission;
+    };
+    const auto StatusAt = [](const ScoreSubmission& submission, double now) {
+        try {
+            CheckDailyRun(submission, now);
+            return 200;
+        } catch (const RequestRefused& refused) {
+            return refused.status;
+        }
+    };
+    const std::string own = DailyReplay("2027-01-02");
+    EXPECT_EQ(StatusAt(Daily("2027-01-02", own, dailyClass), noonOfDay), 200);
+    EXPECT_EQ(StatusAt(Daily("2027-01-02", own, dailyClass), noonOfDay - 86400), 200)
+        << "a day ahead of the server: the player's clock is east of UTC";
+    EXPECT_EQ(StatusAt(Daily("2027-01-02", own, dailyClass), noonOfDay + 7 * 86400), 200)
+        << "played offline a week ago";
+    EXPECT_EQ(StatusAt(Daily("2027-01-02", own, dailyClass), noonOfDay - 2 * 86400), 400)
+        << "two days ahead";
+    EXPECT_EQ(StatusAt(Daily("2027-01-02", own, dailyClass), noonOfDay + 8 * 86400), 400)
+        << "too old";
+    EXPECT_EQ(StatusAt(Daily("2027-01-02", DailyReplay("2027-01-02", 1), dailyClass), noonOfDay),
+              400)
+        << "another day's seed";
+    EXPECT_EQ(StatusAt(Daily("2027-01-03", own, dailyClass), noonOfDay), 400)
+        << "the replay's header names another date";
+    EXPECT_EQ(StatusAt(Daily("2027-01-02", own, (dailyClass + 1) % 8), noonOfDay), 400)
+        << "posted as another class";
+    EXPECT_EQ(StatusAt(Daily("2027-01-02", "QUJD", dailyClass), noonOfDay), 400) << "no replay";
+    EXPECT_EQ(StatusAt(Daily("", own, dailyClass), 0), 200) << "not a daily run: not judged";
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <atomic>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "server/PostgresScoreStore.h"
@@ -201,6 +205,150 @@ TYPED_TEST(ScoreStoreTest, TwoServersTakeEachRateLimitTokenOnce) {
     other.ForgetFullBuckets("score-device", 2000);
     for (int i = 0; i < 10; ++i) {
         EXPECT_TRUE(this->store->TakeToken("score-device:0a1b2c3d", kTen, 1000 + 62)) << i;
+    }
+}
+
+ScoreSubmission WithReplay(ScoreSubmission submission, const std::string& replay,
+                           const std::string& daily = "") {
+    submission.replay = replay;
+    submission.daily = daily;
+    return submission;
+}
+
+std::vector<bool> Verified(const std::vector<ScoreRow>& rows) {
+    std::vector<bool> flags;
+    for (const auto& row : rows) {
+        flags.push_back(row.verified);
+    }
+    return flags;
+}
+
+// A posted replay waits as a job; the worker that takes it holds it for its lease, and a job
+// whose worker died is taken again once the lease ran out, by the latest taker only finished.
+TYPED_TEST(ScoreStoreTest, AJobIsHeldForItsLeaseAndTakenAgainWhenItsWorkerDies) {
+    auto& store = *this->store;
+    store.AddScore(this->Score("older game", 700, 1, "00000001"));
+    store.AddScore(WithReplay(this->Score("replayed", 500, 1, "00000002"), "UkVQTEFZ"));
+    EXPECT_EQ(store.Counts().verifyJobs, 1u) << "a score without a replay makes no job";
+
+    const auto taken = store.TakeJob(1000, 60);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->attempt, 1);
+    EXPECT_EQ(taken->row.name, "replayed");
+    EXPECT_EQ(taken->row.score, 500);
+    EXPECT_EQ(taken->row.info, "<PastRun><gold>replayed</gold></PastRun>");
+    EXPECT_EQ(taken->replay, "UkVQTEFZ");
+    EXPECT_FALSE(store.TakeJob(1059, 60)) << "still its worker's";
+
+    // Its worker died; another takes it once the lease ran out.
+    const auto again = store.TakeJob(1060, 60);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->scoreId, taken->scoreId);
+    EXPECT_EQ(again->attempt, 2);
+    EXPECT_FALSE(store.FinishJob(*taken, {true, ""})) << "the first worker woke too late";
+    EXPECT_EQ(Verified(store.TopScores(1, 10)), (std::vector<bool>{false, false}));
+    EXPECT_TRUE(store.FinishJob(*again, {true, ""}));
+    EXPECT_FALSE(store.FinishJob(*again, {true, ""})) << "finished once";
+    EXPECT_FALSE(store.TakeJob(5000, 60));
+
+    // Verified scores lead their table, and say so.
+    const auto rows = store.TopScores(1, 10);
+    EXPECT_EQ(this->Names(rows), (std::vector<std::string>{"replayed", "older game"}));
+    EXPECT_EQ(Verified(rows), (std::vector<bool>{true, false}));
+    EXPECT_EQ(store.Counts().verified, 1u);
+    EXPECT_EQ(store.Counts().verifyJobs, 0u);
+}
+
+TYPED_TEST(ScoreStoreTest, ARefusedReplayIsKeptWithItsReason) {
+    auto& store = *this->store;
+    store.AddScore(WithReplay(this->Score("forged", 900, 2, "00000003"), "Rk9SR0VE"));
+    const auto job = store.TakeJob(10, 60);
+    ASSERT_TRUE(job);
+    EXPECT_TRUE(store.FinishJob(*job, {false, "the replayed run's gold is 3, the posted 999"}));
+    const auto refused = store.RefusedReplays(10);
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].scoreId, job->scoreId);
+    EXPECT_EQ(refused[0].reason, "the replayed run's gold is 3, the posted 999");
+    const auto counts = store.Counts();
+    EXPECT_EQ(counts.refusedReplays, 1u);
+    EXPECT_EQ(counts.scores, 1u) << "the score stays, unverified";
+    EXPECT_EQ(Verified(store.TopScores(2, 10)), (std::vector<bool>{false}));
+}
+
+TYPED_TEST(ScoreStoreTest, EachDailyRunHasItsOwnTable) {
+    auto& store = *this->store;
+    store.AddScore(this->Score("normal", 900, 3, "00000004"));
+    store.AddScore(WithReplay(this->Score("first day", 100, 3, "00000005"), "QQ==", "2027-01-01"));
+    store.AddScore(WithReplay(this->Score("second day", 300, 3, "00000006"), "QQ==", "2027-01-02"));
+    store.AddScore(
+        WithReplay(this->Score("second best", 200, 3, "00000007"), "QQ==", "2027-01-02"));
+    EXPECT_EQ(this->Names(store.TopScoresOfDay("2027-01-02", 10)),
+              (std::vector<std::string>{"second day", "second best"}));
+    EXPECT_EQ(this->Names(store.TopScoresOfDay("2027-01-01", 10)),
+              (std::vector<std::string>{"first day"}));
+    EXPECT_TRUE(store.TopScoresOfDay("2026-12-31", 10).empty());
+    EXPECT_EQ(this->Names(store.TopScores(3, 10)), (std::vector<std::string>{"normal"}));
+    EXPECT_EQ(this->Names(store.TopScores(std::nullopt, 10)), (std::vector<std::string>{"normal"}));
+}
+
+// Workers on two connections (on PostgreSQL, as on two machines) take jobs at once: every job
+// is taken by exactly one of them.
+TYPED_TEST(ScoreStoreTest, TwoWorkersTakeEachJobOnce) {
+    constexpr int kJobs = 60;
+    for (int i = 0; i < kJobs; ++i) {
+        this->store->AddScore(
+            WithReplay(this->Score("p", i, 4, std::to_string(20000000 + i)), "QQ=="));
+    }
+    const auto second = this->backend.Open();
+    std::mutex takenMutex;
+    std::map<std::int64_t, int> takenTimes;
+    std::vector<std::thread> workers;
+    for (int w = 0; w < 4; ++w) {
+        ScoreStore& store = w % 2 == 0 ? *this->store : *second;
+        workers.emplace_back([&] {
+            while (const auto job = store.TakeJob(100, 60)) {
+                {
+                    std::lock_guard lock(takenMutex);
+                    ++takenTimes[job->scoreId];
+                }
+                EXPECT_TRUE(store.FinishJob(*job, {true, ""}));
+            }
+        });
+    }
+    for (auto& worker : workers) {
+        worker.join();
+    }
+    EXPECT_EQ(takenTimes.size(), static_cast<std::size_t>(kJobs));
+    for (const auto& [id, times] : takenTimes) {
+        EXPECT_EQ(times, 1) << "score " << id;
+    }
+    EXPECT_EQ(this->store->Counts().verified, static_cast<std::size_t>(kJobs));
+}
+
+// A database written before scores were verified opens with its scores, unverified.
+TEST(ScoreStoreUpgradeTest, AnOlderDatabaseKeepsItsScores) {
+    testing::TempDir folder;
+    const std::string path = (folder.path / "scores.db").string();
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        const char* older =
+            "CREATE TABLE scores (id INTEGER PRIMARY KEY, name TEXT NOT NULL, score INTEGER NOT "
+            "NULL, character_class INTEGER NOT NULL, avatar INTEGER NOT NULL, glory_level "
+            "INTEGER NOT NULL, device_id TEXT NOT NULL, run_id TEXT NOT NULL, info TEXT NOT "
+            "NULL, received_at TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP);"
+            "CREATE INDEX scores_by_class ON scores (character_class, score DESC, id);"
+            "INSERT INTO scores (name, score, character_class, avatar, glory_level, device_id, "
+            "run_id, info) VALUES ('kept', 40, 2, 0, 0, '0a1b2c3d', '00000001', '');";
+        ASSERT_EQ(sqlite3_exec(db, older, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    for (int opening = 0; opening < 2; ++opening) {
+        SqliteScoreStore store(path);
+        const auto rows = store.TopScores(2, 10);
+        ASSERT_EQ(rows.size(), 1u) << opening;
+        EXPECT_EQ(rows[0].name, "kept");
+        EXPECT_FALSE(rows[0].verified);
     }
 }
 

@@ -1,20 +1,16 @@
 #include "server/support/ServerProcess.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <signal.h>
 #include <sys/prctl.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
-#include <thread>
 
-#include "server/support/FreePort.h"
 #include "server/support/Submissions.h"
 #include "server/support/TestCertificate.h"
 #include "server/support/TestServer.h"
@@ -23,16 +19,21 @@ namespace vf::server::testing {
 
 namespace {
 
-bool Accepts(int port) {
-    const int sock = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool connected =
-        connect(sock, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
-    close(sock);
-    return connected;
+// The first line written to the descriptor, or what came before its writer closed it (or died).
+std::string ReadLine(int fd) {
+    std::string text;
+    char buffer[64];
+    while (text.find('\n') == std::string::npos) {
+        const ssize_t n = read(fd, buffer, sizeof(buffer));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return text;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return text;
 }
 
 }  // namespace
@@ -40,12 +41,21 @@ bool Accepts(int port) {
 ServerProcess::ServerProcess(const std::filesystem::path& program,
                              const std::filesystem::path& folder,
                              const std::vector<std::string>& flags)
-    : port_(FreeLoopbackPort()), log_(folder / "server.log") {
+    : log_(folder / "server.log") {
     const TestCertificate certificate(folder);
     caFile_ = certificate.certificate;
+    // The server reports its port on this pipe once it listens: port 0 lets the system choose
+    // a free one, and the wait is for the server, not for a time.
+    int ready[2];
+    if (pipe2(ready, O_CLOEXEC) != 0) {
+        throw std::runtime_error("no pipe for the server's port");
+    }
+    const int readyFd = 3;
     std::vector<std::string> arguments{program.string(),
                                        "--port",
-                                       std::to_string(port_),
+                                       "0",
+                                       "--ready-fd",
+                                       std::to_string(readyFd),
                                        "--cert",
                                        certificate.certificate.string(),
                                        "--key",
@@ -71,17 +81,21 @@ ServerProcess::ServerProcess(const std::filesystem::path& program,
         const int log = open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         dup2(log, STDOUT_FILENO);
         dup2(log, STDERR_FILENO);
+        // dup2 clears close-on-exec on the copy only.
+        dup2(ready[1], readyFd);
         execve(program.c_str(), argv.data(), envp.data());
         _exit(127);
     }
+    close(ready[1]);
     if (pid_ < 0) {
+        close(ready[0]);
         throw std::runtime_error("cannot start " + program.string());
     }
-    for (int tries = 0; tries < 1000 && !Accepts(port_); ++tries) {
-        if (!Running()) {
-            throw std::runtime_error("the server ended at once; see " + log_.string());
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const std::string reported = ReadLine(ready[0]);
+    close(ready[0]);
+    port_ = std::atoi(reported.c_str());
+    if (port_ <= 0) {
+        throw std::runtime_error("the server ended before it listened; see " + log_.string());
     }
 }
 

@@ -3,9 +3,12 @@
 
 #include <string>
 
+#include "protocol/Base64.h"
+#include "protocol/DailyRun.h"
 #include "protocol/RequestSignature.h"
 #include "protocol/RunRecordXml.h"
 #include "protocol/RunScore.h"
+#include "replay/ReplayCodec.h"
 #include "server/ScoreService.h"
 
 namespace vf::server::testing {
@@ -42,6 +45,22 @@ inline httplib::Params ScoreForm(const protocol::RunRecord& run, const std::stri
             {"deviceID", deviceId},
             {"runID", runId},
             {"info", protocol::WriteRunRecord(run)}};
+}
+
+// The Base64 of a replay that is only its header, a daily run's as the date's derivation gives
+// it; with the seed of the day `seedDayOffset` days later when that is not 0.
+inline std::string DailyReplay(const std::string& date, int seedDayOffset = 0) {
+    const auto day = *protocol::ParseDailyDate(date);
+    const auto seedDay = protocol::DailyDateAt((protocol::DaysSinceEpoch(day) + seedDayOffset) *
+                                               std::int64_t{86400});
+    const auto run = protocol::DailyRunFor(day);
+    replay::Replay replay;
+    replay.header.version = "1.0";
+    replay.header.seed = protocol::DailyRunFor(seedDay).seed;
+    replay.header.characterClass = static_cast<CharacterClass>(run.characterClass);
+    replay.header.glory = static_cast<GloryLevel>(run.gloryLevel);
+    replay.header.dailyDate = protocol::DailyDateNumber(day);
+    return protocol::EncodeBase64(replay::EncodeReplay(replay));
 }
 
 // The signature header over one value, as the game makes it.

@@ -34,6 +34,9 @@ class TestServer {
     int Port() const { return port; }
     const std::filesystem::path& CaFile() const { return certificate.certificate; }
     std::size_t OpenConnections() const { return http->OpenConnections(); }
+    bool WaitUntilOpenConnections(std::size_t count, std::chrono::milliseconds atMost) const {
+        return http->WaitUntilOpenConnections(count, atMost);
+    }
 
   private:
     TempDir folder;
