@@ -4,6 +4,7 @@
 
 #include "protocol/DailyRun.h"
 #include "server/SqliteScoreStore.h"
+#include "server/support/RawClient.h"
 #include "server/support/Submissions.h"
 #include "server/support/TestServer.h"
 
@@ -170,12 +171,14 @@ TEST_F(ScoreServiceTest, RefusesForgedAndOversizedScores) {
 
     EXPECT_EQ(PostScore(*client, ScoreForm(forged, "Ann", "0a1b2c3d", "11111111"))->status, 400);
     EXPECT_EQ(PostScore(*client, longName)->status, 413);
-    // A body far beyond any form is refused before it is read.
-    const auto huge = client->Post(kHighScoresPath, SignedBy("150"),
-                                   std::string(ScoreService::MaxBodyBytes() + 1, 'a'),
-                                   "application/x-www-form-urlencoded");
-    ASSERT_TRUE(huge);
-    EXPECT_EQ(huge->status, 413);
+    // A body far beyond any form is refused before it is read: the length alone is enough.
+    testing::RawClient raw(server.Port());
+    ASSERT_TRUE(raw.Handshake());
+    ASSERT_TRUE(raw.Send(std::string("POST ") + kHighScoresPath +
+                         " HTTP/1.1\r\nHost: localhost\r\n"
+                         "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                         std::to_string(ScoreService::MaxBodyBytes() + 1) + "\r\n\r\n"));
+    EXPECT_EQ(raw.Status(std::chrono::seconds(5)), 413);
     ExpectNothingStored();
 }
 
