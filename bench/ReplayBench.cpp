@@ -1,5 +1,6 @@
 // A whole bot-played run replayed headless, as the replay tool and a verifying server play it:
-// a new game, every frame and input of the run, the checkpoints compared.
+// a new game, every frame and input of the run, the checkpoints compared; and a score verified
+// by the server's worker from it.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -9,7 +10,11 @@
 
 #include "platform/bot/RunLoop.h"
 #include "platform/replay/ReplayPlayer.h"
+#include "protocol/Base64.h"
+#include "protocol/RunRecordXml.h"
 #include "replay/ReplayRecorder.h"
+#include "server/verify/LimitedRun.h"
+#include "server/verify/ReplayCheck.h"
 
 namespace {
 
@@ -56,5 +61,51 @@ void BM_ReplayWholeRun(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ReplayWholeRun)->Unit(benchmark::kMillisecond);
+
+// The verification worker's job for that run: its replay in Base64 and the record it left.
+vf::server::VerifyJob JobOf(const std::vector<std::uint8_t>& replay) {
+    vf::server::VerifyJob job;
+    const auto played = vf::replay::PlayReplayBytes(replay);
+    if (!played.record) {
+        return job;
+    }
+    job.row = {"bench",
+               played.record->score,
+               played.record->characterClass,
+               played.record->avatar,
+               played.record->gloryLevel,
+               vf::protocol::WriteRunRecord(*played.record)};
+    job.replay = vf::protocol::EncodeBase64(replay);
+    return job;
+}
+
+// One score verified as a worker does it: in a child process of its own under the limits
+// (VerifyInChild), and the same check in this process, to tell what the child costs.
+void VerifyBench(benchmark::State& state, bool inChild) {
+    const auto job = JobOf(RecordedRun(vf::CharacterClass::Viking, 41));
+    if (job.replay.empty()) {
+        state.SkipWithError("the bot's run left no replay");
+        return;
+    }
+    const vf::server::VerifyLimits limits;
+    for (auto _ : state) {
+        const auto outcome =
+            inChild ? vf::server::RunLimited([&] { return vf::server::CheckReplay(job); }, limits)
+                    : vf::server::CheckReplay(job);
+        if (!outcome.verified) {
+            state.SkipWithError(outcome.reason.c_str());
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+void BM_VerifyScore(benchmark::State& state) {
+    VerifyBench(state, false);
+}
+void BM_VerifyScoreInChild(benchmark::State& state) {
+    VerifyBench(state, true);
+}
+BENCHMARK(BM_VerifyScore)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VerifyScoreInChild)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
