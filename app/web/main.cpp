@@ -12,6 +12,7 @@
 #include "platform/sdl/SdlFrontend.h"
 #include "platform/sdl/SdlGame.h"
 #include "platform/web/BrowserLoop.h"
+#include "platform/web/PageSounds.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ std::optional<std::int64_t> SeedArgument(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     return vf::ExitOnError("vellumfall", [argc, argv] {
+        vf::web::ComposePageSounds();
         vf::SdlGameOptions options;
         options.session.dataDirectory = vf::web::DataFolder;
         options.session.assetDirectory = vf::web::AssetFolder;

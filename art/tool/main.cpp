@@ -5,15 +5,12 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <iostream>
 
+#include "art/sound/SoundFiles.h"
 #include "art/table/AssetTable.h"
 #include "art/tool/PictureMaker.h"
-#include "art/tool/SongComposer.h"
-#include "art/tool/Synth.h"
-#include "art/tool/WavFile.h"
 
 namespace {
 
@@ -45,15 +42,6 @@ std::vector<Placed> Pack(const std::vector<art::Image>& images,
     return placed;
 }
 
-// A file name for a sound: its name with every character but letters and digits as "_".
-std::string SoundFileName(const std::string& name) {
-    std::string out;
-    for (char c : name) {
-        out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    }
-    return out + ".wav";
-}
-
 bool ComposePictures(art::PictureMaker& maker, const std::filesystem::path& out,
                      std::ofstream& index) {
     const auto& table = art::PictureTable();
@@ -83,28 +71,17 @@ bool ComposePictures(art::PictureMaker& maker, const std::filesystem::path& out,
     return ok;
 }
 
-bool WriteSound(const std::string& name, const std::vector<float>& samples,
-                const std::filesystem::path& out, std::ofstream& index) {
-    const std::string file = "sounds/" + SoundFileName(name);
-    if (!art::WriteWav(out / file, samples, art::SampleRate)) {
-        std::cerr << "cannot write " << (out / file).string() << '\n';
+bool ComposeSounds(const std::filesystem::path& out, std::ofstream& index) {
+    std::string error;
+    const auto written = art::WriteSoundFiles(out, &error);
+    if (written.empty()) {
+        std::cerr << error << '\n';
         return false;
     }
-    index << "sound\t" << name << '\t' << file << '\t'
-          << static_cast<double>(samples.size()) / art::SampleRate << '\n';
+    for (const auto& sound : written) {
+        index << "sound\t" << sound.name << '\t' << sound.file << '\t' << sound.seconds << '\n';
+    }
     return true;
-}
-
-bool ComposeSounds(const std::filesystem::path& out, std::ofstream& index) {
-    std::filesystem::create_directories(out / "sounds");
-    bool ok = true;
-    for (const auto& sound : art::SoundTable()) {
-        ok = WriteSound(sound.name, art::RenderSound(sound.preset), out, index) && ok;
-    }
-    for (const auto& song : art::SongTable()) {
-        ok = WriteSound("Music/" + song.name, art::RenderSong(song), out, index) && ok;
-    }
-    return ok;
 }
 
 }  // namespace

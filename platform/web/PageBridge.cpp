@@ -12,6 +12,7 @@
 #include "platform/headless/Driver.h"
 #include "platform/headless/FloorCommands.h"
 #include "platform/headless/OnlineCommands.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlFrontend.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/web/BrowserLoop.h"
@@ -34,6 +35,15 @@ void AddLocateCommand(vf::Driver& driver, vf::SdlFrontend& frontend) {
 // Kept until the next call, so the page can read the answer out of the module's memory.
 std::string answer;
 
+// The song the browser's speakers play: SDL_mixer loaded it from the sound files the page
+// composed at its start (the driver's "audio" says only what the game asked for).
+void AddSpeakersState(vf::Driver& driver, vf::SdlFrontend& frontend) {
+    driver.AddStateSection("speakers", [&frontend] {
+        const auto* speakers = dynamic_cast<const vf::SdlAudio*>(&frontend.GetEngine().GetAudio());
+        return vf::Driver::Json{{"song", speakers ? speakers->CurrentSong() : ""}};
+    });
+}
+
 vf::Driver* PageDriver() {
     static std::unique_ptr<vf::Driver> driver;
     vf::SdlFrontend* frontend = vf::web::RunningFrontend();
@@ -48,6 +58,7 @@ vf::Driver* PageDriver() {
         vf::AddOnlineCommands(*driver);
         vf::AddAudioCommands(*driver);
         AddLocateCommand(*driver, *frontend);
+        AddSpeakersState(*driver, *frontend);
     }
     return driver.get();
 }

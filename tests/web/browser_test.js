@@ -1,9 +1,10 @@
 // The game's page in headless Chromium, played through touch only: the menu appears, sound
-// starts with the first touch, a run is started through the menus, the hero walks two cells, a
-// pinch zooms and a long press pans the floor, the run is saved and after a reload continues
-// where the hero stood, a battle card is dragged onto a foe, the run ends, and after another
-// reload its record is still in the history. The driver answers (state,
-// where an entity lies on the page) only tell the test where to touch and what happened.
+// starts with the first touch, a run is started through the menus and its song plays from the
+// sounds the page composed, the hero walks two cells, a pinch zooms and a long press pans the
+// floor, the run is saved and after a reload continues where the hero stood, a battle card is
+// dragged onto a foe, the run ends, and after another reload its record is still in the
+// history. The driver answers (state, where an entity lies on the page) only tell the test
+// where to touch and what happened.
 // The run is seeded through the page's address, so every run walks the same floor, and every
 // wait is on a state the game reports (the floor lit, the hero placed, nothing moving), never
 // on the time a slow machine takes.
@@ -241,6 +242,10 @@ async function startRun(game) {
   await game.scene('Floor');
   await until('the floor to be shown lit', () => floorShown(game));
   await game.screenshot('2-floor');
+  // The page downloads no sounds; SDL_mixer plays the song from the files it composed.
+  const { audio, speakers } = await game.state();
+  check(audio.song !== '' && speakers.song === audio.song,
+    `the floor's song "${audio.song}" is not playing: the speakers play "${speakers.song}"`);
   return before;
 }
 

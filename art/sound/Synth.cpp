@@ -1,4 +1,4 @@
-#include "art/tool/Synth.h"
+#include "art/sound/Synth.h"
 
 #include <algorithm>
 #include <cmath>

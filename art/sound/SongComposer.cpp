@@ -1,9 +1,9 @@
-#include "art/tool/SongComposer.h"
+#include "art/sound/SongComposer.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "art/tool/Synth.h"
+#include "art/sound/Synth.h"
 
 namespace art {
 namespace {
@@ -32,6 +32,7 @@ class LoopMixer {
         const auto count = static_cast<std::size_t>(seconds * SampleRate);
         const auto release = static_cast<std::size_t>(0.03f * SampleRate);
         double phase = 0;
+        std::size_t at = start % samples_.size();
         for (std::size_t i = 0; i < count; ++i) {
             const float t = static_cast<float>(i) / SampleRate;
             const float attack = std::min(1.0f, t / 0.01f);
@@ -39,7 +40,8 @@ class LoopMixer {
             phase += hz / SampleRate;
             const float value =
                 WaveSample(wave, phase, noise_) * attack * tail * std::exp(-t / decay) * volume;
-            samples_[(start + i) % samples_.size()] += value;
+            samples_[at] += value;
+            at = at + 1 == samples_.size() ? 0 : at + 1;
         }
     }
 

@@ -1,16 +1,17 @@
-#include "art/tool/WavFile.h"
+#include "art/sound/WavFile.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <string>
 
 namespace art {
 namespace {
 
-void PutLittle(std::ofstream& out, std::uint32_t value, int bytes) {
+void PutLittle(std::string& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) {
-        out.put(static_cast<char>((value >> (8 * i)) & 0xff));
+        out += static_cast<char>((value >> (8 * i)) & 0xff);
     }
 }
 
@@ -18,11 +19,13 @@ void PutLittle(std::ofstream& out, std::uint32_t value, int bytes) {
 
 bool WriteWav(const std::filesystem::path& file, const std::vector<float>& samples,
               int sampleRate) {
-    std::ofstream out(file, std::ios::binary);
+    // Put together whole and written at once: the page writes these into its in-memory files.
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-    out.write("RIFF", 4);
+    std::string out;
+    out.reserve(44 + dataBytes);
+    out += "RIFF";
     PutLittle(out, 36 + dataBytes, 4);
-    out.write("WAVEfmt ", 8);
+    out += "WAVEfmt ";
     PutLittle(out, 16, 4);
     PutLittle(out, 1, 2);  // PCM
     PutLittle(out, 1, 2);  // mono
@@ -30,13 +33,15 @@ bool WriteWav(const std::filesystem::path& file, const std::vector<float>& sampl
     PutLittle(out, static_cast<std::uint32_t>(sampleRate * 2), 4);
     PutLittle(out, 2, 2);
     PutLittle(out, 16, 2);
-    out.write("data", 4);
+    out += "data";
     PutLittle(out, dataBytes, 4);
     for (float s : samples) {
         const auto v = static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767));
         PutLittle(out, static_cast<std::uint16_t>(v), 2);
     }
-    return static_cast<bool>(out);
+    std::ofstream written(file, std::ios::binary);
+    written.write(out.data(), static_cast<std::streamsize>(out.size()));
+    return static_cast<bool>(written);
 }
 
 }  // namespace art
