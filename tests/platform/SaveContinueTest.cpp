@@ -225,7 +225,7 @@ TEST_F(SaveContinueTest, TheBackupIsTheLastSaveSyncedToDisk) {
         vf::Player::GetInstance().gold = gold;
         return GameManager::Instance()->SaveToFile(moment);
     };
-    const auto goldIn = [this](const std::string& path) {
+    const auto goldIn = [](const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
         return vf::save::DecodeSave(bytes, vf::save::SaveKeys::Defaults())->PlayerState->gold;
