@@ -51,7 +51,7 @@ void Answer(int fd, const JobOutcome& outcome) {
     setrlimit(RLIMIT_CPU, &cpuLimit);
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
-    if (!kSanitized) {
+    if (MemoryLimitApplies()) {
         const rlimit memory{limits.memoryBytes, limits.memoryBytes};
         setrlimit(RLIMIT_AS, &memory);
     }
@@ -101,6 +101,10 @@ std::string ReadAnswer(int fd, std::chrono::milliseconds wallTime, bool& timedOu
 }
 
 }  // namespace
+
+bool MemoryLimitApplies() {
+    return !kSanitized;
+}
 
 JobOutcome RunLimited(const std::function<JobOutcome()>& check, const VerifyLimits& limits) {
     int fds[2];

@@ -19,6 +19,9 @@ struct VerifyLimits {
     std::chrono::milliseconds wallTime{30000};
 };
 
+// Whether the memory limit is applied in this build (not under AddressSanitizer).
+bool MemoryLimitApplies();
+
 // Runs `check` in a child process of its own under the limits and returns what it answered. A
 // child that runs out of time or memory, crashes, or answers nothing is killed and judged
 // refused with the reason; this process is never harmed by it.

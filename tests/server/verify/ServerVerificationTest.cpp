@@ -304,11 +304,9 @@ TEST_F(ServerVerificationTest, AReplayProcessPastItsLimitsIsStoppedAndTheWorkerG
          {"took longer"}},
     };
     for (const auto& c : cases) {
-#if defined(__SANITIZE_ADDRESS__)
-        if (std::string(c.what) == "allocates without end") {
+        if (std::string(c.what) == "allocates without end" && !MemoryLimitApplies()) {
             continue;  // AddressSanitizer's shadow memory is larger than any limit.
         }
-#endif
         const JobOutcome outcome = RunLimited(c.check, c.limits);
         EXPECT_FALSE(outcome.verified) << c.what;
         bool named = false;
