@@ -4,12 +4,14 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "platform/bot/RunLoop.h"
 #include "platform/replay/ReplayPlayer.h"
@@ -17,7 +19,9 @@
 #include "protocol/RunScore.h"
 #include "replay/ReplayCodec.h"
 #include "replay/ReplayRecorder.h"
+#include "server/PostgresScoreStore.h"
 #include "server/SqliteScoreStore.h"
+#include "server/support/PostgresCluster.h"
 #include "server/support/Submissions.h"
 #include "server/support/TempDir.h"
 #include "server/support/TestServer.h"
@@ -365,6 +369,58 @@ TEST_F(ServerVerificationTest, ADeadWorkersJobIsTakenAgainAfterItsLease) {
     const auto reasons = Refusals();
     ASSERT_EQ(reasons.size(), 1u);
     EXPECT_NE(reasons.begin()->second.find("stopped 3 times"), std::string::npos);
+}
+
+// Two vellumfall-verifier processes on one PostgreSQL database, as on two machines, drain its
+// jobs at once: each score is verified, and no job is taken by both.
+TEST_F(ServerVerificationTest, TwoWorkerProcessesOnPostgresTakeEachJobOnce) {
+    std::string whyNot;
+    const auto cluster = testing::PostgresCluster::Start(whyNot);
+    ASSERT_TRUE(cluster) << "PostgreSQL could not start: " << whyNot;
+    const std::string database = cluster->NewDatabase();
+    constexpr int kJobs = 12;
+    {
+        PostgresScoreStore shared(database);
+        for (int i = 0; i < kJobs; ++i) {
+            ScoreSubmission submission;
+            submission.row = {"p" + std::to_string(i),    run->record.score,
+                              run->record.characterClass, run->record.avatar,
+                              run->record.gloryLevel,     protocol::WriteRunRecord(run->record)};
+            submission.deviceId = "0a1b2c3d";
+            submission.runId = std::to_string(60000000 + i);
+            submission.replay = Base64Of(run->replay);
+            ASSERT_EQ(shared.AddScore(submission), AddOutcome::Added);
+        }
+    }
+    std::vector<fs::path> logs{folder.path / "first.log", folder.path / "second.log"};
+    std::vector<std::thread> workers;
+    std::vector<int> exits(logs.size(), -1);
+    for (std::size_t w = 0; w < logs.size(); ++w) {
+        workers.emplace_back([&, w] {
+            const std::string command = std::string(VF_VERIFIER_PROGRAM) + " --drain --postgres '" +
+                                        database + "' 2> '" + logs[w].string() + "'";
+            exits[w] = std::system(command.c_str());
+        });
+    }
+    for (auto& worker : workers) {
+        worker.join();
+    }
+    int taken = 0;
+    for (std::size_t w = 0; w < logs.size(); ++w) {
+        EXPECT_EQ(exits[w], 0) << w;
+        std::ifstream in(logs[w]);
+        const std::string log{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        EXPECT_EQ(log.find("taken again"), std::string::npos) << log;
+        const auto at = log.find(" jobs taken");
+        ASSERT_NE(at, std::string::npos) << log;
+        taken += std::stoi(log.substr(log.rfind(' ', at - 1) + 1));
+    }
+    EXPECT_EQ(taken, kJobs);
+    PostgresScoreStore shared(database);
+    const auto counts = shared.Counts();
+    EXPECT_EQ(counts.verified, static_cast<std::size_t>(kJobs));
+    EXPECT_EQ(counts.verifyJobs, 0u);
+    EXPECT_EQ(counts.refusedReplays, 0u);
 }
 
 }  // namespace
