@@ -15,6 +15,14 @@ constexpr long kSchemaLockKey = 0x76665331;
 void CreateSchema(pqxx::connection& connection) {
     pqxx::work work(connection);
     work.exec_params("SELECT pg_advisory_xact_lock($1)", kSchemaLockKey);
+    // A database already made as this server makes it is left alone: the statements below lock
+    // whole tables, and a worker's transaction waiting on one while it holds a job's row
+    // would deadlock with them. The last index made stands for the whole schema.
+    const auto made = work.exec1("SELECT to_regclass('verify_jobs_by_lease') IS NOT NULL");
+    if (made[0].as<bool>()) {
+        work.commit();
+        return;
+    }
     for (const char* statement : kSchemaStatements) {
         work.exec(ReplaceAll(statement, "{ID}", "BIGSERIAL PRIMARY KEY"));
     }

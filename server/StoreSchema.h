@@ -42,8 +42,8 @@ inline constexpr const char* kScoreColumnUpgrades[] = {
 inline constexpr const char* kIndexStatements[] = {
     "DROP INDEX IF EXISTS scores_by_class",
     "DROP INDEX IF EXISTS scores_by_score",
-    "CREATE INDEX IF NOT EXISTS scores_ranked_by_class ON scores "
-    "(daily, character_class, verified DESC, score DESC, id)",
+    ("CREATE INDEX IF NOT EXISTS scores_ranked_by_class ON scores "
+     "(daily, character_class, verified DESC, score DESC, id)"),
     "CREATE INDEX IF NOT EXISTS scores_ranked ON scores (daily, verified DESC, score DESC, id)",
     "CREATE INDEX IF NOT EXISTS verify_jobs_by_lease ON verify_jobs (lease_until, score_id)",
 };

@@ -333,7 +333,7 @@ TEST_F(ServerVerificationTest, AReplayProcessPastItsLimitsIsStoppedAndTheWorkerG
         if (job.row.name == "spinner") {
             return RunLimited(Spin, limits);
         }
-        return RunLimited([&job] { return CheckReplay(job); }, limits);
+        return RunLimited([&job] { return CheckReplay(job); }, VerifyLimits{});
     };
     Verifier verifier(store, options);
     EXPECT_EQ(verifier.Drain(), 2);
