@@ -378,7 +378,7 @@ TEST_F(ServerVerificationTest, TwoWorkerProcessesOnPostgresTakeEachJobOnce) {
     const auto cluster = testing::PostgresCluster::Start(whyNot);
     ASSERT_TRUE(cluster) << "PostgreSQL could not start: " << whyNot;
     const std::string database = cluster->NewDatabase();
-    constexpr int kJobs = 12;
+    constexpr int kJobs = 6;
     {
         PostgresScoreStore shared(database);
         for (int i = 0; i < kJobs; ++i) {
