@@ -90,7 +90,14 @@ std::optional<GridPos> FloorPolicy::Target(const FloorState& floor, const Player
     if (auto frontier = look.Frontier(done_)) {
         return frontier;
     }
-    return lastFloor ? std::nullopt : look.Nearest(FunctionalType::Exit, done_);
+    if (!lastFloor) {
+        if (auto exit = look.Nearest(FunctionalType::Exit, done_)) {
+            return exit;
+        }
+    }
+    // Sleepers in the only way on are fought whatever the hero's health: walking to and fro
+    // past them (to an altar already seen to) would never end.
+    return look.Monster(false, done_);
 }
 
 Action FloorPolicy::Next(const FloorState& floor, int floorIndex, const Player& player,

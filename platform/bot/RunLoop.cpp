@@ -76,6 +76,10 @@ RunRecord RunLoop::Play() {
         record_.outcome = "stuck";
     }
     record_.cappedDecisions = battlePolicy_.CappedDecisions();
+    // The battle the run ended in (lost, or stuck) counts too.
+    if (inBattle_) {
+        record_.longestBattle = std::max(record_.longestBattle, battleTurn_);
+    }
     return record_;
 }
 
@@ -221,6 +225,7 @@ void RunLoop::NoteBattle(FloorScene& floor) {
     } else if (!battle.battleMode && inBattle_) {
         inBattle_ = false;
         record_.turns += battleTurn_;
+        record_.longestBattle = std::max(record_.longestBattle, battleTurn_);
         if (battle.player && battle.player->health > 0) {
             ++wonBattles_;
             continueDue_ = plan_.continueEvery > 0 && wonBattles_ % plan_.continueEvery == 0;

@@ -51,6 +51,8 @@ struct RunRecord {
     int floor = 0;
     int battles = 0;
     int turns = 0;
+    // Player turns of the run's longest battle.
+    int longestBattle = 0;
     int gold = 0;
     int score = 0;
     int moves = 0;

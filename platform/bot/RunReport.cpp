@@ -22,6 +22,7 @@ Json RecordJson(const RunRecord& record) {
                  {"floor", record.floor},
                  {"battles", record.battles},
                  {"turns", record.turns},
+                 {"longestBattle", record.longestBattle},
                  {"gold", record.gold},
                  {"score", record.score},
                  {"moves", record.moves},
@@ -49,6 +50,7 @@ RunRecord RecordFromJson(const Json& line) {
     record.endedBy = line.value("endedBy", "");
     record.battles = line.value("battles", 0);
     record.turns = line.value("turns", 0);
+    record.longestBattle = line.value("longestBattle", 0);
     record.gold = line.value("gold", 0);
     record.score = line.value("score", 0);
     record.moves = line.value("moves", 0);
@@ -71,6 +73,8 @@ void Summary::Add(const RunRecord& record) {
     stuck_ += record.outcome == "stuck" ? 1 : 0;
     crashed_ += record.outcome == "crashed" ? 1 : 0;
     capped_ += record.cappedDecisions;
+    longestBattle_ = std::max(longestBattle_, record.longestBattle);
+    longBattles_ += record.longestBattle > LongBattleTurns ? 1 : 0;
     battles_ += record.battles;
     turns_ += record.turns;
     gold_ += record.gold;
@@ -129,6 +133,8 @@ Json Summary::Json() const {
             {"stuck", stuck_},
             {"crashed", crashed_},
             {"cappedDecisions", capped_},
+            {"longestBattle", longestBattle_},
+            {"runsWithLongBattles", longBattles_},
             {"winRates", winRates},
             {"endingFloors", floors},
             {"averageBattles", battles_ / runs},
@@ -144,6 +150,8 @@ std::string Summary::Text() const {
     out << std::fixed << std::setprecision(1);
     out << runs_ << " runs: " << broken_ << " broke a rule, " << crashed_ << " crashed, " << stuck_
         << " stuck\n";
+    out << "longest battle " << longestBattle_ << " turns; runs with a battle past "
+        << LongBattleTurns << " turns: " << longBattles_ << "\n";
     if (capped_ > 0) {
         out << capped_
             << " search decisions cut short by the time cap (such runs may not replay)\n";

@@ -33,6 +33,8 @@ class Summary {
     int Crashed() const { return crashed_; }
     nlohmann::json Json() const;
     std::string Text() const;
+    // Player turns past which a battle counts as long: the bot gives such a battle up.
+    static constexpr int LongBattleTurns = 100;
 
   private:
     std::vector<std::pair<std::string, int>> MostPlayed() const;
@@ -41,6 +43,8 @@ class Summary {
     int broken_ = 0;
     int stuck_ = 0;
     int capped_ = 0;
+    int longestBattle_ = 0;
+    int longBattles_ = 0;
     int crashed_ = 0;
     double battles_ = 0;
     double turns_ = 0;

@@ -52,18 +52,21 @@ TEST(BotRunTest, AFewRunsContinuedAfterEveryWonBattleEndAndKeepTheRules) {
 
 TEST(BotRunTest, TheSummaryCountsWinsPerClassAndGloryAndTheFloorsRunsEndedOn) {
     vf::bot::Summary summary;
-    const auto add = [&](vf::CharacterClass c, vf::GloryLevel g, const char* outcome, int floor) {
+    const auto add = [&](vf::CharacterClass c, vf::GloryLevel g, const char* outcome, int floor,
+                         int longestBattle) {
         vf::bot::RunRecord record;
         record.characterClass = c;
         record.glory = g;
         record.outcome = outcome;
         record.floor = floor;
         record.cardsPlayed = {{"Sword", 2}};
-        summary.Add(record);
+        record.longestBattle = longestBattle;
+        record.cappedDecisions = 1;
+        summary.Add(vf::bot::RecordFromJson(vf::bot::RecordJson(record)));
     };
-    add(vf::CharacterClass::Viking, vf::GloryLevel::One, "won", 10);
-    add(vf::CharacterClass::Viking, vf::GloryLevel::One, "died", 3);
-    add(vf::CharacterClass::Viking, vf::GloryLevel::Two, "broken", 2);
+    add(vf::CharacterClass::Viking, vf::GloryLevel::One, "won", 10, 12);
+    add(vf::CharacterClass::Viking, vf::GloryLevel::One, "died", 3, 140);
+    add(vf::CharacterClass::Viking, vf::GloryLevel::Two, "broken", 2, 100);
     EXPECT_EQ(summary.WinsOf(vf::CharacterClass::Viking, vf::GloryLevel::One), std::pair(1, 2));
     EXPECT_EQ(summary.WinsOf(vf::CharacterClass::Viking, vf::GloryLevel::Two), std::pair(0, 1));
     EXPECT_EQ(summary.WinsOf(vf::CharacterClass::Royal, vf::GloryLevel::One), std::pair(0, 0));
@@ -71,6 +74,11 @@ TEST(BotRunTest, TheSummaryCountsWinsPerClassAndGloryAndTheFloorsRunsEndedOn) {
     EXPECT_EQ(summary.Broken(), 1);
     const auto json = summary.Json();
     EXPECT_EQ(json["mostPlayedInWins"][0]["played"], 2) << "only the won run's cards count";
+    // Through the records' lines and back: the longest battle, the runs with one past 100 turns
+    // and the decisions the search's time cap cut.
+    EXPECT_EQ(json["longestBattle"], 140);
+    EXPECT_EQ(json["runsWithLongBattles"], 1);
+    EXPECT_EQ(json["cappedDecisions"], 3);
 }
 
 }  // namespace
