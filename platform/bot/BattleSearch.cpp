@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 
 #include "combat/Battle.h"
 #include "content/Player.h"
@@ -76,6 +77,10 @@ BattleMove AtWeakest(const Battle& battle, const std::vector<BattleMove>& moves,
 
 // Picks among the open plays by UCB1; an untried one first.
 BattleSearch::Node::Edge* Select(BattleSearch::Node& node, const std::vector<BattleMove>& moves) {
+    // Every open play gets its edge first: adding one may move the others.
+    for (const auto& move : moves) {
+        node.EdgeFor(move);
+    }
     std::vector<BattleSearch::Node::Edge*> open;
     open.reserve(moves.size());
     int visits = 0;
@@ -88,8 +93,8 @@ BattleSearch::Node::Edge* Select(BattleSearch::Node& node, const std::vector<Bat
         visits += edge.visits;
     }
     const double logN = std::log(static_cast<double>(visits));
-    BattleSearch::Node::Edge* best = nullptr;
-    double bestScore = -1;
+    BattleSearch::Node::Edge* best = open.front();
+    double bestScore = -std::numeric_limits<double>::infinity();
     for (auto* edge : open) {
         const double score =
             edge->total / edge->visits + Exploration * std::sqrt(logN / edge->visits);
@@ -155,8 +160,11 @@ double BattleSearch::Value(const Battle& battle, int foeHealthAtStart) {
     if (battle.Won()) {
         return 0.6 + 0.4 * health;
     }
-    const double foesDown =
-        1.0 - static_cast<double>(FoeHealth(battle)) / std::max(foeHealthAtStart, 1);
+    // Creatures called or healed since the decision count against it, up to twice the start's
+    // health: a line that lets them grow must look worse than one that holds them, or the search
+    // sits behind its block while they grow; but no state is worth far below a loss.
+    const double foesDown = std::max(
+        -1.0, 1.0 - static_cast<double>(FoeHealth(battle)) / std::max(foeHealthAtStart, 1));
     return 0.3 * health + 0.25 * foesDown;
 }
 
@@ -244,6 +252,9 @@ BattleMove BattleSearch::Choose(const Battle& battle, const std::set<int>& refus
         ++lastPlayouts_;
     }
     // The play most playouts went through: the bandit's settled choice.
+    for (const auto& move : moves) {
+        root_->EdgeFor(move);
+    }
     Node::Edge* chosen = nullptr;
     for (const auto& move : moves) {
         auto& edge = root_->EdgeFor(move);

@@ -141,6 +141,21 @@ TEST_F(BattleSearchTest, TheTreeUnderAPlayIsKeptOnlyWhenThatPlayWasMade) {
     EXPECT_LT(search.LastReused(), Exact.playouts);
 }
 
+TEST_F(BattleSearchTest, CreaturesGrownSinceTheDecisionLowerAStateButNeverFarBelowALoss) {
+    // Called and healed creatures can hold far more health than the decision began with.
+    int health = 0;
+    for (auto* creature : battle.Creatures()) {
+        health += creature->currentHealth;
+    }
+    const double held = BattleSearch::Value(battle, health);
+    const double grown = BattleSearch::Value(battle, health * 2 / 3);
+    EXPECT_LT(grown, held) << "letting them grow looks worse than holding them";
+    const double overrun = BattleSearch::Value(battle, 1);
+    EXPECT_LE(overrun, grown);
+    EXPECT_GE(overrun, -0.25);
+    EXPECT_DOUBLE_EQ(overrun, BattleSearch::Value(battle, health / 4));
+}
+
 TEST(BattlePolicyKinds, NameTheSearchAndItsPlayouts) {
     using vf::bot::BattlePolicy;
     const struct {
