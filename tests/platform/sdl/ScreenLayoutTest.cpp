@@ -25,6 +25,7 @@
 #include "platform/sdl/SdlText.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/session/GameSession.h"
+#include "progress/Achievements.h"
 #include "protocol/DailyRun.h"
 #include "support/FakeHttpClient.h"
 #include "support/MenuLines.h"
@@ -105,6 +106,14 @@ std::vector<Screenful> FloorDialogScreens() {
                }),
         dialog("card removal", [](vf::FloorScene& floor) { floor.Dialogs().remove.Show(75); }),
         dialog("stairs up", [](vf::FloorScene& floor) { floor.Dialogs().stairsUp.Show(2, [] {}); }),
+        dialog("level up", [](vf::FloorScene& floor) { floor.Dialogs().levelUp.Show(true); }),
+        dialog("class unlocked",
+               [](vf::FloorScene& floor) {
+                   // The class with the longest name.
+                   vf::Achievements::Instance().DoUnlock(vf::CharacterClass::Soothsayer);
+                   floor.Dialogs().unlockClass.Show();
+               }),
+        Screenful{"settings in a run", tapping({"SettingsIcon"})},
         Screenful{"stats", tapping({"PlayerIcon"})},
         Screenful{"deck", tapping({"PlayerIcon", "DeckButton"})},
     };
@@ -172,7 +181,18 @@ std::vector<Screenful> Screens() {
         {"floor settings",
          {TapLine("PlayButton"), TapLine("TutorialButton"), TapLine("SettingsIcon")}},
     };
+    // The tutorial's longest sign.
+    Screenful sign{"sign", {TapLine("PlayButton"), TapLine("TutorialButton")}};
+    sign.open = [](vf::FloorScene& floor) {
+        std::string longest;
+        floor.Level().Signs().ForEach([&longest](vf::GridPos, const std::string& text) {
+            longest = text.size() > longest.size() ? text : longest;
+        });
+        EXPECT_FALSE(longest.empty()) << "the tutorial has signs";
+        floor.Dialogs().sign.Show(longest);
+    };
     screens.insert(screens.end(), more.begin(), more.end());
+    screens.push_back(std::move(sign));
     // Five foes, a hand of cards with long names, effects with numbers on the creatures after a
     // round (any two of these cards can be paid for together), and both panels opened by a tap.
     const std::string fight =
