@@ -64,9 +64,10 @@ BattleLayout BattleLayout::For(float halfHeight, float halfWidth) {
 
     const float panelWidth = std::min(5.3f, width - 2 * EdgeMargin);
     // The creature panel covers the field from just under the message bar, which keeps the
-    // creature's saying in view, down to the hand.
+    // creature's saying in view, down over the hand to the screen's edge: a creature with many
+    // effects has many lines to show. Any press closes the panel, so the hand is not lost.
     const float barBottom = layout.topPanel.centre.y - barHeight / 2;
-    layout.infoPanel = Band(barBottom + 0.2f, handY + 0.3f, panelWidth);
+    layout.infoPanel = Band(barBottom + 0.2f, -halfHeight + EdgeMargin, panelWidth);
     layout.cardDetail = {{0, 2.4f + 0.8f * extra}, {panelWidth, 2.2f}};
     layout.treasure = {{0, 1.3f + 0.4f * extra}, {std::min(4.6f, width - 3 * EdgeMargin), 3.0f}};
     layout.cardPlayableArea = Band(halfHeight - 0.2f, handY + layout.cardSize.y / 2 + 0.05f, width);

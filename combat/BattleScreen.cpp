@@ -153,9 +153,14 @@ void BattleScreen::Arrange(float halfHeight, float halfWidth) {
     infoPanelPicture.position = {-half.x + 1.05f, half.y - 1.6f};
     creatureInfoLevel.position = {levelLeft, half.y - 1.6f};
     creatureInfoLevel.textStyle.fitWidth = half.x - 0.2f - levelLeft;
-    // The text fills what is left inside the panel's border.
-    creatureInfo.position = {0, (-half.y + 0.3f + half.y - 2.35f) / 2};
+    // The text fills what is left inside the panel's border from the top, drawn smaller when a
+    // creature's many effects would run past the border.
+    const float textTop = half.y - 2.35f;
+    const float textBottom = -half.y + 0.3f;
+    creatureInfo.position = {0, (textTop + textBottom) / 2};
     creatureInfo.textStyle.wrapWidth = 2 * half.x - 0.5f;
+    creatureInfo.textStyle.fitHeight = textTop - textBottom;
+    creatureInfo.textStyle.fromTop = true;
 
     place(playerCardCanvas, layout.cardDetail);
     const float detailHalf = layout.cardDetail.size.x / 2;

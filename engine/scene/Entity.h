@@ -29,6 +29,9 @@ struct TextStyle {
     // Wrapped lines taller together than this are drawn smaller, and wrapped again, until they
     // fit (a card's text on its plate at the large text size); 0 lets them be as tall as they are.
     float fitHeight = 0;
+    // With fitHeight, the lines start at the top of that height instead of standing evenly
+    // about the centre (a panel's text that should follow its heading, however short).
+    bool fromTop = false;
 };
 
 // One thing on the screen: the game changes entities, the front end draws whatever exists.

@@ -80,7 +80,10 @@ DrawnText SdlText::Draw(const TextRequest& request) {
     const auto& lines = Layout(key, font);
     const float lineSkip = static_cast<float>(TTF_FontLineSkip(font));
     const float area = key.wrap > 0 ? static_cast<float>(key.wrap) : request.boxWidth;
-    const float top = -lineSkip * static_cast<float>(lines.size()) / 2;
+    const float height = lineSkip * static_cast<float>(lines.size());
+    const float top = request.style.fitHeight > 0 && request.style.fromTop
+                          ? -request.style.fitHeight * request.pixelsPerUnit / 2
+                          : -height / 2;
     float middle = top + lineSkip / 2;
     float leftmost = std::numeric_limits<float>::max();
     float rightmost = std::numeric_limits<float>::lowest();
@@ -99,9 +102,8 @@ DrawnText SdlText::Draw(const TextRequest& request) {
     if (lines.empty()) {
         return {};
     }
-    // The lines stand evenly above and below the placement's centre.
-    return {{request.placement.Apply({(leftmost + rightmost) / 2, 0}),
-             {(rightmost - leftmost) * request.placement.squash, -2 * top}},
+    return {{request.placement.Apply({(leftmost + rightmost) / 2, top + height / 2}),
+             {(rightmost - leftmost) * request.placement.squash, height}},
             key.pixelSize};
 }
 

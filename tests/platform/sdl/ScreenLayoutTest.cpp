@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "combat/BattleArenaScene.h"
 #include "content/Altars.h"
+#include "content/EffectsLib.h"
 #include "explore/LevelStateManager.h"
 #include "floor/FloorScene.h"
 #include "interact/dialogs/FloorDialogs.h"
@@ -64,6 +66,8 @@ struct Screenful {
     bool dailySpent = false;
     // Opens a dialog of the floor the lines reached, as its chest, ware or altar would.
     std::function<void(vf::FloorScene&)> open = {};
+    // Or changes the battle the lines reached, before the lines after the answer.
+    std::function<void(vf::CardManager&)> battle = {};
 };
 
 // The floor dialogs, opened on the first floor of a seeded run: the chest and the ware on the
@@ -217,6 +221,17 @@ std::vector<Screenful> Screens() {
     screens.push_back({"battle after a round", round});
     screens.push_back({"battle creature panel", withTap("Creature2")});
     screens.push_back({"battle card detail", withTap("HandCard0")});
+    // A creature under six effects has the longest panel text a battle shows.
+    Screenful burdened{"battle creature panel, many effects", round};
+    burdened.battle = [](vf::CardManager& battle) {
+        for (auto* creature : battle.Creatures()) {
+            for (const char* effect : {"Poison", "Burning", "Weak", "Strength", "Block", "Dodge"}) {
+                creature->AddEffect(vf::EffectsLib::EffectByName(effect, 3));
+            }
+        }
+    };
+    burdened.afterAnswer = {TapLine("Creature2")};
+    screens.push_back(std::move(burdened));
     for (auto& dialog : FloorDialogScreens()) {
         screens.push_back(std::move(dialog));
     }
@@ -316,6 +331,13 @@ class LaidOutGame {
             if (floor) {
                 screen.open(*floor);
                 engine.Advance(0.6);
+            }
+        }
+        if (screen.battle) {
+            auto* arena = dynamic_cast<vf::BattleArenaScene*>(engine.CurrentScene());
+            EXPECT_NE(arena, nullptr) << screen.name << " is a battle";
+            if (arena) {
+                screen.battle(arena->Battle());
             }
         }
         if (screen.failFetch && !http_->sent.empty()) {
