@@ -29,7 +29,11 @@ function check(condition, message) {
   }
 }
 
-const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+// Waits go by the page's frames (the game steps once each), never by the clock.
+let gamePage = null;
+const nextFrame = () =>
+  gamePage.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())))
+    .catch(() => {});
 
 // Polls until the test answers something truthy; the browser plays in real time, so the limit
 // only bounds a game that has stopped answering.
@@ -43,7 +47,7 @@ async function until(what, test, seconds = 120) {
     if (Date.now() > end) {
       throw new Error(`timed out waiting for ${what}`);
     }
-    await pause(100);
+    await nextFrame();
   }
 }
 
@@ -124,7 +128,7 @@ class Game {
     await this.hold(0.15);
     for (let step = 1; step <= 8; ++step) {
       await touch.touchMove(a.x + ((b.x - a.x) * step) / 8, a.y + ((b.y - a.y) * step) / 8);
-      await pause(30);
+      await nextFrame();
     }
     await touch.touchEnd();
   }
@@ -138,7 +142,7 @@ class Game {
     ];
     await client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(fromApart) });
     for (let step = 1; step <= 8; ++step) {
-      await pause(30);
+      await nextFrame();
       const apart = fromApart + ((toApart - fromApart) * step) / 8;
       await client.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(apart) });
     }
@@ -153,7 +157,7 @@ class Game {
     await this.hold(0.8);
     for (let step = 1; step <= 8; ++step) {
       await touch.touchMove(from.x + (by.x * step) / 8, from.y + (by.y * step) / 8);
-      await pause(30);
+      await nextFrame();
     }
     await touch.touchEnd();
   }
@@ -176,6 +180,7 @@ class Game {
 
 async function openPage(browser, url, problems) {
   const page = await browser.newPage();
+  gamePage = page;
   await page.setViewport(phone);
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('console', (message) => {

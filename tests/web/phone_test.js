@@ -20,7 +20,11 @@ function check(condition, message) {
   }
 }
 
-const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+// Waits go by the page's frames (the game steps once each), never by the clock.
+let gamePage = null;
+const nextFrame = () =>
+  gamePage.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())))
+    .catch(() => {});
 
 async function until(what, test, seconds = 60) {
   const end = Date.now() + seconds * 1000;
@@ -32,7 +36,7 @@ async function until(what, test, seconds = 60) {
     if (Date.now() > end) {
       throw new Error(`timed out waiting for ${what}`);
     }
-    await pause(100);
+    await nextFrame();
   }
 }
 
@@ -127,6 +131,7 @@ async function main() {
   });
   try {
     const page = await browser.newPage();
+    gamePage = page;
     await page.emulate({ viewport: phone, userAgent: await browser.userAgent() });
     await loaded(page, url);
     await page.screenshot({ path: path.join(shots, 'phone-menu.png') });
